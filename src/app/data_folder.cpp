@@ -1,0 +1,52 @@
+#include "app/data_folder.h"
+
+#include "app/lottery_kinds.h"
+#include "app/program_state.h"
+#include "texts/messages.h"
+
+namespace quorvex {
+namespace {
+
+// The draw histories are the source of the shipped draw files, not part of a working folder.
+bool isShippedOnlyForBuilding(const std::filesystem::path& relative) {
+    return !relative.empty() && *relative.begin() == "history";
+}
+
+} // namespace
+
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped, const std::filesystem::path& target,
+                                         bool force) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(shipped / "bd", ec)) {
+        return Error{(shipped / "bd").string(), 0, texts::fileMissing()};
+    }
+    InstallReport report;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        const auto relative = std::filesystem::relative(entry.path(), shipped);
+        if (!entry.is_regular_file() || isShippedOnlyForBuilding(relative)) {
+            continue;
+        }
+        const auto destination = target / relative;
+        if (std::filesystem::exists(destination) && !force) {
+            report.kept.push_back(relative.generic_string());
+            continue;
+        }
+        std::filesystem::create_directories(destination.parent_path(), ec);
+        if (!ec) {
+            std::filesystem::copy_file(entry.path(), destination, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+        }
+        if (ec) {
+            return Error{destination.string(), 0, texts::fileUnwritable(ec.message())};
+        }
+        report.copied.push_back(relative.generic_string());
+    }
+    for (const auto& kind : lotteryKinds) {
+        if (auto made = ensureLotteryFolder(target, kind.nameLotery); !made) {
+            return made.error();
+        }
+    }
+    return report;
+}
+
+} // namespace quorvex

@@ -1,0 +1,79 @@
+#include "app/program_state.h"
+
+#include "app/dat_ini.h"
+#include "app/files.h"
+#include "forecast/combination_count.h"
+#include "stats/draw_file.h"
+#include "texts/messages.h"
+
+namespace quorvex {
+
+std::filesystem::path ProgramState::drawFile() const { return drawFilePath(papkaProgrammy, nameLotery); }
+
+void applyLotteryKind(ProgramState& state, const LotteryKind& kind) {
+    state.kolChisel = kind.kolChisel;
+    state.maxChislo = kind.maxChislo;
+    state.nameLotery = std::string(kind.nameLotery);
+    state.papkaLotery = state.papkaProgrammy / "bd" / state.nameLotery;
+    state.kolPerestanovokVsego = func_factorialPerestanovok(kind.maxChislo, kind.kolChisel, kind.kolChisel);
+}
+
+std::string lotteryCaption(const ProgramState& state) {
+    const char* separator = state.yazyk == Language::Russian ? " из " : " / ";
+    return std::to_string(state.kolChisel) + separator + std::to_string(state.maxChislo);
+}
+
+Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery) {
+    const auto lotteryFolder = papkaProgrammy / "bd" / std::string(nameLotery);
+    std::error_code ec;
+    std::filesystem::create_directories(lotteryFolder / "bd_statist", ec);
+    if (!ec) {
+        std::filesystem::create_directories(lotteryFolder / "bd_filters", ec);
+    }
+    if (ec) {
+        return Error{lotteryFolder.string(), 0, texts::fileUnwritable(ec.message())};
+    }
+    const auto drawFile = drawFilePath(papkaProgrammy, nameLotery);
+    if (!std::filesystem::exists(drawFile, ec)) {
+        return writeFileAtomically(drawFile, "");
+    }
+    return {};
+}
+
+Status reloadDraws(ProgramState& state) {
+    auto loaded = loadDrawTable(state.drawFile(), {state.kolChisel, state.maxChislo}, state.shortDateFormat);
+    if (!loaded) {
+        state.draws = DrawTable{};
+        return loaded.error();
+    }
+    state.draws = std::move(loaded.value());
+    return {};
+}
+
+std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& papkaProgrammy) {
+    std::vector<Error> problems;
+    const auto report = [&](const Status& status) {
+        if (!status) {
+            problems.push_back(status.error());
+        }
+    };
+    state.papkaProgrammy = papkaProgrammy;
+    state.fileFokusirovki = state.startupFocusFile();
+    DatIni setting = defaultDatIni;
+    std::error_code ec;
+    if (!std::filesystem::exists(state.datIniPath(), ec)) {
+        std::filesystem::create_directories(state.datIniPath().parent_path(), ec);
+        report(writeDatIni(state.datIniPath(), lotteryName(setting.kolChisel, setting.maxChislo), setting.yazyk));
+    } else if (auto read = readDatIni(state.datIniPath())) {
+        setting = read.value();
+    } else {
+        problems.push_back(read.error());
+    }
+    state.yazyk = setting.yazyk;
+    applyLotteryKind(state, *findLotteryKind(setting.kolChisel, setting.maxChislo));
+    report(ensureLotteryFolder(papkaProgrammy, state.nameLotery));
+    report(reloadDraws(state));
+    return problems;
+}
+
+} // namespace quorvex

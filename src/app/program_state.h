@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/error.h"
+#include "app/lottery_kinds.h"
+#include "stats/dates.h"
+#include "stats/draw_table.h"
+#include "texts/localized_text.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// The program-wide state every part reads: which lottery is open, the language, the folders and the
+// stored draws. One instance, owned by the window or the command line; replaced as a whole at reload.
+struct ProgramState {
+    std::uint8_t kolChisel = 6;
+    std::uint8_t maxChislo = 45;
+    std::string nameLotery = "6_45";
+    Language yazyk = Language::English;
+    std::filesystem::path papkaProgrammy;
+    std::filesystem::path papkaLotery;
+    std::filesystem::path fileFokusirovki;
+    std::int32_t kolPerestanovokVsego = 0;
+    DateFormat shortDateFormat;
+    DrawTable draws;
+
+    int kolTirazzey() const { return draws.kolTirazzey; }
+    std::filesystem::path datIniPath() const { return papkaProgrammy / "bd" / "dat.ini"; }
+    std::filesystem::path startupFocusFile() const { return papkaProgrammy / "bd" / "1-st.ini"; }
+    std::filesystem::path drawFile() const;
+};
+
+// Sets kolChisel, maxChislo, nameLotery, papkaLotery and kolPerestanovokVsego for `kind`.
+void applyLotteryKind(ProgramState& state, const LotteryKind& kind);
+
+// "6 из 45" in Russian, "6 / 45" in English: the lottery caption.
+std::string lotteryCaption(const ProgramState& state);
+
+// The start-up reading of files: dat.ini (created as "6452" when missing; a damaged one is reported,
+// left untouched, and the defaults are used), the lottery folder (created when missing) and the draw
+// statistics file (a damaged one is reported and left untouched; the table stays empty). Returns every
+// problem met; the state is usable in every case.
+std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& papkaProgrammy);
+
+// Loads the draw statistics file of the current lottery into state.draws; on a problem the table is
+// empty and the file is left as it is.
+Status reloadDraws(ProgramState& state);
+
+// Makes bd/<nameLotery>/bd_statist/bd_statist.txt (empty) and bd/<nameLotery>/bd_filters where missing.
+Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery);
+
+} // namespace quorvex

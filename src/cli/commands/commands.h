@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/cli_context.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+namespace quorvex::cli {
+
+// Each command adds its subcommand to `app` and returns the action to run when it was chosen.
+using CommandAction = std::function<int()>;
+
+CommandAction addInitCommand(CLI::App& app, CliContext& context);
+CommandAction addInfoCommand(CLI::App& app, CliContext& context);
+CommandAction addDrawsCommand(CLI::App& app, CliContext& context);
+CommandAction addImportCommand(CLI::App& app, CliContext& context);
+CommandAction addExportCommand(CLI::App& app, CliContext& context);
+
+} // namespace quorvex::cli

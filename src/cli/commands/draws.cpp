@@ -1,0 +1,44 @@
+#include "cli/commands/commands.h"
+#include "stats/draw_csv.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvex::cli {
+namespace {
+
+nlohmann::json drawsJson(const ProgramState& state) {
+    nlohmann::json draws = nlohmann::json::array();
+    for (int row = 1; row <= state.kolTirazzey(); ++row) {
+        nlohmann::json numbers = nlohmann::json::array();
+        for (int column = 3; column <= state.kolChisel + 2; ++column) {
+            numbers.push_back(std::stoi(state.draws.cell(row, column)));
+        }
+        draws.push_back({{"row", row},
+                         {"first", state.draws.cell(row, 1)},
+                         {"date", state.draws.cell(row, 2)},
+                         {"numbers", numbers}});
+    }
+    return {{"draws", draws}};
+}
+
+} // namespace
+
+CommandAction addDrawsCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("draws", "the draw table as stored (date, numbers in drawn order)");
+    auto format = std::make_shared<std::string>("json");
+    command->add_option("--format", *format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
+    return [&context, format] {
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        const ProgramState& state = context.state;
+        if (*format == "csv") {
+            context.out() << drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat);
+        } else {
+            context.out() << drawsJson(state).dump() << "\n";
+        }
+        return 0;
+    };
+}
+
+} // namespace quorvex::cli

@@ -1,0 +1,27 @@
+#include "app/files.h"
+#include "cli/commands/commands.h"
+#include "stats/draw_csv.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvex::cli {
+
+CommandAction addExportCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("export", "write the draw table as CSV (date,n1..nk)");
+    auto file = std::make_shared<std::string>();
+    command->add_option("FILE", *file, "CSV file to write")->required();
+    return [&context, file] {
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        const ProgramState& state = context.state;
+        const std::string csv = drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat);
+        if (auto written = writeFileAtomically(*file, csv); !written) {
+            return context.fail(written.error());
+        }
+        context.out() << nlohmann::json{{"file", *file}, {"draws", state.kolTirazzey()}}.dump() << "\n";
+        return 0;
+    };
+}
+
+} // namespace quorvex::cli

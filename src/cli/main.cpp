@@ -1,0 +1,7 @@
+#include "cli/cli_app.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return quorvex::cli::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

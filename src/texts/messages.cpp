@@ -1,0 +1,108 @@
+#include "texts/messages.h"
+
+#include <string>
+
+namespace quorvex::texts {
+namespace {
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+} // namespace
+
+LocalizedText fileMissing() { return {"файл не найден", "file not found"}; }
+LocalizedText fileUnreadable() { return {"файл не читается", "file cannot be read"}; }
+LocalizedText fileUnwritable(std::string_view why) {
+    return {"файл не записан: " + std::string(why), "file not written: " + std::string(why)};
+}
+LocalizedText datIniEmpty() {
+    return {"нет строки вида 6452 (вид лотереи и язык)", "no line like 6452 (lottery kind and language)"};
+}
+LocalizedText datIniLength(std::string_view line) {
+    return {"строка " + quoted(line) + " должна состоять ровно из 4 цифр",
+            "the line " + quoted(line) + " must be exactly 4 digits"};
+}
+LocalizedText datIniNotDigits(std::string_view line) {
+    return {"в строке " + quoted(line) + " не только цифры", "the line " + quoted(line) + " holds a non-digit"};
+}
+LocalizedText datIniUnknownKind(std::string_view line) {
+    return {"строка " + quoted(line) + " не называет ни одну из 18 лотерей",
+            "the line " + quoted(line) + " names none of the 18 lottery kinds"};
+}
+LocalizedText datIniUnknownLanguage(std::string_view line) {
+    return {"в строке " + quoted(line) + " язык должен быть 1 или 2",
+            "in the line " + quoted(line) + " the language must be 1 or 2"};
+}
+LocalizedText unknownLottery(std::string_view name) {
+    return {"нет такой лотереи: " + quoted(name) + " (например 6_45 или 5_36)",
+            "no such lottery: " + quoted(name) + " (for example 6_45 or 5_36)"};
+}
+
+LocalizedText drawTooFewFields(int found, int expected) {
+    return {"полей " + std::to_string(found) + ", нужно не меньше " + std::to_string(expected),
+            std::to_string(found) + " fields, at least " + std::to_string(expected) + " needed"};
+}
+LocalizedText drawBadDate(std::string_view text) {
+    return {"дата " + quoted(text) + " не в виде ДД.ММ.ГГГГ", "the date " + quoted(text) + " is not DD.MM.YYYY"};
+}
+LocalizedText drawNotANumber(int field, std::string_view text) {
+    return {"поле " + std::to_string(field) + " " + quoted(text) + " не целое число",
+            "field " + std::to_string(field) + " " + quoted(text) + " is not a whole number"};
+}
+LocalizedText drawNumberOver255(int field, std::string_view text) {
+    return {"поле " + std::to_string(field) + " " + quoted(text) + " больше 255",
+            "field " + std::to_string(field) + " " + quoted(text) + " is over 255"};
+}
+LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo) {
+    return {"поле " + std::to_string(field) + ": число " + std::to_string(number) + " вне 1.." +
+                std::to_string(maxChislo),
+            "field " + std::to_string(field) + ": the number " + std::to_string(number) + " is outside 1.." +
+                std::to_string(maxChislo)};
+}
+
+LocalizedText csvEmpty() { return {"файл пуст", "the file is empty"}; }
+LocalizedText csvHeader(std::string_view expected) {
+    return {"первая строка должна быть заголовком " + quoted(expected),
+            "the first line must be the header " + quoted(expected)};
+}
+LocalizedText csvFieldCount(int found, int expected) {
+    return {"полей " + std::to_string(found) + ", нужно " + std::to_string(expected),
+            std::to_string(found) + " fields, " + std::to_string(expected) + " expected"};
+}
+LocalizedText csvBadDate(std::string_view text) {
+    return {"дата " + quoted(text) + " не в виде ГГГГ-ММ-ДД или ДД.ММ.ГГГГ",
+            "the date " + quoted(text) + " is neither YYYY-MM-DD nor DD.MM.YYYY"};
+}
+LocalizedText csvNotANumber(std::string_view text) {
+    return {quoted(text) + " не целое число", quoted(text) + " is not a whole number"};
+}
+LocalizedText csvNumberOutsideLottery(int number, int maxChislo) {
+    return {"число " + std::to_string(number) + " вне 1.." + std::to_string(maxChislo),
+            "the number " + std::to_string(number) + " is outside 1.." + std::to_string(maxChislo)};
+}
+LocalizedText csvRepeatedNumber(int number) {
+    return {"число " + std::to_string(number) + " повторяется", "the number " + std::to_string(number) +
+                                                                     " is repeated"};
+}
+LocalizedText csvNoDraws() { return {"в файле нет ни одного тиража", "the file holds no draw"}; }
+
+LocalizedText importLineFormat(int kolChisel) {
+    const std::string tail = kolChisel == 6 ? "-N6" : "";
+    return {"строка должна быть НОМЕР-ДАТА-N1-N2-N3-N4-N5" + tail,
+            "the line must be NUMBER-DATE-N1-N2-N3-N4-N5" + tail};
+}
+LocalizedText importLineBadDate(std::string_view text) {
+    return {"дата " + quoted(text) + " не читается", "the date " + quoted(text) + " cannot be read"};
+}
+
+LocalizedText notEnoughMemory() { return {"не хватает памяти", "not enough memory"}; }
+
+LocalizedText drawTableSavedFromGrid() {
+    return {"Таблица тиражей сохранена, программа будет перезагружена",
+            "Table of the draws are saved. The program will be restarted"};
+}
+LocalizedText drawTableSavedFromImport() {
+    return {"Таблица тиражей сохранена, программа будет перезагружена",
+            "Table of the draws is saved. The program will be restarted"};
+}
+
+} // namespace quorvex::texts

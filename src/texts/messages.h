@@ -1,0 +1,47 @@
+#pragma once
+
+#include "texts/localized_text.h"
+
+#include <string>
+#include <string_view>
+
+// Reasons and notices of the core, in both languages. Every text the core hands to a window or to the
+// command line comes from here.
+namespace quorvex::texts {
+
+LocalizedText fileMissing();
+LocalizedText fileUnreadable();
+LocalizedText fileUnwritable(std::string_view why);
+LocalizedText datIniEmpty();
+LocalizedText datIniLength(std::string_view line);
+LocalizedText datIniNotDigits(std::string_view line);
+LocalizedText datIniUnknownKind(std::string_view line);
+LocalizedText datIniUnknownLanguage(std::string_view line);
+LocalizedText unknownLottery(std::string_view name);
+
+LocalizedText drawTooFewFields(int found, int expected);
+LocalizedText drawBadDate(std::string_view text);
+LocalizedText drawNotANumber(int field, std::string_view text);
+LocalizedText drawNumberOver255(int field, std::string_view text);
+LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo);
+
+LocalizedText csvEmpty();
+LocalizedText csvHeader(std::string_view expected);
+LocalizedText csvFieldCount(int found, int expected);
+LocalizedText csvBadDate(std::string_view text);
+LocalizedText csvNotANumber(std::string_view text);
+LocalizedText csvNumberOutsideLottery(int number, int maxChislo);
+LocalizedText csvRepeatedNumber(int number);
+LocalizedText csvNoDraws();
+
+LocalizedText importLineFormat(int kolChisel);
+LocalizedText importLineBadDate(std::string_view text);
+
+LocalizedText notEnoughMemory();
+
+// "Таблица тиражей сохранена, программа будет перезагружена" after the grid writer.
+LocalizedText drawTableSavedFromGrid();
+// The same notice after the import writer (its English wording differs by one word).
+LocalizedText drawTableSavedFromImport();
+
+} // namespace quorvex::texts

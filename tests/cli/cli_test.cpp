@@ -1,0 +1,102 @@
+#include "cli/cli_app.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace quorvex {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+    nlohmann::json json() const { return nlohmann::json::parse(out); }
+};
+
+class cliTest : public ::testing::Test {
+protected:
+    CliRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", m_folder.path().string()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = cli::runCli(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    void init() {
+        ASSERT_EQ(run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"}).status, 0);
+    }
+    std::filesystem::path path(std::string_view relative) const { return m_folder / relative; }
+
+    testing::TemporaryFolder m_folder;
+};
+
+TEST_F(cliTest, initCopiesTheShippedDataOnceAndInfoDescribesTheLottery) {
+    init();
+    EXPECT_FALSE(std::filesystem::exists(path("history")));
+    testing::writeText(path("bd/dat.ini"), "5361");
+    const auto again = run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"});
+    EXPECT_TRUE(again.json()["copied"].empty());
+    EXPECT_EQ(testing::readText(path("bd/dat.ini")), "5361"); // the user's file stays
+
+    const auto info = run({"info"});
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.json(), nlohmann::json::parse(R"({"lottery":"5_36","kolChisel":5,"maxChislo":36,"yazyk":1,
+        "kolTirazzey":50,"kolPerestanovokVsego":376992,"focus":"bd/1-st.ini"})"));
+    const auto other = run({"--lottery", "6_49", "info"});
+    EXPECT_EQ(other.json()["kolPerestanovokVsego"], 13983816);
+    EXPECT_EQ(testing::readText(path("bd/dat.ini")), "5361");
+}
+
+TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
+    init();
+    std::string csv = "date,n1,n2,n3,n4,n5,n6\n";
+    for (int day = 1; day <= 20; ++day) {
+        csv += "2024-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ",9,1,2,3,4," +
+               std::to_string(10 + day) + "\n";
+    }
+    testing::writeText(path("in.csv"), csv);
+    const auto imported = run({"import", path("in.csv").string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.json()["kolTirazzey"], 20);
+
+    const auto draws = run({"draws"});
+    ASSERT_EQ(draws.status, 0);
+    EXPECT_EQ(draws.json()["draws"][0], nlohmann::json::parse(
+                                            R"({"row":1,"first":"8","date":"01.05.2024","numbers":[9,1,2,3,4,11]})"));
+    EXPECT_EQ(run({"draws", "--format", "csv"}).out, csv);
+    ASSERT_EQ(run({"export", path("out.csv").string()}).status, 0);
+    EXPECT_EQ(testing::readText(path("out.csv")), csv);
+}
+
+TEST_F(cliTest, aWrongCsvIsRefusedNamingTheLineAndTheStoredDrawsStay) {
+    init();
+    const std::string stored = testing::readText(path("bd/6_45/bd_statist/bd_statist.txt"));
+    testing::writeText(path("bad.csv"), "date,n1,n2,n3,n4,n5,n6\n2024-05-01,1,2,3,4,5,6\n2024-05-02,1,2,3,4,5,46\n");
+    const auto refused = run({"import", path("bad.csv").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("bad.csv, line 3: the number 46 is outside 1..45"), std::string::npos) << refused.err;
+    EXPECT_EQ(testing::readText(path("bd/6_45/bd_statist/bd_statist.txt")), stored);
+
+    const auto russian = run({"--lang", "ru", "import", path("bad.csv").string()});
+    EXPECT_NE(russian.err.find("строка 3: число 46 вне 1..45"), std::string::npos) << russian.err;
+}
+
+TEST_F(cliTest, userErrorsExitWithOneAndBadArgumentsWithTwo) {
+    init();
+    EXPECT_EQ(run({"--lottery", "6_46", "info"}).status, 1);
+    EXPECT_EQ(run({"import", path("missing.csv").string()}).status, 1);
+    testing::writeText(path("bd/6_45/bd_statist/bd_statist.txt"), "broken\r\n");
+    const auto damaged = run({"draws"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("bd_statist.txt, line 1"), std::string::npos) << damaged.err;
+    EXPECT_EQ(run({"nonsense"}).status, 2);
+    EXPECT_EQ(run({}).status, 2);
+    EXPECT_EQ(run({"draws", "--format", "xml"}).status, 2);
+    EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+} // namespace
+} // namespace quorvex

@@ -1,0 +1,87 @@
+#include "app/lottery_kinds.h"
+#include "forecast/combination_count.h"
+#include "forecast/start_array.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace quorvex {
+namespace {
+
+std::int64_t binomial(int n, int k) {
+    std::int64_t result = 1;
+    for (int i = 1; i <= k; ++i) {
+        result = result * (n - k + i) / i;
+    }
+    return result;
+}
+
+std::vector<int> rowOf(const StartArray& array, std::size_t index) {
+    const auto row = array.row(index);
+    return {row.begin(), row.end()};
+}
+
+TEST(combinationCount, everyLotteryKindAndTheEdgeValues) {
+    for (const auto& kind : lotteryKinds) {
+        EXPECT_EQ(func_factorialPerestanovok(kind.maxChislo, kind.kolChisel, kind.kolChisel),
+                  binomial(kind.maxChislo, kind.kolChisel))
+            << kind.nameLotery;
+    }
+    struct Case {
+        int n, m, kolChisel;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{45, 6, 6, 8145060}, {49, 6, 6, 13983816}, {36, 5, 5, 376992}, {50, 5, 5, 2118760},
+                          {7, 5, 5, 21},       {3, 5, 5, 0},         {0, 6, 6, 0},       {17, 1, 6, 17},
+                          {49, 6, 0, 0},       {12, 2, 5, 66},       {50, 6, 6, 15890700}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(func_factorialPerestanovok(c.n, c.m, c.kolChisel), c.expected) << c.n << " " << c.m;
+    }
+    for (int n = 0; n <= 50; ++n) {
+        for (int m = 1; m <= 6; ++m) {
+            EXPECT_EQ(func_factorialPerestanovok(n, m, 6), n < m ? 0 : binomial(n, m)) << n << " " << m;
+        }
+    }
+}
+
+TEST(startArray, fiveNumbersInLexicographicOrder) {
+    const auto built = proc_makingStartArray5_nIZ(28);
+    ASSERT_TRUE(built);
+    const StartArray& array = built.value();
+    ASSERT_EQ(array.size(), 98280u);
+    EXPECT_EQ(rowOf(array, 0), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(rowOf(array, 1), (std::vector<int>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(rowOf(array, array.size() - 1), (std::vector<int>{24, 25, 26, 27, 28}));
+    for (std::size_t i = 1; i < array.size(); ++i) {
+        const auto previous = array.row(i - 1);
+        const auto current = array.row(i);
+        ASSERT_TRUE(std::ranges::lexicographical_compare(previous, current)) << i;
+        ASSERT_TRUE(std::ranges::is_sorted(current, std::ranges::less_equal{}) &&
+                    std::ranges::adjacent_find(current) == current.end())
+            << i;
+    }
+}
+
+TEST(startArray, sixOf49HasEveryCombinationInSixBytesAndReportsProgress) {
+    std::vector<int> progress;
+    const auto built = proc_makingStartArray6_nIZ(49, [&](int position, int maximum) {
+        EXPECT_EQ(maximum, 44);
+        progress.push_back(position);
+    });
+    ASSERT_TRUE(built);
+    const StartArray& array = built.value();
+    ASSERT_EQ(array.size(), 13983816u);
+    EXPECT_EQ(array.bytesUsed(), 6u * 13983816u);
+    EXPECT_EQ(rowOf(array, 0), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(rowOf(array, 1), (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(rowOf(array, 43), (std::vector<int>{1, 2, 3, 4, 5, 49}));
+    EXPECT_EQ(rowOf(array, 44), (std::vector<int>{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(rowOf(array, array.size() - 1), (std::vector<int>{44, 45, 46, 47, 48, 49}));
+    ASSERT_EQ(progress.size(), 44u);
+    EXPECT_EQ(progress.back(), 44);
+}
+
+} // namespace
+} // namespace quorvex
