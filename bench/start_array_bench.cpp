@@ -4,28 +4,58 @@
 
 namespace {
 
+void reportSize(benchmark::State& state, const quorvex::StartArray& array) {
+    state.counters["rows"] = static_cast<double>(array.size());
+    state.counters["bytes_per_combination"] =
+        static_cast<double>(array.bytesUsed()) / static_cast<double>(array.size());
+    state.counters["MB"] = static_cast<double>(array.bytesReserved()) / 1e6;
+}
+
+// A forecast that runs again: the storage of the previous run is reused.
 void startArraySixOf49(benchmark::State& state) {
-    std::size_t bytes = 0;
-    std::size_t rows = 0;
+    quorvex::StartArray array;
+    (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
     for (auto _ : state) {
-        auto array = quorvex::proc_makingStartArray6_nIZ(49);
-        benchmark::DoNotOptimize(array.value().data());
-        bytes = array.value().bytesUsed();
-        rows = array.value().size();
+        (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
+        benchmark::DoNotOptimize(array.row(array.size() - 1).data());
     }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["bytes_per_combination"] = static_cast<double>(bytes) / static_cast<double>(rows);
-    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    reportSize(state, array);
 }
 BENCHMARK(startArraySixOf49)->Unit(benchmark::kMillisecond);
 
-void startArrayFiveOf47(benchmark::State& state) {
+// The first forecast of a session: fresh memory, whose first touch costs page faults.
+void startArraySixOf49FreshMemory(benchmark::State& state) {
     for (auto _ : state) {
-        auto array = quorvex::proc_makingStartArray5_nIZ(47);
-        benchmark::DoNotOptimize(array.value().data());
+        quorvex::StartArray array;
+        (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
+        benchmark::DoNotOptimize(array.row(array.size() - 1).data());
+        reportSize(state, array);
     }
 }
+BENCHMARK(startArraySixOf49FreshMemory)->Unit(benchmark::kMillisecond);
+
+void startArrayFiveOf47(benchmark::State& state) {
+    quorvex::StartArray array;
+    for (auto _ : state) {
+        (void)quorvex::proc_makingStartArray5_nIZ(array, 47);
+        benchmark::DoNotOptimize(array.row(array.size() - 1).data());
+    }
+    reportSize(state, array);
+}
 BENCHMARK(startArrayFiveOf47)->Unit(benchmark::kMillisecond);
+
+// What this machine charges for faulting in fresh memory of the 6 of 49 array's size, for comparison.
+void touchFreshMemoryOfTheSameSize(benchmark::State& state) {
+    constexpr std::size_t bytes = 13983816u * 6u;
+    for (auto _ : state) {
+        auto memory = std::make_unique_for_overwrite<char[]>(bytes);
+        for (std::size_t i = 0; i < bytes; i += 4096) {
+            memory[i] = 1;
+        }
+        benchmark::DoNotOptimize(memory.get());
+    }
+}
+BENCHMARK(touchFreshMemoryOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

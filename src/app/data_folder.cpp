@@ -14,8 +14,8 @@ bool isShippedOnlyForBuilding(const std::filesystem::path& relative) {
 
 } // namespace
 
-Result<InstallReport> installShippedData(const std::filesystem::path& shipped, const std::filesystem::path& target,
-                                         bool force) {
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force) {
     std::error_code ec;
     if (!std::filesystem::is_directory(shipped / "bd", ec)) {
         return Error{(shipped / "bd").string(), 0, texts::fileMissing()};
@@ -33,8 +33,8 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped, c
         }
         std::filesystem::create_directories(destination.parent_path(), ec);
         if (!ec) {
-            std::filesystem::copy_file(entry.path(), destination, std::filesystem::copy_options::overwrite_existing,
-                                       ec);
+            std::filesystem::copy_file(entry.path(), destination,
+                                       std::filesystem::copy_options::overwrite_existing, ec);
         }
         if (ec) {
             return Error{destination.string(), 0, texts::fileUnwritable(ec.message())};

@@ -17,7 +17,7 @@ struct InstallReport {
 
 // Copies the shipped data folder (bd/, help pages; not the draw histories) into `target`. A file the
 // target already has is kept unless `force`; then a lottery folder is made for every kind still missing one.
-Result<InstallReport> installShippedData(const std::filesystem::path& shipped, const std::filesystem::path& target,
-                                         bool force);
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force);
 
 } // namespace quorvex

@@ -46,8 +46,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     if (out == nullptr) {
         return writeError(path, std::strerror(errno));
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
-                         ::fsync(fileno(out)) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                         std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
     const int savedErrno = errno;
     const bool closed = std::fclose(out) == 0;
     std::error_code ec;

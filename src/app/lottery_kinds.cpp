@@ -10,8 +10,9 @@ const LotteryKind* findLotteryKind(std::string_view nameLotery) {
 }
 
 const LotteryKind* findLotteryKind(int kolChisel, int maxChislo) {
-    const auto* it = std::ranges::find_if(
-        lotteryKinds, [&](const LotteryKind& kind) { return kind.kolChisel == kolChisel && kind.maxChislo == maxChislo; });
+    const auto* it = std::ranges::find_if(lotteryKinds, [&](const LotteryKind& kind) {
+        return kind.kolChisel == kolChisel && kind.maxChislo == maxChislo;
+    });
     return it == lotteryKinds.end() ? nullptr : it;
 }
 

@@ -8,7 +8,9 @@
 
 namespace quorvex {
 
-std::filesystem::path ProgramState::drawFile() const { return drawFilePath(papkaProgrammy, nameLotery); }
+std::filesystem::path ProgramState::drawFile() const {
+    return drawFilePath(papkaProgrammy, nameLotery);
+}
 
 void applyLotteryKind(ProgramState& state, const LotteryKind& kind) {
     state.kolChisel = kind.kolChisel;
@@ -63,7 +65,8 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
     std::error_code ec;
     if (!std::filesystem::exists(state.datIniPath(), ec)) {
         std::filesystem::create_directories(state.datIniPath().parent_path(), ec);
-        report(writeDatIni(state.datIniPath(), lotteryName(setting.kolChisel, setting.maxChislo), setting.yazyk));
+        report(writeDatIni(state.datIniPath(), lotteryName(setting.kolChisel, setting.maxChislo),
+                           setting.yazyk));
     } else if (auto read = readDatIni(state.datIniPath())) {
         setting = read.value();
     } else {

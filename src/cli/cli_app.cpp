@@ -15,7 +15,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.add_option("--dir", context.options.dir, "data folder (default: the current folder)");
     app.add_option("--lottery", context.options.lottery, "lottery kind K_N, for example 6_45");
     app.add_option("--focus", context.options.focus, "focus file to use instead of bd/1-st.ini");
-    app.add_option("--lang", context.options.lang, "language of messages")->check(CLI::IsMember({"ru", "en"}));
+    app.add_option("--lang", context.options.lang, "language of messages")
+        ->check(CLI::IsMember({"ru", "en"}));
 
     std::map<CLI::App*, CommandAction> actions;
     const auto add = [&](auto adder) {

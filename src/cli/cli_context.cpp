@@ -60,6 +60,8 @@ int CliContext::fail(const Error& error) {
     return exitUserError;
 }
 
-void CliContext::warn(const Error& error) { m_err << error.describe(language()) << "\n"; }
+void CliContext::warn(const Error& error) {
+    m_err << error.describe(language()) << "\n";
+}
 
 } // namespace quorvex::cli

@@ -3,60 +3,83 @@
 #include "forecast/combination_count.h"
 #include "texts/messages.h"
 
+#include <bit>
+#include <cstring>
 #include <new>
 
 namespace quorvex {
 namespace {
 
-// Writes every ascending tuple whose numbers from `depth` on follow `tuple[depth - 1]`.
-void fillFrom(int depth, int width, int maxChislo, std::uint8_t* tuple, std::uint8_t*& out) {
-    const int first = depth == 0 ? 1 : tuple[depth - 1] + 1;
+static_assert(std::endian::native == std::endian::little, "rows are stored as little-endian words");
+
+// Writes every ascending tuple that extends the first `depth` numbers of `prefix` (byte i of `prefix` holds
+// number i). The innermost loop stores each row as one 8-byte write and advances by `width`; the array
+// keeps spare bytes after its last row for the overhang.
+void fillFrom(int depth, int width, int maxChislo, std::uint64_t prefix, int previous, std::uint8_t*& out) {
     const int last = maxChislo - (width - 1 - depth);
-    for (int number = first; number <= last; ++number) {
-        tuple[depth] = static_cast<std::uint8_t>(number);
-        if (depth + 1 == width) {
-            for (int i = 0; i < width; ++i) {
-                *out++ = tuple[i];
-            }
-        } else {
-            fillFrom(depth + 1, width, maxChislo, tuple, out);
+    if (depth + 1 == width) {
+        for (int number = previous + 1; number <= last; ++number) {
+            const std::uint64_t row = prefix | (static_cast<std::uint64_t>(number) << (8 * depth));
+            std::memcpy(out, &row, sizeof row);
+            out += width;
         }
+        return;
+    }
+    for (int number = previous + 1; number <= last; ++number) {
+        fillFrom(depth + 1, width, maxChislo, prefix | (static_cast<std::uint64_t>(number) << (8 * depth)),
+                 number, out);
     }
 }
 
-Result<StartArray> buildStartArray(int width, std::uint8_t maxChislo, const StartArrayProgress& progress) {
-    const auto rows = static_cast<std::size_t>(
-        func_factorialPerestanovok(maxChislo, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width)));
-    StartArray array;
+Status buildStartArray(StartArray& array, int width, std::uint8_t maxChislo,
+                       const StartArrayProgress& progress) {
+    const auto rows = static_cast<std::size_t>(func_factorialPerestanovok(
+        maxChislo, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width)));
+    std::uint8_t* out = nullptr;
     try {
-        array = StartArray(width, rows);
+        out = array.prepare(width, rows);
     } catch (const std::bad_alloc&) {
+        array.release();
         return Error{"", 0, texts::notEnoughMemory()};
     }
-    std::uint8_t tuple[6] = {};
-    std::uint8_t* out = array.data();
     const int lastFirst = maxChislo - width + 1;
     for (int first = 1; first <= lastFirst; ++first) {
-        tuple[0] = static_cast<std::uint8_t>(first);
-        fillFrom(1, width, maxChislo, tuple, out);
+        fillFrom(1, width, maxChislo, static_cast<std::uint64_t>(first), first, out);
         if (progress) {
             progress(first, lastFirst);
         }
     }
-    return array;
+    return {};
 }
 
 } // namespace
 
-StartArray::StartArray(int width, std::size_t rows)
-    : m_width(width), m_rows(rows), m_numbers(std::make_unique_for_overwrite<std::uint8_t[]>(rows * width)) {}
-
-Result<StartArray> proc_makingStartArray5_nIZ(std::uint8_t maxChislo, const StartArrayProgress& progress) {
-    return buildStartArray(5, maxChislo, progress);
+void StartArray::release() {
+    m_numbers.reset();
+    m_rows = 0;
+    m_capacity = 0;
 }
 
-Result<StartArray> proc_makingStartArray6_nIZ(std::uint8_t maxChislo, const StartArrayProgress& progress) {
-    return buildStartArray(6, maxChislo, progress);
+std::uint8_t* StartArray::prepare(int width, std::size_t rows) {
+    const std::size_t needed = rows * width + overhangBytes;
+    if (needed > m_capacity) {
+        release();
+        m_numbers = std::make_unique_for_overwrite<std::uint8_t[]>(needed);
+        m_capacity = needed;
+    }
+    m_width = width;
+    m_rows = rows;
+    return m_numbers.get();
+}
+
+Status proc_makingStartArray5_nIZ(StartArray& array, std::uint8_t maxChislo,
+                                  const StartArrayProgress& progress) {
+    return buildStartArray(array, 5, maxChislo, progress);
+}
+
+Status proc_makingStartArray6_nIZ(StartArray& array, std::uint8_t maxChislo,
+                                  const StartArrayProgress& progress) {
+    return buildStartArray(array, 6, maxChislo, progress);
 }
 
 } // namespace quorvex

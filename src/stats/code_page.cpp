@@ -36,7 +36,11 @@ void appendUtf8(std::string& out, char32_t code) {
 // Decodes one UTF-8 sequence at `pos`; a broken sequence yields U+FFFD and one byte.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     if (length == 0 || pos + length > text.size()) {
         ++pos;
         return 0xFFFD;

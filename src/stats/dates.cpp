@@ -5,10 +5,13 @@
 namespace quorvex {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads between `minDigits` and `maxDigits` digits at `pos`.
-std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
+std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits,
+                              std::size_t maxDigits) {
     std::size_t count = 0;
     int value = 0;
     while (count < maxDigits && pos < text.size() && isDigit(text[pos])) {
@@ -37,7 +40,8 @@ std::string padded(int value, int width) {
 }
 
 std::optional<std::chrono::year_month_day> validDate(int year, int month, int day) {
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
                                            std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok()) {
         return std::nullopt;
@@ -87,7 +91,8 @@ std::optional<std::chrono::year_month_day> DateFormat::parse(std::string_view te
         } else if (c == 'y') {
             value = readNumber(text, at, length >= 4 ? 4 : 2, length >= 4 ? 4 : 2);
             // Two-digit years fall into 1950..2049.
-            year = length >= 4 ? value.value_or(0) : value.value_or(0) + (value.value_or(0) < 50 ? 2000 : 1900);
+            year =
+                length >= 4 ? value.value_or(0) : value.value_or(0) + (value.value_or(0) < 50 ? 2000 : 1900);
         } else {
             if (text.substr(at, length) != std::string_view(m_pattern).substr(pos - length, length)) {
                 return std::nullopt;
@@ -124,15 +129,20 @@ std::optional<std::chrono::year_month_day> parseSavedDate(std::string_view text)
     return validDate(number(6, 4), number(3, 2), number(0, 2));
 }
 
-std::string formatSavedDate(std::chrono::year_month_day date) { return DateFormat("dd.MM.yyyy").format(date); }
+std::string formatSavedDate(std::chrono::year_month_day date) {
+    return DateFormat("dd.MM.yyyy").format(date);
+}
 
 std::optional<std::chrono::year_month_day> parseIsoDate(std::string_view text) {
     return DateFormat("yyyy-MM-dd").parse(text);
 }
 
-std::string formatIsoDate(std::chrono::year_month_day date) { return DateFormat("yyyy-MM-dd").format(date); }
+std::string formatIsoDate(std::chrono::year_month_day date) {
+    return DateFormat("yyyy-MM-dd").format(date);
+}
 
-std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpDate, const DateFormat& format) {
+std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpDate,
+                                                           const DateFormat& format) {
     const auto date = parseSavedDate(tmpDate);
     if (!date) {
         return std::nullopt;
@@ -140,7 +150,8 @@ std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpD
     return format.format(*date);
 }
 
-std::optional<std::string> func_SYS_DateFormat_toSavedDate(std::string_view dateInStr, const DateFormat& format) {
+std::optional<std::string> func_SYS_DateFormat_toSavedDate(std::string_view dateInStr,
+                                                           const DateFormat& format) {
     const auto date = format.parse(dateInStr);
     if (!date) {
         return std::nullopt;

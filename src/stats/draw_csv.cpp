@@ -60,7 +60,8 @@ Result<std::vector<int>> parseNumbers(const std::vector<std::string>& fields, Dr
 
 } // namespace
 
-Result<std::vector<CsvDraw>> parseDrawCsv(std::string_view text, const std::string& fileName, DrawShape shape) {
+Result<std::vector<CsvDraw>> parseDrawCsv(std::string_view text, const std::string& fileName,
+                                          DrawShape shape) {
     const auto lines = splitLines(text);
     if (lines.empty()) {
         return Error{fileName, 0, texts::csvEmpty()};

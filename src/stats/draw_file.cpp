@@ -75,8 +75,7 @@ std::string scrambledFile(const std::vector<std::string>& plainLines) {
     return bytes;
 }
 
-template <class Build>
-Status writeBuilt(const std::filesystem::path& path, Build&& build) {
+template <class Build> Status writeBuilt(const std::filesystem::path& path, Build&& build) {
     auto bytes = build();
     if (!bytes) {
         Error error = bytes.error();
@@ -102,7 +101,8 @@ Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileN
     table.kolTirazzey = std::min<int>(static_cast<int>(lines.size()), maxStoredDraws);
     for (int row = 1; row <= table.kolTirazzey; ++row) {
         const std::string plain = Unit_Cript(lines[row - 1], drawFileKey, ScrambleDirection::Subtract);
-        if (auto problem = storeFields(table, row, splitFields(codepage::cp1251ToUtf8(plain)), shape, format)) {
+        if (auto problem =
+                storeFields(table, row, splitFields(codepage::cp1251ToUtf8(plain)), shape, format)) {
             return Error{fileName, row, *problem};
         }
     }
@@ -110,7 +110,8 @@ Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileN
     return table;
 }
 
-Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape, const DateFormat& format) {
+Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape,
+                                const DateFormat& format) {
     auto bytes = readFileBytes(path);
     if (!bytes) {
         return bytes.error();
@@ -118,14 +119,16 @@ Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape sha
     return parseDrawFile(bytes.value(), path.string(), shape, format);
 }
 
-Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel, const DateFormat& format) {
+Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel,
+                                         const DateFormat& format) {
     const std::size_t first = rows.size() > maxStoredDraws ? rows.size() - maxStoredDraws : 0;
     std::vector<std::string> plainLines;
     for (std::size_t index = first; index < rows.size(); ++index) {
         const GridRow& row = rows[index];
         const int lineNumber = static_cast<int>(index) + 1;
         if (static_cast<int>(row.size()) < kolChisel + 2) {
-            return Error{"", lineNumber, texts::drawTooFewFields(static_cast<int>(row.size()), kolChisel + 2)};
+            return Error{"", lineNumber,
+                         texts::drawTooFewFields(static_cast<int>(row.size()), kolChisel + 2)};
         }
         std::string line = row[0] + ";";
         const auto savedDate = func_SYS_DateFormat_toSavedDate(row[1], format);
@@ -145,8 +148,8 @@ Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int k
     return scrambledFile(plainLines);
 }
 
-Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows, int kolChisel,
-                              const DateFormat& format) {
+Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows,
+                              int kolChisel, const DateFormat& format) {
     return writeBuilt(path, [&] { return drawFileFromGridRows(rows, kolChisel, format); });
 }
 
@@ -158,8 +161,7 @@ Result<std::string> drawFileFromImportLines(const std::vector<std::string>& line
         const std::string& line = lines[index];
         const auto firstDash = line.find('-');
         const auto secondDash = firstDash == std::string::npos ? firstDash : line.find('-', firstDash + 1);
-        if (secondDash == std::string::npos ||
-            std::ranges::count(line, '-') != kolChisel + 1) {
+        if (secondDash == std::string::npos || std::ranges::count(line, '-') != kolChisel + 1) {
             return Error{"", lineNumber, texts::importLineFormat(kolChisel)};
         }
         const std::string typedDate = line.substr(firstDash + 1, secondDash - firstDash - 1);

@@ -31,9 +31,10 @@ using GridRow = std::vector<std::string>;
 
 // The file bytes for the last 50 of `rows`: each line first field; date as DD.MM.YYYY; numbers, every field
 // closed by ";", scrambled, CR LF after each line. The Error's line is the grid row.
-Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel, const DateFormat& format);
-Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows, int kolChisel,
-                              const DateFormat& format);
+Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel,
+                                         const DateFormat& format);
+Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows,
+                              int kolChisel, const DateFormat& format);
 
 // The file bytes for pasted lines NUMBER-DATE-N1-..-Nk: stored as "8;DATE;N1;..;Nk;8;" with the date turned
 // into DD.MM.YYYY, last 50 lines kept.

@@ -2,7 +2,9 @@
 
 namespace quorvex::texts {
 
-LocalizedText lotteryHeading() { return {"Лотерея", "Lottery"}; }
+LocalizedText lotteryHeading() {
+    return {"Лотерея", "Lottery"};
+}
 
 std::vector<std::string> drawGridHeadings(Language language, int kolChisel) {
     std::vector<std::string> headings =

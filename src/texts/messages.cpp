@@ -5,12 +5,18 @@
 namespace quorvex::texts {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 } // namespace
 
-LocalizedText fileMissing() { return {"файл не найден", "file not found"}; }
-LocalizedText fileUnreadable() { return {"файл не читается", "file cannot be read"}; }
+LocalizedText fileMissing() {
+    return {"файл не найден", "file not found"};
+}
+LocalizedText fileUnreadable() {
+    return {"файл не читается", "file cannot be read"};
+}
 LocalizedText fileUnwritable(std::string_view why) {
     return {"файл не записан: " + std::string(why), "file not written: " + std::string(why)};
 }
@@ -22,7 +28,8 @@ LocalizedText datIniLength(std::string_view line) {
             "the line " + quoted(line) + " must be exactly 4 digits"};
 }
 LocalizedText datIniNotDigits(std::string_view line) {
-    return {"в строке " + quoted(line) + " не только цифры", "the line " + quoted(line) + " holds a non-digit"};
+    return {"в строке " + quoted(line) + " не только цифры",
+            "the line " + quoted(line) + " holds a non-digit"};
 }
 LocalizedText datIniUnknownKind(std::string_view line) {
     return {"строка " + quoted(line) + " не называет ни одну из 18 лотерей",
@@ -42,7 +49,8 @@ LocalizedText drawTooFewFields(int found, int expected) {
             std::to_string(found) + " fields, at least " + std::to_string(expected) + " needed"};
 }
 LocalizedText drawBadDate(std::string_view text) {
-    return {"дата " + quoted(text) + " не в виде ДД.ММ.ГГГГ", "the date " + quoted(text) + " is not DD.MM.YYYY"};
+    return {"дата " + quoted(text) + " не в виде ДД.ММ.ГГГГ",
+            "the date " + quoted(text) + " is not DD.MM.YYYY"};
 }
 LocalizedText drawNotANumber(int field, std::string_view text) {
     return {"поле " + std::to_string(field) + " " + quoted(text) + " не целое число",
@@ -59,7 +67,9 @@ LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo) {
                 std::to_string(maxChislo)};
 }
 
-LocalizedText csvEmpty() { return {"файл пуст", "the file is empty"}; }
+LocalizedText csvEmpty() {
+    return {"файл пуст", "the file is empty"};
+}
 LocalizedText csvHeader(std::string_view expected) {
     return {"первая строка должна быть заголовком " + quoted(expected),
             "the first line must be the header " + quoted(expected)};
@@ -80,10 +90,12 @@ LocalizedText csvNumberOutsideLottery(int number, int maxChislo) {
             "the number " + std::to_string(number) + " is outside 1.." + std::to_string(maxChislo)};
 }
 LocalizedText csvRepeatedNumber(int number) {
-    return {"число " + std::to_string(number) + " повторяется", "the number " + std::to_string(number) +
-                                                                     " is repeated"};
+    return {"число " + std::to_string(number) + " повторяется",
+            "the number " + std::to_string(number) + " is repeated"};
 }
-LocalizedText csvNoDraws() { return {"в файле нет ни одного тиража", "the file holds no draw"}; }
+LocalizedText csvNoDraws() {
+    return {"в файле нет ни одного тиража", "the file holds no draw"};
+}
 
 LocalizedText importLineFormat(int kolChisel) {
     const std::string tail = kolChisel == 6 ? "-N6" : "";
@@ -94,7 +106,9 @@ LocalizedText importLineBadDate(std::string_view text) {
     return {"дата " + quoted(text) + " не читается", "the date " + quoted(text) + " cannot be read"};
 }
 
-LocalizedText notEnoughMemory() { return {"не хватает памяти", "not enough memory"}; }
+LocalizedText notEnoughMemory() {
+    return {"не хватает памяти", "not enough memory"};
+}
 
 LocalizedText drawTableSavedFromGrid() {
     return {"Таблица тиражей сохранена, программа будет перезагружена",

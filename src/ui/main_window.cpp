@@ -13,7 +13,9 @@
 namespace quorvex::ui {
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 constexpr int hiddenFirstFieldColumn = 1;
 
@@ -47,6 +49,7 @@ void MainWindow::buildWidgets() {
     m_drawGrid = new QTableWidget(central);
     m_drawGrid->setObjectName("StringGrid1");
     m_drawGrid->verticalHeader()->hide();
+    m_drawGrid->verticalHeader()->setDefaultSectionSize(22);
     layout->addWidget(m_drawGrid);
     setCentralWidget(central);
     resize(460, 640);
@@ -71,7 +74,8 @@ void MainWindow::fillDrawGrid() {
     for (int row = 1; row <= m_state.kolTirazzey(); ++row) {
         m_drawGrid->setItem(row - 1, 0, new QTableWidgetItem(QString::number(row)));
         for (int column = 1; column < m_drawGrid->columnCount(); ++column) {
-            m_drawGrid->setItem(row - 1, column, new QTableWidgetItem(fromUtf8(m_state.draws.cell(row, column))));
+            m_drawGrid->setItem(row - 1, column,
+                                new QTableWidgetItem(fromUtf8(m_state.draws.cell(row, column))));
         }
     }
     m_drawGrid->setColumnHidden(hiddenFirstFieldColumn, true);

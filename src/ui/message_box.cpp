@@ -16,7 +16,9 @@ void MessageBox::information(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QApplication::applicationName(), text);
 }
 
-void MessageBox::setRecording(bool recording) { s_recording = recording; }
+void MessageBox::setRecording(bool recording) {
+    s_recording = recording;
+}
 
 QStringList MessageBox::takeRecorded() {
     QStringList recorded;

@@ -32,8 +32,8 @@ TEST(datIni, theLastNonEmptyLineTrimmedNamesKindAndLanguage) {
 
 TEST(datIni, aMalformedSettingNamesTheFileAndTheLine) {
     const std::pair<const char*, int> cases[] = {
-        {"", 0},        {"\n  \n", 0},      {"645", 1},        {"64521", 1},  {"6a52", 1},
-        {"6462", 1},    {"7452", 1},        {"6453", 1},       {"6450", 1},   {"5301\n6499\n", 2},
+        {"", 0},     {"\n  \n", 0}, {"645", 1},  {"64521", 1}, {"6a52", 1},
+        {"6462", 1}, {"7452", 1},   {"6453", 1}, {"6450", 1},  {"5301\n6499\n", 2},
     };
     for (const auto& [text, line] : cases) {
         const auto parsed = parseDatIni(text, "bd/dat.ini");

@@ -7,7 +7,9 @@
 namespace quorvex {
 namespace {
 
-std::filesystem::path shippedData() { return std::filesystem::path(QUORVEX_SOURCE_DIR) / "data"; }
+std::filesystem::path shippedData() {
+    return std::filesystem::path(QUORVEX_SOURCE_DIR) / "data";
+}
 
 TEST(programState, anEmptyFolderStartsWithTheDefaultsAndGetsItsFiles) {
     testing::TemporaryFolder folder;

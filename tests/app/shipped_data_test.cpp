@@ -53,10 +53,12 @@ TEST(shippedData, drawFilesAreTheLastFiftyRealDrawsWrittenByTheProgram) {
     const auto histories = newestHistories();
     const DateFormat format;
     for (const auto& kind : lotteryKinds) {
-        const auto shipped = dataFolder / "bd" / std::string(kind.nameLotery) / "bd_statist" / "bd_statist.txt";
+        const auto shipped =
+            dataFolder / "bd" / std::string(kind.nameLotery) / "bd_statist" / "bd_statist.txt";
         std::string expected;
         if (const auto found = histories.find(std::string(kind.nameLotery)); found != histories.end()) {
-            auto bytes = drawFileFromGridRows(gridRowsFromCsv(found->second.draws, format), kind.kolChisel, format);
+            auto bytes =
+                drawFileFromGridRows(gridRowsFromCsv(found->second.draws, format), kind.kolChisel, format);
             ASSERT_TRUE(bytes) << bytes.error().describe(Language::English);
             expected = bytes.value();
         }
@@ -65,7 +67,8 @@ TEST(shippedData, drawFilesAreTheLastFiftyRealDrawsWrittenByTheProgram) {
         }
         const auto stored = readFileBytes(shipped);
         ASSERT_TRUE(stored) << shipped;
-        EXPECT_EQ(stored.value(), expected) << kind.nameLotery << ": regenerate with scripts/make_shipped_draws.sh";
+        EXPECT_EQ(stored.value(), expected)
+            << kind.nameLotery << ": regenerate with scripts/make_shipped_draws.sh";
     }
 }
 

@@ -25,9 +25,7 @@ protected:
         const int status = cli::runCli(args, out, err);
         return {status, out.str(), err.str()};
     }
-    void init() {
-        ASSERT_EQ(run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"}).status, 0);
-    }
+    void init() { ASSERT_EQ(run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"}).status, 0); }
     std::filesystem::path path(std::string_view relative) const { return m_folder / relative; }
 
     testing::TemporaryFolder m_folder;
@@ -64,8 +62,8 @@ TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
 
     const auto draws = run({"draws"});
     ASSERT_EQ(draws.status, 0);
-    EXPECT_EQ(draws.json()["draws"][0], nlohmann::json::parse(
-                                            R"({"row":1,"first":"8","date":"01.05.2024","numbers":[9,1,2,3,4,11]})"));
+    EXPECT_EQ(draws.json()["draws"][0],
+              nlohmann::json::parse(R"({"row":1,"first":"8","date":"01.05.2024","numbers":[9,1,2,3,4,11]})"));
     EXPECT_EQ(run({"draws", "--format", "csv"}).out, csv);
     ASSERT_EQ(run({"export", path("out.csv").string()}).status, 0);
     EXPECT_EQ(testing::readText(path("out.csv")), csv);
@@ -74,10 +72,12 @@ TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
 TEST_F(cliTest, aWrongCsvIsRefusedNamingTheLineAndTheStoredDrawsStay) {
     init();
     const std::string stored = testing::readText(path("bd/6_45/bd_statist/bd_statist.txt"));
-    testing::writeText(path("bad.csv"), "date,n1,n2,n3,n4,n5,n6\n2024-05-01,1,2,3,4,5,6\n2024-05-02,1,2,3,4,5,46\n");
+    testing::writeText(path("bad.csv"),
+                       "date,n1,n2,n3,n4,n5,n6\n2024-05-01,1,2,3,4,5,6\n2024-05-02,1,2,3,4,5,46\n");
     const auto refused = run({"import", path("bad.csv").string()});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("bad.csv, line 3: the number 46 is outside 1..45"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("bad.csv, line 3: the number 46 is outside 1..45"), std::string::npos)
+        << refused.err;
     EXPECT_EQ(testing::readText(path("bd/6_45/bd_statist/bd_statist.txt")), stored);
 
     const auto russian = run({"--lang", "ru", "import", path("bad.csv").string()});

@@ -33,8 +33,8 @@ TEST(combinationCount, everyLotteryKindAndTheEdgeValues) {
         int n, m, kolChisel;
         std::int32_t expected;
     };
-    const Case cases[] = {{45, 6, 6, 8145060}, {49, 6, 6, 13983816}, {36, 5, 5, 376992}, {50, 5, 5, 2118760},
-                          {7, 5, 5, 21},       {3, 5, 5, 0},         {0, 6, 6, 0},       {17, 1, 6, 17},
+    const Case cases[] = {{45, 6, 6, 8145060}, {49, 6, 6, 13983816}, {36, 5, 5, 376992},  {50, 5, 5, 2118760},
+                          {7, 5, 5, 21},       {3, 5, 5, 0},         {0, 6, 6, 0},        {17, 1, 6, 17},
                           {49, 6, 0, 0},       {12, 2, 5, 66},       {50, 6, 6, 15890700}};
     for (const auto& c : cases) {
         EXPECT_EQ(func_factorialPerestanovok(c.n, c.m, c.kolChisel), c.expected) << c.n << " " << c.m;
@@ -47,9 +47,8 @@ TEST(combinationCount, everyLotteryKindAndTheEdgeValues) {
 }
 
 TEST(startArray, fiveNumbersInLexicographicOrder) {
-    const auto built = proc_makingStartArray5_nIZ(28);
-    ASSERT_TRUE(built);
-    const StartArray& array = built.value();
+    StartArray array;
+    ASSERT_TRUE(proc_makingStartArray5_nIZ(array, 28));
     ASSERT_EQ(array.size(), 98280u);
     EXPECT_EQ(rowOf(array, 0), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(rowOf(array, 1), (std::vector<int>{1, 2, 3, 4, 6}));
@@ -66,12 +65,11 @@ TEST(startArray, fiveNumbersInLexicographicOrder) {
 
 TEST(startArray, sixOf49HasEveryCombinationInSixBytesAndReportsProgress) {
     std::vector<int> progress;
-    const auto built = proc_makingStartArray6_nIZ(49, [&](int position, int maximum) {
+    StartArray array;
+    ASSERT_TRUE(proc_makingStartArray6_nIZ(array, 49, [&](int position, int maximum) {
         EXPECT_EQ(maximum, 44);
         progress.push_back(position);
-    });
-    ASSERT_TRUE(built);
-    const StartArray& array = built.value();
+    }));
     ASSERT_EQ(array.size(), 13983816u);
     EXPECT_EQ(array.bytesUsed(), 6u * 13983816u);
     EXPECT_EQ(rowOf(array, 0), (std::vector<int>{1, 2, 3, 4, 5, 6}));
@@ -81,6 +79,15 @@ TEST(startArray, sixOf49HasEveryCombinationInSixBytesAndReportsProgress) {
     EXPECT_EQ(rowOf(array, array.size() - 1), (std::vector<int>{44, 45, 46, 47, 48, 49}));
     ASSERT_EQ(progress.size(), 44u);
     EXPECT_EQ(progress.back(), 44);
+
+    // A smaller lottery built into the same array reuses its storage and leaves no row of the old one.
+    const std::size_t reserved = array.bytesReserved();
+    ASSERT_TRUE(proc_makingStartArray5_nIZ(array, 31));
+    EXPECT_EQ(array.bytesReserved(), reserved);
+    EXPECT_EQ(array.size(), 169911u);
+    EXPECT_EQ(rowOf(array, array.size() - 1), (std::vector<int>{27, 28, 29, 30, 31}));
+    array.clear();
+    EXPECT_TRUE(array.empty());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr std::chrono::year_month_day fifthOfJanuary2013{year{2013}, month{1}, d
 
 TEST(dates, theShortDateFormatShowsAndReadsItsPattern) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dd.MM.yyyy", "05.01.2013"}, {"d/M/yyyy", "5/1/2013"},  {"yyyy-MM-dd", "2013-01-05"},
+        {"dd.MM.yyyy", "05.01.2013"}, {"d/M/yyyy", "5/1/2013"}, {"yyyy-MM-dd", "2013-01-05"},
         {"MM/dd/yy", "01/05/13"},     {"d.M.yy", "5.1.13"},
     };
     for (const auto& [pattern, text] : cases) {
@@ -26,8 +26,8 @@ TEST(dates, theShortDateFormatShowsAndReadsItsPattern) {
 
 TEST(dates, textThatIsNoRealDayDoesNotParse) {
     const DateFormat format;
-    for (const char* text : {"31.02.2013", "29.02.2013", "5.01.2013", "05.01.13", "05-01-2013", "05.01.2013 ", "",
-                             "00.01.2013", "05.13.2013"}) {
+    for (const char* text : {"31.02.2013", "29.02.2013", "5.01.2013", "05.01.13", "05-01-2013", "05.01.2013 ",
+                             "", "00.01.2013", "05.13.2013"}) {
         EXPECT_FALSE(format.parse(text)) << text;
     }
     EXPECT_TRUE(format.parse("29.02.2012"));

@@ -27,9 +27,9 @@ std::vector<std::string> plainLinesOf(const std::string& bytes) {
 }
 
 TEST(drawFile, loadsFieldsIntoTheTableAndRanksTheNumbers) {
-    const auto loaded = parseDrawFile(
-        scrambledFile({"1234;05.01.2013;3;17;22;31;40;", "8;12.01.2013;40;07;3;22;1;"}), "f", {5, 45},
-        DateFormat("d/M/yyyy"));
+    const auto loaded =
+        parseDrawFile(scrambledFile({"1234;05.01.2013;3;17;22;31;40;", "8;12.01.2013;40;07;3;22;1;"}), "f",
+                      {5, 45}, DateFormat("d/M/yyyy"));
     ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
     const DrawTable& table = loaded.value();
     EXPECT_EQ(table.kolTirazzey, 2);
@@ -40,7 +40,8 @@ TEST(drawFile, loadsFieldsIntoTheTableAndRanksTheNumbers) {
     EXPECT_EQ(table.cell(2, 4), "7"); // "07" is stored without its zero
     EXPECT_EQ(table.cell(3, 2), "0"); // rows beyond kolTirazzey hold "0"
     ASSERT_EQ(table.arr_RanzzirStatistika.size(), 2u);
-    EXPECT_EQ((std::vector<int>(table.arr_RanzzirStatistika[1].begin(), table.arr_RanzzirStatistika[1].begin() + 5)),
+    EXPECT_EQ((std::vector<int>(table.arr_RanzzirStatistika[1].begin(),
+                                table.arr_RanzzirStatistika[1].begin() + 5)),
               (std::vector<int>{1, 3, 7, 22, 40}));
 }
 
@@ -83,7 +84,8 @@ TEST(drawFile, onlyTheFirstFiftyLinesAreLoadedAndAnEmptyFileHasNoDraws) {
 TEST(drawFile, theGridWriterKeepsTheLastFiftyRowsWithSavedDates) {
     std::vector<GridRow> rows;
     for (int i = 1; i <= 60; ++i) {
-        rows.push_back({std::to_string(i), std::to_string(i % 28 + 1) + "/2/2013", "07", "2", "3", "4", "5", "6"});
+        rows.push_back(
+            {std::to_string(i), std::to_string(i % 28 + 1) + "/2/2013", "07", "2", "3", "4", "5", "6"});
     }
     const auto bytes = drawFileFromGridRows(rows, 6, DateFormat("d/M/yyyy"));
     ASSERT_TRUE(bytes);
@@ -98,7 +100,8 @@ TEST(drawFile, theImportWriterStoresEightsAroundTheDrawWithASavedDate) {
     const auto six = drawFileFromImportLines({"99-05.01.2013-1-2-3-4-5-6"}, 6, defaultFormat);
     ASSERT_TRUE(six);
     EXPECT_EQ(plainLinesOf(six.value()), std::vector<std::string>{"8;05.01.2013;1;2;3;4;5;6;8;"});
-    const auto typedWithSlashes = drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, DateFormat("d/M/yyyy"));
+    const auto typedWithSlashes =
+        drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, DateFormat("d/M/yyyy"));
     ASSERT_TRUE(typedWithSlashes);
     EXPECT_EQ(plainLinesOf(typedWithSlashes.value()), std::vector<std::string>{"8;05.01.2013;1;2;3;4;5;8;"});
     // The eight after a 5-number draw becomes column 8 of the table.
@@ -114,14 +117,16 @@ TEST(drawFile, aRefusedWriteLeavesTheStoredFileAsItWas) {
     const auto path = folder / "bd_statist.txt";
     const std::string stored = scrambledFile({"8;05.01.2013;1;2;3;4;5;"});
     testing::writeText(path, stored);
-    const auto refused = writeDrawTableFromGrid(path, {{"8", "05.01.2013", "1", "2", "x", "4", "5"}}, 5, defaultFormat);
+    const auto refused =
+        writeDrawTableFromGrid(path, {{"8", "05.01.2013", "1", "2", "x", "4", "5"}}, 5, defaultFormat);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().file, path.string());
     EXPECT_EQ(refused.error().line, 1);
     EXPECT_EQ(testing::readText(path), stored);
     EXPECT_FALSE(writeDrawTableFromImportLines(path, {"1-05.01.2013-1-2-3-4-5-6"}, 5, defaultFormat));
     EXPECT_EQ(testing::readText(path), stored);
-    ASSERT_TRUE(writeDrawTableFromGrid(path, {{"8", "06.01.2013", "1", "2", "3", "4", "5"}}, 5, defaultFormat));
+    ASSERT_TRUE(
+        writeDrawTableFromGrid(path, {{"8", "06.01.2013", "1", "2", "3", "4", "5"}}, 5, defaultFormat));
     EXPECT_EQ(plainLinesOf(testing::readText(path)), std::vector<std::string>{"8;06.01.2013;1;2;3;4;5;"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1); // no temporary left
 }

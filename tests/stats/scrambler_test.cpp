@@ -11,7 +11,8 @@ TEST(scrambler, addThenSubtractGivesEveryByteBackIncludingWrapAround) {
     for (int byte = 0; byte < 256; ++byte) {
         everyByte += static_cast<char>(byte);
     }
-    for (const std::string_view key : {drawFileKey, focusFileKey, std::string_view("9"), std::string_view("0123")}) {
+    for (const std::string_view key :
+         {drawFileKey, focusFileKey, std::string_view("9"), std::string_view("0123")}) {
         const std::string scrambled = Unit_Cript(everyByte, key, ScrambleDirection::Add);
         EXPECT_NE(scrambled, everyByte);
         EXPECT_EQ(Unit_Cript(scrambled, key, ScrambleDirection::Subtract), everyByte) << key;
@@ -35,7 +36,8 @@ TEST(scrambler, characterIUsesKeyCharacterIModLPlusOne) {
 }
 
 TEST(scrambler, aDrawLineStaysWithinPrintableCharacters) {
-    const std::string scrambled = Unit_Cript("1234;05.01.2013;3;17;22;31;40;45;", drawFileKey, ScrambleDirection::Add);
+    const std::string scrambled =
+        Unit_Cript("1234;05.01.2013;3;17;22;31;40;45;", drawFileKey, ScrambleDirection::Add);
     for (const char c : scrambled) {
         EXPECT_GE(c, '^');
         EXPECT_LE(c, 't');

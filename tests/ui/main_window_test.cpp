@@ -72,10 +72,12 @@ private slots:
         window.show();
         QTRY_COMPARE(quorvex::ui::MessageBox::recorded().size(), 1);
         const QString message = quorvex::ui::MessageBox::takeRecorded().first();
-        QVERIFY2(message.contains("bd_statist.txt, line 1: 0 fields, at least 8 needed"), qPrintable(message));
+        QVERIFY2(message.contains("bd_statist.txt, line 1: 0 fields, at least 8 needed"),
+                 qPrintable(message));
         QCOMPARE(window.findChild<QTableWidget*>("StringGrid1")->rowCount(), 0);
-        QCOMPARE(QString::fromStdString(quorvex::testing::readText(folder / "bd/6_45/bd_statist/bd_statist.txt")),
-                 QString("broken\r\n"));
+        QCOMPARE(
+            QString::fromStdString(quorvex::testing::readText(folder / "bd/6_45/bd_statist/bd_statist.txt")),
+            QString("broken\r\n"));
     }
 };
 

@@ -7,7 +7,8 @@
 namespace quorvex::cli {
 
 CommandAction addImportCommand(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("import", "replace the draw statistics file with the CSV's last 50 draws");
+    auto* command =
+        app.add_subcommand("import", "replace the draw statistics file with the CSV's last 50 draws");
     auto file = std::make_shared<std::string>();
     command->add_option("FILE", *file, "CSV with the header date,n1..nk")->required();
     return [&context, file] {
@@ -23,7 +24,8 @@ CommandAction addImportCommand(CLI::App& app, CliContext& context) {
             return context.fail(draws.error());
         }
         const auto rows = gridRowsFromCsv(draws.value(), state.shortDateFormat);
-        if (auto written = writeDrawTableFromGrid(state.drawFile(), rows, state.kolChisel, state.shortDateFormat);
+        if (auto written =
+                writeDrawTableFromGrid(state.drawFile(), rows, state.kolChisel, state.shortDateFormat);
             !written) {
             return context.fail(written.error());
         }

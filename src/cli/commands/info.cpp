@@ -12,13 +12,14 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state;
         const auto focus = state.fileFokusirovki.lexically_relative(state.papkaProgrammy);
-        const nlohmann::json info{{"lottery", state.nameLotery},
-                                  {"kolChisel", state.kolChisel},
-                                  {"maxChislo", state.maxChislo},
-                                  {"yazyk", static_cast<int>(state.yazyk)},
-                                  {"kolTirazzey", state.kolTirazzey()},
-                                  {"kolPerestanovokVsego", state.kolPerestanovokVsego},
-                                  {"focus", (focus.empty() ? state.fileFokusirovki : focus).generic_string()}};
+        const nlohmann::json info{
+            {"lottery", state.nameLotery},
+            {"kolChisel", state.kolChisel},
+            {"maxChislo", state.maxChislo},
+            {"yazyk", static_cast<int>(state.yazyk)},
+            {"kolTirazzey", state.kolTirazzey()},
+            {"kolPerestanovokVsego", state.kolPerestanovokVsego},
+            {"focus", (focus.empty() ? state.fileFokusirovki : focus).generic_string()}};
         context.out() << info.dump() << "\n";
         return 0;
     };
