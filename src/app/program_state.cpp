@@ -2,7 +2,9 @@
 
 #include "app/dat_ini.h"
 #include "app/files.h"
+#include "filters/filter_table.h"
 #include "forecast/combination_count.h"
+#include "setups/default_setup.h"
 #include "stats/draw_file.h"
 #include "texts/messages.h"
 
@@ -42,6 +44,23 @@ Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::str
     return {};
 }
 
+Status reloadFocusSetup(ProgramState& state) {
+    Status status;
+    std::error_code ec;
+    if (state.fileFokusirovki == state.startupFocusFile() &&
+        !std::filesystem::exists(state.fileFokusirovki, ec)) {
+        state.focus = defaultFocusSetup();
+        status = writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat);
+    } else if (auto read = readFocusFile(state.fileFokusirovki, state.shortDateFormat)) {
+        state.focus = std::move(read.value());
+    } else {
+        state.focus = defaultFocusSetup();
+        status = read.error();
+    }
+    applyShortNames(state.focus.arr_Filtry, state.yazyk);
+    return status;
+}
+
 Status reloadDraws(ProgramState& state) {
     auto loaded = loadDrawTable(state.drawFile(), {state.kolChisel, state.maxChislo}, state.shortDateFormat);
     if (!loaded) {
@@ -75,6 +94,7 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
     state.yazyk = setting.yazyk;
     applyLotteryKind(state, *findLotteryKind(setting.kolChisel, setting.maxChislo));
     report(ensureLotteryFolder(papkaProgrammy, state.nameLotery));
+    report(reloadFocusSetup(state));
     report(reloadDraws(state));
     return problems;
 }

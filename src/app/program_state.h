@@ -2,6 +2,7 @@
 
 #include "app/error.h"
 #include "app/lottery_kinds.h"
+#include "setups/focus_file.h"
 #include "stats/dates.h"
 #include "stats/draw_table.h"
 #include "texts/localized_text.h"
@@ -26,6 +27,7 @@ struct ProgramState {
     std::int32_t kolPerestanovokVsego = 0;
     DateFormat shortDateFormat;
     DrawTable draws;
+    FocusSetup focus; // arr_Filtry, arr_VybrannyeChisla and the notebook of fileFokusirovki
 
     int kolTirazzey() const { return draws.kolTirazzey; }
     std::filesystem::path datIniPath() const { return papkaProgrammy / "bd" / "dat.ini"; }
@@ -40,10 +42,15 @@ void applyLotteryKind(ProgramState& state, const LotteryKind& kind);
 std::string lotteryCaption(const ProgramState& state);
 
 // The start-up reading of files: dat.ini (created as "6452" when missing; a damaged one is reported,
-// left untouched, and the defaults are used), the lottery folder (created when missing) and the draw
-// statistics file (a damaged one is reported and left untouched; the table stays empty). Returns every
-// problem met; the state is usable in every case.
+// left untouched, and the defaults are used), the lottery folder (created when missing), the start-up
+// focus file and the draw statistics file (a damaged one is reported and left untouched; the table stays
+// empty). Returns every problem met; the state is usable in every case.
 std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& papkaProgrammy);
+
+// Reads the focus file `fileFokusirovki` into state.focus and writes the short names of the language into
+// it. A missing start-up file bd/1-st.ini is created with the default setup; a damaged focus file is
+// reported, left as it is, and the default setup is used.
+Status reloadFocusSetup(ProgramState& state);
 
 // Loads the draw statistics file of the current lottery into state.draws; on a problem the table is
 // empty and the file is left as it is.

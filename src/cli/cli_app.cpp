@@ -28,6 +28,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addDrawsCommand);
     add(addImportCommand);
     add(addExportCommand);
+    add(addFocusCommand);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "app/lottery_kinds.h"
+#include "filters/filter_table.h"
 #include "texts/messages.h"
 
 namespace quorvex::cli {
@@ -42,7 +43,14 @@ std::vector<Error> CliContext::open() {
         }
     }
     if (!options.focus.empty()) {
-        state.fileFokusirovki = options.focus;
+        std::erase_if(problems,
+                      [&](const Error& problem) { return problem.file == state.fileFokusirovki.string(); });
+        state.fileFokusirovki = std::filesystem::absolute(options.focus);
+        if (auto loaded = reloadFocusSetup(state); !loaded) {
+            problems.push_back(loaded.error());
+        }
+    } else {
+        applyShortNames(state.focus.arr_Filtry, state.yazyk);
     }
     return problems;
 }

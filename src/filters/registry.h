@@ -34,18 +34,18 @@ struct SpinnerInfo {
 };
 
 struct FilterInfo {
-    int number;                 // row of arr_Filtry, 1..293
-    std::string_view button;    // "BitBtnNNN", the key by which rows are found
-    std::string_view checkBox;  // the enable check box
-    std::string_view tabSheet;  // "TabSheetN" that carries the filter
+    int number;                // row of arr_Filtry, 1..293
+    std::string_view button;   // "BitBtnNNN", the key by which rows are found
+    std::string_view checkBox; // the enable check box
+    std::string_view tabSheet; // "TabSheetN" that carries the filter
     ConditionMenu menu;
     FilterKind kind;
     SpinnerInfo spinner;
-    EqualsRule buttonEquals;    // how the button's hit count judges "="
-    EqualsRule forecastEquals;  // how the forecast pass judges "="
-    int overlaySkip;            // leading draws the overlay does not judge
+    EqualsRule buttonEquals;       // how the button's hit count judges "="
+    EqualsRule forecastEquals;     // how the forecast pass judges "="
+    int overlaySkip;               // leading draws the overlay does not judge
     std::string_view forecastCode; // "pdjf" of the earlier-draw position filters, else ""
-    bool sixNumbersOnly;        // absent on 5-number lotteries
+    bool sixNumbersOnly;           // absent on 5-number lotteries
 };
 
 // The 287 filters in ascending filter number.
@@ -55,10 +55,10 @@ const FilterInfo* findFilterByButton(std::string_view button);
 
 // The pages of `PageControl1` in page order (index from 0).
 struct TabSheetInfo {
-    std::string_view name;   // "TabSheet11"
+    std::string_view name; // "TabSheet11"
     int pageIndex;
-    bool sixNumbersOnly;     // TabSheet9
-    bool hasFilters;         // false for the number page and the luck page
+    bool sixNumbersOnly; // TabSheet9
+    bool hasFilters;     // false for the number page and the luck page
 };
 std::span<const TabSheetInfo> tabSheets();
 const TabSheetInfo* findTabSheet(std::string_view name);

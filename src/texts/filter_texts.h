@@ -10,9 +10,9 @@ namespace quorvex::texts {
 
 struct FilterText {
     int number;
-    LocalizedText shortName;     // written into column 7 of arr_Filtry at every reload
-    std::string_view extraName;  // a third name some entries carry (BitBtn2); never shown
-    LocalizedText foot;          // the chart foot text of the filter's button
+    LocalizedText shortName;    // written into column 7 of arr_Filtry at every reload
+    std::string_view extraName; // a third name some entries carry (BitBtn2); never shown
+    LocalizedText foot;         // the chart foot text of the filter's button
 };
 
 // The 287 filters in ascending filter number.
@@ -20,10 +20,10 @@ std::span<const FilterText> filterTexts();
 const FilterText* findFilterText(int number);
 
 struct TabSheetText {
-    std::string_view name;       // "TabSheet1"
-    LocalizedText caption;       // the tab's caption
-    LocalizedText chartTitle;    // set when the sheet is shown ("" when the sheet sets none)
-    LocalizedText chartFoot;     // set when the sheet is shown ("" when the sheet sets none)
+    std::string_view name;    // "TabSheet1"
+    LocalizedText caption;    // the tab's caption
+    LocalizedText chartTitle; // set when the sheet is shown ("" when the sheet sets none)
+    LocalizedText chartFoot;  // set when the sheet is shown ("" when the sheet sets none)
 };
 std::span<const TabSheetText> tabSheetTexts();
 const TabSheetText* findTabSheetText(std::string_view name);

@@ -110,6 +110,23 @@ LocalizedText notEnoughMemory() {
     return {"не хватает памяти", "not enough memory"};
 }
 
+LocalizedText filterBaseNotANumber(std::string_view text) {
+    return {"база фильтра " + quoted(text) + " не целое число",
+            "the filter's base " + quoted(text) + " is not a whole number"};
+}
+LocalizedText filterBandNotANumber(std::string_view text) {
+    return {"полоса фильтра " + quoted(text) + " не целое число",
+            "the filter's band " + quoted(text) + " is not a whole number"};
+}
+LocalizedText focusFileTooShort(int lines) {
+    return {"строк " + std::to_string(lines) + ", в файле фокусировки их не меньше 361",
+            std::to_string(lines) + " lines, a focus file has at least 361"};
+}
+LocalizedText focusFileBadDate(std::string_view text) {
+    return {"дата прогноза " + quoted(text) + " не в виде ДД.ММ.ГГГГ",
+            "the forecast date " + quoted(text) + " is not DD.MM.YYYY"};
+}
+
 LocalizedText drawTableSavedFromGrid() {
     return {"Таблица тиражей сохранена, программа будет перезагружена",
             "Table of the draws are saved. The program will be restarted"};

@@ -39,6 +39,11 @@ LocalizedText importLineBadDate(std::string_view text);
 
 LocalizedText notEnoughMemory();
 
+LocalizedText filterBaseNotANumber(std::string_view text);
+LocalizedText filterBandNotANumber(std::string_view text);
+LocalizedText focusFileTooShort(int lines);
+LocalizedText focusFileBadDate(std::string_view text);
+
 // "Таблица тиражей сохранена, программа будет перезагружена" after the grid writer.
 LocalizedText drawTableSavedFromGrid();
 // The same notice after the import writer (its English wording differs by one word).

@@ -1,5 +1,5 @@
 // The shipped draw statistics files are the last 50 real draws of data/history, written by the program's
-// own writer. With QUORVEX_REGENERATE=1 this test writes them (scripts/make_shipped_draws.sh) instead of
+// own writer. With QUORVEX_REGENERATE=1 this test writes them (scripts/make_shipped_data.sh) instead of
 // comparing, so the files and the check come from one piece of code.
 #include "app/files.h"
 #include "app/lottery_kinds.h"
@@ -68,7 +68,7 @@ TEST(shippedData, drawFilesAreTheLastFiftyRealDrawsWrittenByTheProgram) {
         const auto stored = readFileBytes(shipped);
         ASSERT_TRUE(stored) << shipped;
         EXPECT_EQ(stored.value(), expected)
-            << kind.nameLotery << ": regenerate with scripts/make_shipped_draws.sh";
+            << kind.nameLotery << ": regenerate with scripts/make_shipped_data.sh";
     }
 }
 

@@ -98,5 +98,45 @@ TEST_F(cliTest, userErrorsExitWithOneAndBadArgumentsWithTwo) {
     EXPECT_EQ(run({"--help"}).status, 0);
 }
 
+TEST_F(cliTest, focusShowSaveAndTheFocusOptionWorkOnTheSetupInUse) {
+    init();
+    const auto shown = run({"focus", "show"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const auto setup = shown.json();
+    ASSERT_EQ(setup["rows"].size(), 311u);
+    ASSERT_EQ(setup["numbers"].size(), 49u);
+    EXPECT_EQ(setup["rows"][0]["bb"], "BitBtn1");
+    EXPECT_EQ(setup["rows"][0]["filter"]["spinner"]["upDown"], "UpDown1");
+    EXPECT_EQ(setup["rows"][31]["filter"]["code"], "1111");
+    EXPECT_EQ(setup["numbers"][0], nlohmann::json::parse(R"({"number":1,"box":"246","chosen":"1"})"));
+
+    const auto saved =
+        run({"focus", "save", path("mine.txt").string(), "--set", "288:=:120:30:on", "--set", "1:<=:40"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.json()["enabled"], 7);
+    const auto mine = run({"--focus", path("mine.txt").string(), "--lang", "ru", "focus", "show"}).json();
+    EXPECT_EQ(mine["rows"][287]["u"], "=");
+    EXPECT_EQ(mine["rows"][287]["v"], "120");
+    EXPECT_EQ(mine["rows"][287]["e"], "30");
+    EXPECT_EQ(mine["rows"][287]["b"], "True");
+    EXPECT_EQ(mine["rows"][287]["c"], "сумма чисел");
+    EXPECT_EQ(mine["rows"][0]["v"], "40");
+    EXPECT_EQ(run({"--focus", path("mine.txt").string(), "info"}).json()["focus"], "mine.txt");
+}
+
+TEST_F(cliTest, aWrongSettingOrADamagedFocusFileIsRefused) {
+    init();
+    for (const char* setting : {"25:=:1", "1:=<:5", "1:=:x", "1:=:5:401", "1:=:5:on:3", "1"}) {
+        EXPECT_EQ(run({"focus", "save", path("x.txt").string(), "--set", setting}).status, 2) << setting;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("x.txt")));
+    testing::writeText(path("short.txt"), "header\r\n");
+    const auto refused = run({"--focus", path("short.txt").string(), "focus", "show"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("short.txt, line 1: 1 lines, a focus file has at least 361"),
+              std::string::npos)
+        << refused.err;
+}
+
 } // namespace
 } // namespace quorvex

@@ -15,5 +15,6 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context);
 CommandAction addDrawsCommand(CLI::App& app, CliContext& context);
 CommandAction addImportCommand(CLI::App& app, CliContext& context);
 CommandAction addExportCommand(CLI::App& app, CliContext& context);
+CommandAction addFocusCommand(CLI::App& app, CliContext& context);
 
 } // namespace quorvex::cli

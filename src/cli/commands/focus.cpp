@@ -1,0 +1,105 @@
+#include "cli/commands/commands.h"
+#include "cli/setting_overrides.h"
+#include "filters/registry.h"
+#include "setups/default_setup.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvex::cli {
+namespace {
+
+std::string_view menuName(ConditionMenu menu) {
+    return menu == ConditionMenu::PopupMenu1 ? "PopupMenu1" : "PopupMenu2";
+}
+
+nlohmann::json registryFacts(const FilterInfo& filter) {
+    nlohmann::json facts{
+        {"tabSheet", filter.tabSheet},
+        {"menu", menuName(filter.menu)},
+        {"kind", filter.kind == FilterKind::FourCondition ? "four-condition" : "two-condition"},
+        {"buttonEquals", filter.buttonEquals == EqualsRule::Band ? "band" : "exact"},
+        {"forecastEquals", filter.forecastEquals == EqualsRule::Band ? "band" : "exact"},
+        {"overlaySkip", filter.overlaySkip},
+        {"sixNumbersOnly", filter.sixNumbersOnly}};
+    if (!filter.spinner.upDown.empty()) {
+        facts["spinner"] = {{"upDown", filter.spinner.upDown},
+                            {"display", filter.spinner.display},
+                            {"min", filter.spinner.minimum},
+                            {"max", filter.spinner.maximum},
+                            {"default", filter.spinner.position}};
+    }
+    if (!filter.forecastCode.empty()) {
+        facts["code"] = filter.forecastCode;
+    }
+    return facts;
+}
+
+nlohmann::json focusJson(const FocusSetup& setup) {
+    static constexpr const char* columnNames[] = {"n", "st", "v", "b", "u", "bb", "c", "cb", "e"};
+    nlohmann::json rows = nlohmann::json::array();
+    for (int row = 1; row <= FilterTable::rowCount; ++row) {
+        nlohmann::json entry{{"row", row}};
+        for (int column = 1; column <= FilterTable::columnCount; ++column) {
+            entry[columnNames[column - 1]] = setup.arr_Filtry.cell(row, column);
+        }
+        if (const FilterInfo* filter = findFilter(row)) {
+            entry["filter"] = registryFacts(*filter);
+        }
+        rows.push_back(std::move(entry));
+    }
+    nlohmann::json numbers = nlohmann::json::array();
+    for (int number = 1; number <= numberControls; ++number) {
+        numbers.push_back({{"number", number},
+                           {"box", setup.arr_VybrannyeChisla.cell(number, 2)},
+                           {"chosen", setup.arr_VybrannyeChisla.cell(number, 3)}});
+    }
+    return {{"rows", rows}, {"numbers", numbers}, {"notebook", setup.tekstBloknota}};
+}
+
+int writeSetup(CliContext& context, const std::string& file, const FocusSetup& setup) {
+    if (auto written = writeFocusFile(file, setup, context.state.shortDateFormat); !written) {
+        return context.fail(written.error());
+    }
+    context.out() << nlohmann::json{{"file", file}, {"enabled", enabledFilterCount(setup.arr_Filtry)}}.dump()
+                  << "\n";
+    return 0;
+}
+
+} // namespace
+
+CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("focus", "the filter settings (focus file) in use");
+    command->require_subcommand(1);
+    auto* show =
+        command->add_subcommand("show", "the settings table, the number choice and the notebook as JSON");
+    auto* save =
+        command->add_subcommand("save", "write a focus file from the settings in use and the --set changes");
+    auto* makeDefault =
+        command->add_subcommand("default", "write the start-up focus file of a new data folder");
+    struct Options {
+        std::string file;
+        std::vector<std::string> overrides;
+    };
+    auto options = std::make_shared<Options>();
+    save->add_option("FILE", options->file, "focus file to write")->required();
+    save->add_option("--set", options->overrides, "change a filter: N:COND:BASE[:BAND][:on|off]")
+        ->check([](const std::string& text) { return describeSettingOverrideProblem(text); });
+    makeDefault->add_option("FILE", options->file, "focus file to write")->required();
+    return [&context, show, save, options] {
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        FocusSetup setup = context.state.focus;
+        if (show->parsed()) {
+            context.out() << focusJson(setup).dump() << "\n";
+            return 0;
+        }
+        if (save->parsed()) {
+            applySettingOverrides(setup.arr_Filtry, options->overrides);
+            return writeSetup(context, options->file, setup);
+        }
+        return writeSetup(context, options->file, defaultFocusSetup());
+    };
+}
+
+} // namespace quorvex::cli

@@ -1,0 +1,73 @@
+#include "filters/hit_summary.h"
+
+#include "filters/registry.h"
+
+#include <algorithm>
+
+namespace quorvex {
+namespace {
+
+bool twoConditionMiss(Condition condition, int value) {
+    if (value == 2) {
+        return false;
+    }
+    return (condition == Condition::Equal && value == 0) || (condition == Condition::NotEqual && value == 1);
+}
+
+bool fourConditionMiss(Condition condition, int value, int base, int band) {
+    return condition != Condition::None && !meetsCondition(condition, value, base, band);
+}
+
+} // namespace
+
+void HitTable::fill(char mark) {
+    for (Row& row : m_rows) {
+        row.fill(mark);
+    }
+}
+
+std::string HitTable::text(int filterRow, int count) const {
+    const Row& marks = row(filterRow);
+    return std::string(marks.begin(), marks.begin() + std::min(count, numberLineLength));
+}
+
+HitSummary proc_summaAllGraphics(int nomFilter, std::string_view uslovie, int baza, int band,
+                                 std::span<const int> arr_Grafik, int kolPropuskov) {
+    HitSummary summary;
+    summary.popadaniya.fill('1');
+    const Condition condition = parseCondition(uslovie);
+    const FilterInfo* filter = findFilter(nomFilter);
+    const int stored = std::min<int>(static_cast<int>(arr_Grafik.size()), numberLineLength);
+    for (int draw = 1; draw <= stored && filter != nullptr; ++draw) {
+        const int value = arr_Grafik[draw - 1];
+        const bool miss =
+            filter->kind == FilterKind::TwoCondition
+                ? twoConditionMiss(condition, value)
+                : fourConditionMiss(condition, value, baza, condition == Condition::Equal ? band : 0);
+        if (miss) {
+            summary.popadaniya[draw - 1] = '0';
+        }
+    }
+    summary.label89 = numberLineLength;
+    for (int number = 1; number <= numberLineLength; ++number) {
+        NumberColour& colour = summary.numberLine[number - 1];
+        colour = number <= stored ? NumberColour::Lime : NumberColour::Grey;
+        if (number <= stored && summary.popadaniya[number - 1] == '0') {
+            colour = NumberColour::Red;
+        }
+        if (colour != NumberColour::Lime) {
+            --summary.label89;
+        }
+    }
+    for (int number = 1; number <= std::min(kolPropuskov, numberLineLength); ++number) {
+        summary.numberLine[number - 1] = NumberColour::Navy;
+    }
+    return summary;
+}
+
+int countHits(std::span<const int> arr_Grafik, Condition condition, int base, int band) {
+    return static_cast<int>(std::ranges::count_if(
+        arr_Grafik, [&](int value) { return meetsCondition(condition, value, base, band); }));
+}
+
+} // namespace quorvex

@@ -1,0 +1,100 @@
+#include "app/files.h"
+#include "app/lottery_kinds.h"
+#include "filters/registry.h"
+#include "setups/default_setup.h"
+#include "stats/draw_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace quorvex {
+namespace {
+
+const std::filesystem::path shippedBd = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data" / "bd";
+
+TEST(defaultSetup, theShippedStartUpFileIsExactlyWhatTheWriterMakes) {
+    const auto shipped = readFileBytes(shippedBd / "1-st.ini");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped.value(), focusFileBytes(defaultFocusSetup(), DateFormat()))
+        << "regenerate with scripts/make_shipped_data.sh";
+}
+
+TEST(defaultSetup, everyFilterRowNamesItsControlsAndEveryNumberIsChosen) {
+    const FocusSetup setup = defaultFocusSetup();
+    const FilterTable& table = setup.arr_Filtry;
+    for (const FilterInfo& filter : filterRegistry()) {
+        const int row = filter.number;
+        EXPECT_EQ(table.cell(row, column::button), filter.button);
+        EXPECT_EQ(table.cell(row, column::checkBox), filter.checkBox);
+        const std::string controls =
+            filter.spinner.upDown.empty()
+                ? std::string(filter.forecastCode)
+                : std::string(filter.spinner.display) + "," + std::string(filter.spinner.upDown);
+        EXPECT_EQ(table.cell(row, column::controls), controls) << row;
+        EXPECT_TRUE(table.integer(row, column::base)) << row;
+        EXPECT_NE(parseCondition(table.cell(row, column::condition)), Condition::None) << row;
+        if (!filter.spinner.upDown.empty()) {
+            const int base = *table.integer(row, column::base);
+            EXPECT_TRUE(base >= filter.spinner.minimum && base <= filter.spinner.maximum) << row;
+        }
+        EXPECT_FALSE(filter.sixNumbersOnly && table.enabled(row))
+            << "a 5-number lottery could not use " << row;
+    }
+    EXPECT_EQ(table.cell(spinnerPositionsRow, 5), "2011");
+    EXPECT_EQ(setup.arr_VybrannyeChisla.chosenCount(49), 49);
+    EXPECT_TRUE(setup.tekstBloknota.empty());
+}
+
+// The values of the filters the start-up setup switches on, computed here independently of the
+// program's statistics.
+const std::map<int, std::function<int(const std::vector<int>&)>> independentValues{
+    {1, [](const auto& d) { return *std::ranges::max_element(d); }},
+    {2, [](const auto& d) { return *std::ranges::min_element(d); }},
+    {3, [](const auto& d) { return *std::ranges::max_element(d) - *std::ranges::min_element(d); }},
+    {6,
+     [](const auto& d) {
+         return static_cast<int>(std::ranges::count_if(d, [](int n) { return n % 2 == 0; }));
+     }},
+    {11,
+     [](const auto& d) {
+         const std::set<int> listed{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+         return static_cast<int>(std::ranges::count_if(d, [&](int n) { return listed.contains(n); }));
+     }},
+    {21,
+     [](const auto& d) {
+         std::set<int> tens;
+         for (int n : d) {
+             tens.insert((n - 1) / 10);
+         }
+         return static_cast<int>(tens.size());
+     }},
+};
+
+TEST(defaultSetup, eachEnabledFilterLetsFourFifthsOfEveryShippedHistoryThrough) {
+    for (const auto& kind : lotteryKinds) {
+        const auto draws =
+            loadDrawTable(shippedBd / std::string(kind.nameLotery) / "bd_statist" / "bd_statist.txt",
+                          {kind.kolChisel, kind.maxChislo}, DateFormat());
+        ASSERT_TRUE(draws) << kind.nameLotery;
+        const DrawTable& table = draws.value();
+        for (const DefaultFilterSetting& setting : defaultEnabledFilters()) {
+            ASSERT_TRUE(independentValues.contains(setting.number))
+                << "no independent check of " << setting.number;
+            int passed = 0;
+            for (const RankedDraw& ranked : table.arr_RanzzirStatistika) {
+                const std::vector<int> numbers(ranked.begin(), ranked.begin() + kind.kolChisel);
+                passed +=
+                    meetsCondition(parseCondition(setting.condition),
+                                   independentValues.at(setting.number)(numbers), setting.base, setting.band);
+            }
+            EXPECT_GE(passed * 5, table.kolTirazzey * 4) << kind.nameLotery << " filter " << setting.number;
+        }
+    }
+}
+
+} // namespace
+} // namespace quorvex
