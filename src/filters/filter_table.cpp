@@ -117,6 +117,39 @@ std::string buttonCaption(const FilterTable& table, int row) {
     return conditionFirst ? condition + name : name + condition;
 }
 
+std::vector<BaseControl> baseControls(const FilterTable& table) {
+    std::vector<BaseControl> controls;
+    for (int row = 1; row <= FilterTable::rowCount; ++row) {
+        const std::string& names = table.cell(row, column::controls);
+        const auto comma = names.find(',');
+        if (table.cell(row, column::button).find("BitBtn") == std::string::npos ||
+            names.find("UpDown") == std::string::npos || comma == std::string::npos) {
+            continue;
+        }
+        controls.push_back({row, names.substr(0, comma), names.substr(comma + 1),
+                            table.integer(row, column::base), table.cell(row, column::base)});
+    }
+    return controls;
+}
+
+void setBase(FilterTable& table, int row, int position) {
+    table.cell(row, column::base) = std::to_string(position);
+}
+
+std::array<std::optional<int>, row28Spinners.size()> storedSpinnerPositions(const FilterTable& table) {
+    std::array<std::optional<int>, row28Spinners.size()> positions;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        positions[i] = table.integer(spinnerPositionsRow, 3 + static_cast<int>(i));
+    }
+    return positions;
+}
+
+void storeSpinnerPositions(FilterTable& table, const std::array<int, row28Spinners.size()>& positions) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        table.cell(spinnerPositionsRow, 3 + static_cast<int>(i)) = std::to_string(positions[i]);
+    }
+}
+
 int enabledFilterCount(const FilterTable& table) {
     int count = 0;
     for (int row = 1; row <= FilterTable::rowCount; ++row) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvex {
 
@@ -78,6 +79,24 @@ void applyShortNames(FilterTable& table, Language language);
 // The caption of a filter button: condition then short name for the two-condition filters, short
 // name then condition for the others.
 std::string buttonCaption(const FilterTable& table, int row);
+
+// A row's base as its controls show it: the spinner named in column 2 ("display,spinner") takes column 3
+// as its position (nothing when column 3 is no number), the display shows column 3 as it stands.
+struct BaseControl {
+    int row;
+    std::string display;
+    std::string upDown;
+    std::optional<int> position;
+    std::string caption;
+};
+// Rows 1..311 whose column 6 names a button and whose column 2 names a spinner.
+std::vector<BaseControl> baseControls(const FilterTable& table);
+// A filter run writes the spinner's position back as the row's base.
+void setBase(FilterTable& table, int row, int position);
+
+// The positions row 28 keeps for `row28Spinners` (nothing where a column is no number), and storing them.
+std::array<std::optional<int>, row28Spinners.size()> storedSpinnerPositions(const FilterTable& table);
+void storeSpinnerPositions(FilterTable& table, const std::array<int, row28Spinners.size()>& positions);
 
 // Counts the enable boxes named in column 8 whose column 4 is "True" (`Label50`).
 int enabledFilterCount(const FilterTable& table);

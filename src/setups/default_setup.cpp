@@ -60,9 +60,9 @@ FocusSetup defaultFocusSetup() {
         table.cell(setting.number, column::condition) = std::string(setting.condition);
         table.cell(setting.number, column::band) = std::to_string(setting.band);
     }
-    for (std::size_t i = 0; i < row28Spinners.size(); ++i) {
-        table.cell(spinnerPositionsRow, 3 + static_cast<int>(i)) = std::to_string(row28Spinners[i].position);
-    }
+    std::array<int, row28Spinners.size()> positions{};
+    std::ranges::transform(row28Spinners, positions.begin(), &StoredSpinner::position);
+    storeSpinnerPositions(table, positions);
     setup.arr_VybrannyeChisla = ChosenNumbers::allChosen();
     return setup;
 }

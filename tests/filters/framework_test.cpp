@@ -101,6 +101,23 @@ TEST(filterTable, shortNamesFollowTheLanguageAndCaptionsTheCondition) {
     EXPECT_EQ(enabledFilterCount(table), 7);
 }
 
+TEST(filterTable, basesGoToTheSpinnersNamedInColumnTwoAndRow28KeepsSixPositions) {
+    FilterTable table = defaultFocusSetup().arr_Filtry;
+    table.cell(9, column::base) = "12a";
+    const auto controls = baseControls(table);
+    EXPECT_EQ(controls.size(), 148u); // every four-condition filter
+    EXPECT_EQ(controls.front().display, "StaticText33");
+    EXPECT_EQ(controls.front().upDown, "UpDown1");
+    EXPECT_EQ(controls.front().position, 15);
+    EXPECT_EQ(controls[8].caption, "12a"); // the display shows the stored text
+    EXPECT_EQ(controls[8].position, std::nullopt);
+    setBase(table, 9, 7);
+    EXPECT_EQ(table.cell(9, column::base), "7");
+    EXPECT_EQ(storedSpinnerPositions(table)[2], 2011);
+    storeSpinnerPositions(table, {1, 2, 2020, 4, 5, 1990});
+    EXPECT_EQ(table.cell(spinnerPositionsRow, 8), "1990");
+}
+
 TEST(overlay, withNoEnabledFilterEveryStoredDrawIsYellow) {
     FilterTable table;
     const Overlay overlay = overlayEnabledFilters(table, HitTable{}, 30, 6);
