@@ -114,6 +114,10 @@ LocalizedText filterBaseNotANumber(std::string_view text) {
     return {"база фильтра " + quoted(text) + " не целое число",
             "the filter's base " + quoted(text) + " is not a whole number"};
 }
+LocalizedText filterNotInThisLottery(int filter) {
+    return {"фильтра " + std::to_string(filter) + " нет в этой лотерее",
+            "filter " + std::to_string(filter) + " does not exist in this lottery"};
+}
 LocalizedText filterBandNotANumber(std::string_view text) {
     return {"полоса фильтра " + quoted(text) + " не целое число",
             "the filter's band " + quoted(text) + " is not a whole number"};

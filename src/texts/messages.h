@@ -40,6 +40,7 @@ LocalizedText importLineBadDate(std::string_view text);
 LocalizedText notEnoughMemory();
 
 LocalizedText filterBaseNotANumber(std::string_view text);
+LocalizedText filterNotInThisLottery(int filter);
 LocalizedText filterBandNotANumber(std::string_view text);
 LocalizedText focusFileTooShort(int lines);
 LocalizedText focusFileBadDate(std::string_view text);

@@ -1,0 +1,123 @@
+#include "filters/catalogue/catalogue.h"
+
+#include "filters/overlay.h"
+#include "filters/registry.h"
+#include "texts/messages.h"
+
+#include <algorithm>
+
+namespace quorvex {
+namespace {
+
+using catalogue::FamilyResult;
+using catalogue::HitCounting;
+
+int countButtonHits(const FamilyResult& result, Condition condition, int base, int band) {
+    const int last = static_cast<int>(result.values.size());
+    int hits = 0;
+    for (int draw = std::max(1, result.firstCounted); draw <= last; ++draw) {
+        const int value = result.values[draw - 1];
+        if (result.counting == HitCounting::YesNo) {
+            hits += (condition == Condition::Equal && value == 1) || (condition == Condition::NotEqual && value == 0);
+        } else {
+            hits += meetsCondition(condition, value, base, band);
+        }
+    }
+    return condition == Condition::NotEqual ? hits + result.notEqualBonus : hits;
+}
+
+double largestValue(const std::vector<ChartPoint>& points) {
+    double largest = 0;
+    for (const ChartPoint& point : points) {
+        largest = std::max(largest, point.y);
+    }
+    return largest;
+}
+
+// The band rectangle of `proc_toDraw_Polosa`.
+ChartRectangle bandRectangle(Condition condition, int base, int band, int kolTirazzey, double largest) {
+    const double top = condition == Condition::Equal            ? base + band
+                       : condition == Condition::GreaterOrEqual ? largest
+                       : condition == Condition::LessOrEqual    ? 0
+                                                                : base;
+    return {1, static_cast<double>(kolTirazzey), static_cast<double>(base), top};
+}
+
+FilterChart chartOf(const FamilyResult& result, Condition condition, int base, int band,
+                    const FilterContext& context) {
+    FilterChart chart;
+    const int kolTirazzey = static_cast<int>(result.values.size());
+    // The yes/no families draw their base line at 1 with "=" and at 0 otherwise.
+    const int baseLine = result.drawBand ? base : (condition == Condition::Equal ? 1 : 0);
+    for (int draw = std::max(1, result.firstPlotted); draw <= kolTirazzey; ++draw) {
+        chart.series.push_back({static_cast<double>(draw), static_cast<double>(result.values[draw - 1])});
+        chart.baseLine.push_back({static_cast<double>(draw), static_cast<double>(baseLine)});
+    }
+    const double largest = largestValue(chart.series);
+    if (result.drawBand) {
+        chart.band = bandRectangle(condition, base, band, kolTirazzey, largest);
+    }
+    const double markerTop = result.drawBand ? largest : std::max(1.0, largest);
+    chart.marker = {static_cast<double>(context.nomStrokiPrognoza - 1), static_cast<double>(kolTirazzey), markerTop, 0};
+    return chart;
+}
+
+} // namespace
+
+std::optional<FamilyResult> computeFilter(int filter, const FilterTable& settings, const FilterContext& context) {
+    if (findFilter(filter) == nullptr || !filterPresent(filter, context.kolChisel)) {
+        return std::nullopt;
+    }
+    for (const auto family : {catalogue::staticFilter, catalogue::rankedPositionFilter, catalogue::numberDateFilter,
+                              catalogue::digitFilter, catalogue::repeatFilter, catalogue::differenceFilter,
+                              catalogue::rowFilter, catalogue::arithmeticFilter}) {
+        if (auto result = family(filter, settings, context)) {
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
+Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, const FilterContext& context) {
+    const FilterInfo* info = findFilter(filter);
+    auto computed = computeFilter(filter, settings, context);
+    if (info == nullptr || !computed) {
+        return Error{"", filter, texts::filterNotInThisLottery(filter)};
+    }
+    FilterResult result;
+    result.filter = filter;
+    result.condition = settings.cell(filter, column::condition);
+    const Condition condition = parseCondition(result.condition);
+    const auto storedBase = settings.integer(filter, column::base);
+    const auto storedBand = settings.band(filter);
+    if (info->kind == FilterKind::FourCondition && !storedBase) {
+        return Error{"", filter, texts::filterBaseNotANumber(settings.cell(filter, column::base))};
+    }
+    if (condition == Condition::Equal && !storedBand) {
+        return Error{"", filter, texts::filterBandNotANumber(settings.cell(filter, column::band))};
+    }
+    // The yes/no filters have no spinner: their base is 1 with "=" and 0 otherwise.
+    result.base = info->kind == FilterKind::TwoCondition ? (condition == Condition::Equal ? 1 : 0) : *storedBase;
+    result.band = condition == Condition::Equal ? storedBand.value_or(0) : 0;
+    const int countedBand = info->buttonEquals == EqualsRule::Exact ? 0 : result.band;
+    FamilyResult& family = *computed;
+    result.values = family.values;
+    result.kolPropuskov = family.kolPropuskov;
+    result.kolPopadaniy = countButtonHits(family, condition, result.base, countedBand);
+    result.summary = proc_summaAllGraphics(filter, result.condition, result.base, result.band, family.values,
+                                           family.kolPropuskov);
+    result.foot = family.foot;
+    result.message = family.message;
+    result.chart = chartOf(family, condition, result.base, result.band, context);
+    return result;
+}
+
+FilterSeries Catalogue::series(int filterNumber, const FilterTable& settings, const FilterContext& context) const {
+    auto computed = computeFilter(filterNumber, settings, context);
+    if (!computed) {
+        return FilterSeries{std::vector<int>(context.draws.kolTirazzey, 0), 0};
+    }
+    return FilterSeries{std::move(computed->values), computed->kolPropuskov};
+}
+
+} // namespace quorvex

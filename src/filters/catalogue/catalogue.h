@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/error.h"
+#include "filters/catalogue/family.h"
+#include "filters/hit_summary.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+struct ChartPoint {
+    double x;
+    double y;
+    bool operator==(const ChartPoint&) const = default;
+};
+
+// A rectangle of the chart: x from x0 to x1, y from y0 to y1.
+struct ChartRectangle {
+    double x0;
+    double x1;
+    double y0;
+    double y1;
+    bool operator==(const ChartRectangle&) const = default;
+};
+
+// What the chart shows after a filter button: the series (`Series1`), the base line (`Series2`), the band
+// (`Series3`, none for the yes/no families) and the marker of the draws after the forecast row (`Series6`).
+struct FilterChart {
+    std::vector<ChartPoint> series;
+    std::vector<ChartPoint> baseLine;
+    std::optional<ChartRectangle> band;
+    ChartRectangle marker{};
+};
+
+// Everything a filter button produces, for the window to paint and the command line to print.
+struct FilterResult {
+    int filter = 0;
+    std::vector<int> values; // arr_Grafik
+    int kolPopadaniy = 0;    // the button's hit count (`StaticText3`)
+    HitSummary summary;      // the hit-table row, the number line and `Label89`
+    int kolPropuskov = 0;
+    int base = 0;
+    int band = 0;
+    std::string condition;
+    LocalizedText foot;
+    std::optional<LocalizedText> message;
+    FilterChart chart;
+};
+
+// Presses the button of filter `filter`: base from column 3, condition from column 5, band from column 9
+// with "=", the values of every stored draw, the hit count, the hit summary and the chart. A base or band
+// that is no number is an Error naming the row.
+Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, const FilterContext& context);
+
+// The catalogue as the settings framework sees it (run every enabled filter, the overlay).
+class Catalogue final : public FilterStatistics {
+public:
+    FilterSeries series(int filterNumber, const FilterTable& settings, const FilterContext& context) const override;
+};
+
+// The family result of one filter; nothing for a number that is no filter of this lottery.
+std::optional<catalogue::FamilyResult> computeFilter(int filter, const FilterTable& settings,
+                                                     const FilterContext& context);
+
+} // namespace quorvex

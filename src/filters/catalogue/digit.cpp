@@ -1,0 +1,7 @@
+#include "filters/catalogue/family.h"
+
+namespace quorvex::catalogue {
+
+std::optional<FamilyResult> digitFilter(int, const FilterTable&, const FilterContext&) { return std::nullopt; }
+
+} // namespace quorvex::catalogue

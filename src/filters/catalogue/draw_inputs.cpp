@@ -1,0 +1,44 @@
+#include "filters/catalogue/draw_inputs.h"
+
+#include <charconv>
+
+namespace quorvex::catalogue {
+
+std::vector<int> drawNumbers(const FilterContext& context, int row) {
+    std::vector<int> numbers;
+    numbers.reserve(context.kolChisel);
+    for (int column = 3; column < 3 + context.kolChisel; ++column) {
+        const std::string& text = context.draws.cell(row, column);
+        int value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row) {
+    const RankedDraw& ranked = context.draws.arr_RanzzirStatistika[row - 1];
+    return {ranked.data(), static_cast<std::size_t>(context.kolChisel)};
+}
+
+const std::string& drawDate(const FilterContext& context, int row) { return context.draws.cell(row, 2); }
+
+int reduceInto(int x, int m) {
+    if (x >= 1 && x <= m) {
+        return x;
+    }
+    const int rest = x % m;
+    return rest == 0 ? m : rest;
+}
+
+int digitSum(std::string_view text) {
+    int sum = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            sum += c - '0';
+        }
+    }
+    return sum;
+}
+
+} // namespace quorvex::catalogue

@@ -1,0 +1,1 @@
+#include "filters/frequency_tool.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// The calendar functions of the luck page (`UnitSky`).
+namespace quorvex {}

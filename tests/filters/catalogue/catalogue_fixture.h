@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/lottery_kinds.h"
+#include "filters/catalogue/catalogue.h"
+#include "setups/default_setup.h"
+#include "stats/draw_file.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvex::testing {
+
+// Stored draws for filter tests: a small table written in the test, or the draws shipped for a lottery.
+class DrawFixture {
+public:
+    struct Draw {
+        std::string date; // DD.MM.YYYY
+        std::vector<int> numbers;
+    };
+
+    // Draws in table order (oldest first); the forecast row is the one after the last draw.
+    DrawFixture(const std::vector<Draw>& draws, int kolChisel, int maxChislo)
+        : m_kolChisel(kolChisel), m_maxChislo(maxChislo) {
+        m_table.kolTirazzey = static_cast<int>(draws.size());
+        for (int row = 1; row <= m_table.kolTirazzey; ++row) {
+            m_table.cell(row, 1) = "8";
+            m_table.cell(row, 2) = draws[row - 1].date;
+            for (int i = 0; i < kolChisel; ++i) {
+                m_table.cell(row, 3 + i) = std::to_string(draws[row - 1].numbers[i]);
+            }
+        }
+        proc_makingArray_RanzzirovStatistika(m_table, kolChisel);
+    }
+
+    // The 50 draws shipped in data/bd for `nameLotery`.
+    static DrawFixture shipped(std::string_view nameLotery) {
+        const LotteryKind* kind = findLotteryKind(nameLotery);
+        const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / std::string(nameLotery) /
+                          "bd_statist/bd_statist.txt";
+        DrawFixture fixture({}, kind->kolChisel, kind->maxChislo);
+        fixture.m_table = loadDrawTable(path, {kind->kolChisel, kind->maxChislo}, fixture.m_format).value();
+        return fixture;
+    }
+
+    FilterContext context() const {
+        return FilterContext{m_table, m_kolChisel, m_maxChislo, m_format, m_table.kolTirazzey + 1, ""};
+    }
+    const DrawTable& table() const { return m_table; }
+
+private:
+    int m_kolChisel;
+    int m_maxChislo;
+    DateFormat m_format;
+    DrawTable m_table;
+};
+
+// The start-up settings with filter `filter` given a condition, base and band.
+inline FilterTable settingsWith(int filter, const std::string& condition, int base, int band = 0) {
+    FilterTable table = defaultFocusSetup().arr_Filtry;
+    table.cell(filter, column::condition) = condition;
+    table.cell(filter, column::base) = std::to_string(base);
+    table.cell(filter, column::band) = std::to_string(band);
+    return table;
+}
+
+} // namespace quorvex::testing
