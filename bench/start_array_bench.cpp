@@ -58,5 +58,3 @@ void touchFreshMemoryOfTheSameSize(benchmark::State& state) {
 BENCHMARK(touchFreshMemoryOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

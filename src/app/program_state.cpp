@@ -6,12 +6,32 @@
 #include "forecast/combination_count.h"
 #include "setups/default_setup.h"
 #include "stats/draw_file.h"
+#include "stats/forecast_target.h"
 #include "texts/messages.h"
 
 namespace quorvex {
 
 std::filesystem::path ProgramState::drawFile() const {
     return drawFilePath(papkaProgrammy, nameLotery);
+}
+
+bool ProgramState::usesStartupFocusFile() const {
+    return fileFokusirovki.filename().string().find("1-st.ini") != std::string::npos;
+}
+
+FilterContext ProgramState::filterContext() const {
+    return FilterContext{draws, kolChisel, maxChislo, shortDateFormat, nomStrokiPrognoza, dataPrognoza};
+}
+
+void setForecastTarget(ProgramState& state) {
+    std::string& savedDate = state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled);
+    const ForecastTarget target = forecastTargetAtReload(state.draws, state.usesStartupFocusFile(), savedDate,
+                                                         state.nomStrokiPrognoza, state.shortDateFormat);
+    state.nomStrokiPrognoza = target.nomStrokiPrognoza;
+    state.dataPrognoza = target.dataPrognoza;
+    if (state.usesStartupFocusFile()) {
+        savedDate = target.dataPrognoza;
+    }
 }
 
 void applyLotteryKind(ProgramState& state, const LotteryKind& kind) {
@@ -96,6 +116,7 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
     report(ensureLotteryFolder(papkaProgrammy, state.nameLotery));
     report(reloadFocusSetup(state));
     report(reloadDraws(state));
+    setForecastTarget(state);
     return problems;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/error.h"
 #include "app/lottery_kinds.h"
+#include "filters/filter_statistics.h"
 #include "setups/focus_file.h"
 #include "stats/dates.h"
 #include "stats/draw_table.h"
@@ -28,12 +29,21 @@ struct ProgramState {
     DateFormat shortDateFormat;
     DrawTable draws;
     FocusSetup focus; // arr_Filtry, arr_VybrannyeChisla and the notebook of fileFokusirovki
+    int nomStrokiPrognoza = 1;
+    std::string dataPrognoza;
 
     int kolTirazzey() const { return draws.kolTirazzey; }
     std::filesystem::path datIniPath() const { return papkaProgrammy / "bd" / "dat.ini"; }
     std::filesystem::path startupFocusFile() const { return papkaProgrammy / "bd" / "1-st.ini"; }
     std::filesystem::path drawFile() const;
+    bool usesStartupFocusFile() const;
+    // What the filters read: the stored draws and the forecast target.
+    FilterContext filterContext() const;
 };
+
+// Sets the forecast target as a reload does, after the focus file and the draws are read; with the
+// start-up focus file the saved forecast date becomes the target's date.
+void setForecastTarget(ProgramState& state);
 
 // Sets kolChisel, maxChislo, nameLotery, papkaLotery and kolPerestanovokVsego for `kind`.
 void applyLotteryKind(ProgramState& state, const LotteryKind& kind);

@@ -29,6 +29,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addImportCommand);
     add(addExportCommand);
     add(addFocusCommand);
+    add(addSeriesCommand);
+    add(addOverlayCommand);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

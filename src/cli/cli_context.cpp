@@ -52,6 +52,7 @@ std::vector<Error> CliContext::open() {
     } else {
         applyShortNames(state.focus.arr_Filtry, state.yazyk);
     }
+    setForecastTarget(state);
     return problems;
 }
 

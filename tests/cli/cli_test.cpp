@@ -124,6 +124,32 @@ TEST_F(cliTest, focusShowSaveAndTheFocusOptionWorkOnTheSetupInUse) {
     EXPECT_EQ(run({"--focus", path("mine.txt").string(), "info"}).json()["focus"], "mine.txt");
 }
 
+TEST_F(cliTest, seriesAndOverlayDescribeTheFiltersOverTheStoredDraws) {
+    init();
+    const auto one = run({"--lang", "ru", "series", "--filter", "1", "--filter", "47"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto filters = one.json()["filters"];
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0]["button"], "BitBtn1");
+    EXPECT_EQ(filters[0]["values"].size(), 50u);
+    EXPECT_EQ(filters[0]["popadaniya"].get<std::string>().size(), 50u);
+    EXPECT_EQ(filters[0]["foot"], "Максимальные числа для каждого тиража. ");
+    EXPECT_EQ(filters[1]["kolPropuskov"], 4);
+    const auto all = run({"--lottery", "5_36", "series", "--all"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.json()["filters"].size(), 287u - 51u); // no sixth-number filters on 5 numbers
+    EXPECT_EQ(run({"series"}).status, 2);
+    EXPECT_EQ(run({"series", "--filter", "26"}).status, 1);
+
+    const auto overlay = run({"overlay"}).json();
+    ASSERT_EQ(overlay["errors"].size(), 50u);
+    int clean = 0;
+    for (const auto& errors : overlay["errors"]) {
+        clean += errors.get<int>() == 0;
+    }
+    EXPECT_EQ(overlay["yellow"], clean); // the start-up setup skips no draw
+}
+
 TEST_F(cliTest, aWrongSettingOrADamagedFocusFileIsRefused) {
     init();
     for (const char* setting : {"25:=:1", "1:=<:5", "1:=:x", "1:=:5:401", "1:=:5:on:3", "1"}) {

@@ -16,5 +16,7 @@ CommandAction addDrawsCommand(CLI::App& app, CliContext& context);
 CommandAction addImportCommand(CLI::App& app, CliContext& context);
 CommandAction addExportCommand(CLI::App& app, CliContext& context);
 CommandAction addFocusCommand(CLI::App& app, CliContext& context);
+CommandAction addSeriesCommand(CLI::App& app, CliContext& context);
+CommandAction addOverlayCommand(CLI::App& app, CliContext& context);
 
 } // namespace quorvex::cli

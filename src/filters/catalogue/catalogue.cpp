@@ -18,7 +18,8 @@ int countButtonHits(const FamilyResult& result, Condition condition, int base, i
     for (int draw = std::max(1, result.firstCounted); draw <= last; ++draw) {
         const int value = result.values[draw - 1];
         if (result.counting == HitCounting::YesNo) {
-            hits += (condition == Condition::Equal && value == 1) || (condition == Condition::NotEqual && value == 0);
+            hits += (condition == Condition::Equal && value == 1) ||
+                    (condition == Condition::NotEqual && value == 0);
         } else {
             hits += meetsCondition(condition, value, base, band);
         }
@@ -58,19 +59,22 @@ FilterChart chartOf(const FamilyResult& result, Condition condition, int base, i
         chart.band = bandRectangle(condition, base, band, kolTirazzey, largest);
     }
     const double markerTop = result.drawBand ? largest : std::max(1.0, largest);
-    chart.marker = {static_cast<double>(context.nomStrokiPrognoza - 1), static_cast<double>(kolTirazzey), markerTop, 0};
+    chart.marker = {static_cast<double>(context.nomStrokiPrognoza - 1), static_cast<double>(kolTirazzey),
+                    markerTop, 0};
     return chart;
 }
 
 } // namespace
 
-std::optional<FamilyResult> computeFilter(int filter, const FilterTable& settings, const FilterContext& context) {
+std::optional<FamilyResult> computeFilter(int filter, const FilterTable& settings,
+                                          const FilterContext& context) {
     if (findFilter(filter) == nullptr || !filterPresent(filter, context.kolChisel)) {
         return std::nullopt;
     }
-    for (const auto family : {catalogue::staticFilter, catalogue::rankedPositionFilter, catalogue::numberDateFilter,
-                              catalogue::digitFilter, catalogue::repeatFilter, catalogue::differenceFilter,
-                              catalogue::rowFilter, catalogue::arithmeticFilter}) {
+    for (const auto family :
+         {catalogue::staticFilter, catalogue::rankedPositionFilter, catalogue::numberDateFilter,
+          catalogue::digitFilter, catalogue::repeatFilter, catalogue::differenceFilter, catalogue::rowFilter,
+          catalogue::arithmeticFilter}) {
         if (auto result = family(filter, settings, context)) {
             return result;
         }
@@ -78,7 +82,8 @@ std::optional<FamilyResult> computeFilter(int filter, const FilterTable& setting
     return std::nullopt;
 }
 
-Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, const FilterContext& context) {
+Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings,
+                                       const FilterContext& context) {
     const FilterInfo* info = findFilter(filter);
     auto computed = computeFilter(filter, settings, context);
     if (info == nullptr || !computed) {
@@ -97,7 +102,8 @@ Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, 
         return Error{"", filter, texts::filterBandNotANumber(settings.cell(filter, column::band))};
     }
     // The yes/no filters have no spinner: their base is 1 with "=" and 0 otherwise.
-    result.base = info->kind == FilterKind::TwoCondition ? (condition == Condition::Equal ? 1 : 0) : *storedBase;
+    result.base =
+        info->kind == FilterKind::TwoCondition ? (condition == Condition::Equal ? 1 : 0) : *storedBase;
     result.band = condition == Condition::Equal ? storedBand.value_or(0) : 0;
     const int countedBand = info->buttonEquals == EqualsRule::Exact ? 0 : result.band;
     FamilyResult& family = *computed;
@@ -112,7 +118,8 @@ Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, 
     return result;
 }
 
-FilterSeries Catalogue::series(int filterNumber, const FilterTable& settings, const FilterContext& context) const {
+FilterSeries Catalogue::series(int filterNumber, const FilterTable& settings,
+                               const FilterContext& context) const {
     auto computed = computeFilter(filterNumber, settings, context);
     if (!computed) {
         return FilterSeries{std::vector<int>(context.draws.kolTirazzey, 0), 0};

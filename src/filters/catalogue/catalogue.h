@@ -57,7 +57,8 @@ Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, 
 // The catalogue as the settings framework sees it (run every enabled filter, the overlay).
 class Catalogue final : public FilterStatistics {
 public:
-    FilterSeries series(int filterNumber, const FilterTable& settings, const FilterContext& context) const override;
+    FilterSeries series(int filterNumber, const FilterTable& settings,
+                        const FilterContext& context) const override;
 };
 
 // The family result of one filter; nothing for a number that is no filter of this lottery.

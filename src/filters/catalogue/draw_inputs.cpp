@@ -21,7 +21,9 @@ std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row) 
     return {ranked.data(), static_cast<std::size_t>(context.kolChisel)};
 }
 
-const std::string& drawDate(const FilterContext& context, int row) { return context.draws.cell(row, 2); }
+const std::string& drawDate(const FilterContext& context, int row) {
+    return context.draws.cell(row, 2);
+}
 
 int reduceInto(int x, int m) {
     if (x >= 1 && x <= m) {
@@ -29,6 +31,16 @@ int reduceInto(int x, int m) {
     }
     const int rest = x % m;
     return rest == 0 ? m : rest;
+}
+
+std::string distinctDigits(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9' && digits.find(c) == std::string::npos) {
+            digits.push_back(c);
+        }
+    }
+    return digits;
 }
 
 int digitSum(std::string_view text) {

@@ -19,6 +19,8 @@ const std::string& drawDate(const FilterContext& context, int row);
 
 // Reduction into 1..m: x when 1 <= x <= m, otherwise x mod m with 0 read as m (m = 9: the digital root).
 int reduceInto(int x, int m);
+// The digits '0'..'9' of a text, each once, in order of first appearance.
+std::string distinctDigits(std::string_view text);
 // The sum of the digits '0'..'9' of a text (separators skipped).
 int digitSum(std::string_view text);
 

@@ -18,25 +18,32 @@ enum class HitCounting {
 
 // A filter's values over the stored draws and how its button treats them.
 struct FamilyResult {
-    std::vector<int> values;      // arr_Grafik: kolTirazzey entries, 0 where a draw has no value
-    int kolPropuskov = 0;         // leading draws the number line shows navy
-    int firstCounted = 1;         // the button counts hits over draws firstCounted..kolTirazzey
-    int firstPlotted = 1;         // draws before it are not drawn
+    std::vector<int> values; // arr_Grafik: kolTirazzey entries, 0 where a draw has no value
+    int kolPropuskov = 0;    // leading draws the number line shows navy
+    int firstCounted = 1;    // the button counts hits over draws firstCounted..kolTirazzey
+    int firstPlotted = 1;    // draws before it are not drawn
     HitCounting counting = HitCounting::Standard;
-    int notEqualBonus = 0;        // added to the count with "<>": draws without a value count as hits
-    bool drawBand = true;         // yes/no families draw their lines themselves, without a band
-    LocalizedText foot;           // the chart foot text of this press
+    int notEqualBonus = 0;                // added to the count with "<>": draws without a value count as hits
+    bool drawBand = true;                 // yes/no families draw their lines themselves, without a band
+    LocalizedText foot;                   // the chart foot text of this press
     std::optional<LocalizedText> message; // an information box the button shows before it runs
 };
 
 // The families. `settings` is arr_Filtry as the button reads it (column 3 holds the spinner's position).
-std::optional<FamilyResult> staticFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> numberDateFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> digitFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> repeatFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> differenceFilter(int filter, const FilterTable& settings, const FilterContext& context);
+std::optional<FamilyResult> staticFilter(int filter, const FilterTable& settings,
+                                         const FilterContext& context);
+std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterTable& settings,
+                                                 const FilterContext& context);
+std::optional<FamilyResult> numberDateFilter(int filter, const FilterTable& settings,
+                                             const FilterContext& context);
+std::optional<FamilyResult> digitFilter(int filter, const FilterTable& settings,
+                                        const FilterContext& context);
+std::optional<FamilyResult> repeatFilter(int filter, const FilterTable& settings,
+                                         const FilterContext& context);
+std::optional<FamilyResult> differenceFilter(int filter, const FilterTable& settings,
+                                             const FilterContext& context);
 std::optional<FamilyResult> rowFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> arithmeticFilter(int filter, const FilterTable& settings, const FilterContext& context);
+std::optional<FamilyResult> arithmeticFilter(int filter, const FilterTable& settings,
+                                             const FilterContext& context);
 
 } // namespace quorvex::catalogue

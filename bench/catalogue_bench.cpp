@@ -1,0 +1,58 @@
+#include "filters/catalogue/catalogue.h"
+#include "filters/overlay.h"
+#include "filters/registry.h"
+#include "setups/default_setup.h"
+#include "stats/draw_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace quorvex;
+
+DrawTable shippedSixOf49() {
+    const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
+    return loadDrawTable(path, {6, 49}, DateFormat()).value();
+}
+
+FilterTable everyFilterEnabled() {
+    FilterTable settings = defaultFocusSetup().arr_Filtry;
+    for (const FilterInfo& filter : filterRegistry()) {
+        settings.cell(filter.number, column::enabled) = "True";
+    }
+    return settings;
+}
+
+// `series --all`: every filter's button over 50 draws of 6 of 49.
+void everyFilterButton(benchmark::State& state) {
+    const DrawTable draws = shippedSixOf49();
+    const DateFormat format;
+    const FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
+    const FilterTable settings = everyFilterEnabled();
+    for (auto _ : state) {
+        for (const FilterInfo& filter : filterRegistry()) {
+            auto result = pressFilterButton(filter.number, settings, context);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+}
+BENCHMARK(everyFilterButton)->Unit(benchmark::kMillisecond);
+
+// The filter part of a reload: every filter enabled, run once, then the overlay.
+void runEveryFilterAndOverlay(benchmark::State& state) {
+    const DrawTable draws = shippedSixOf49();
+    const DateFormat format;
+    const FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
+    const FilterTable settings = everyFilterEnabled();
+    for (auto _ : state) {
+        HitTable hits;
+        (void)runEveryEnabledFilter(settings, hits, Catalogue{}, context);
+        auto overlay = overlayEnabledFilters(settings, hits, draws.kolTirazzey, 6);
+        benchmark::DoNotOptimize(overlay);
+    }
+}
+BENCHMARK(runEveryFilterAndOverlay)->Unit(benchmark::kMillisecond);
+
+} // namespace

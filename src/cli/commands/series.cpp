@@ -1,0 +1,104 @@
+#include "cli/commands/commands.h"
+#include "filters/catalogue/catalogue.h"
+#include "filters/overlay.h"
+#include "filters/registry.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvex::cli {
+namespace {
+
+nlohmann::json seriesJson(const FilterResult& result, const ProgramState& state) {
+    const FilterTable& settings = state.focus.arr_Filtry;
+    const int row = result.filter;
+    nlohmann::json entry{
+        {"filter", row},
+        {"button", settings.cell(row, column::button)},
+        {"name", settings.cell(row, column::shortName)},
+        {"condition", result.condition},
+        {"base", result.base},
+        {"band", result.band},
+        {"enabled", settings.enabled(row)},
+        {"values", result.values},
+        {"hits", result.kolPopadaniy},
+        {"popadaniya", std::string(result.summary.popadaniya.begin(),
+                                   result.summary.popadaniya.begin() + result.values.size())},
+        {"kolPropuskov", result.kolPropuskov},
+        {"label89", result.summary.label89},
+        {"foot", result.foot.in(state.yazyk)}};
+    if (result.message) {
+        entry["message"] = result.message->in(state.yazyk);
+    }
+    return entry;
+}
+
+std::vector<int> filtersOfLottery(int kolChisel) {
+    std::vector<int> numbers;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filterPresent(filter.number, kolChisel)) {
+            numbers.push_back(filter.number);
+        }
+    }
+    return numbers;
+}
+
+} // namespace
+
+CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("series", "per filter: values per stored draw, hits, the hit-table row");
+    struct Options {
+        std::vector<int> filters;
+        bool all = false;
+    };
+    auto options = std::make_shared<Options>();
+    auto* filterOption = command->add_option("--filter", options->filters, "filter number (repeatable)");
+    auto* allOption = command->add_flag("--all", options->all, "every filter of the lottery");
+    filterOption->excludes(allOption);
+    command->callback([filterOption, allOption] {
+        if (filterOption->count() == 0 && allOption->count() == 0) {
+            throw CLI::RequiredError("--filter or --all");
+        }
+    });
+    return [&context, options] {
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        const ProgramState& state = context.state;
+        const FilterContext filterContext = state.filterContext();
+        nlohmann::json filters = nlohmann::json::array();
+        for (const int filter : options->all ? filtersOfLottery(state.kolChisel) : options->filters) {
+            auto result = pressFilterButton(filter, state.focus.arr_Filtry, filterContext);
+            if (!result) {
+                return context.fail(result.error());
+            }
+            filters.push_back(seriesJson(result.value(), state));
+        }
+        context.out() << nlohmann::json{{"filters", filters}}.dump() << "\n";
+        return 0;
+    };
+}
+
+CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
+    app.add_subcommand("overlay",
+                       "per stored draw the errors of the enabled filters, and the draws that pass all");
+    return [&context] {
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        const ProgramState& state = context.state;
+        HitTable hits;
+        if (auto ran =
+                runEveryEnabledFilter(state.focus.arr_Filtry, hits, Catalogue{}, state.filterContext());
+            !ran) {
+            return context.fail(ran.error());
+        }
+        const Overlay overlay =
+            overlayEnabledFilters(state.focus.arr_Filtry, hits, state.kolTirazzey(), state.kolChisel);
+        const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.kolTirazzey());
+        context.out() << nlohmann::json{{"errors", errors}, {"yellow", overlay.label89}}.dump() << "\n";
+        return 0;
+    };
+}
+
+} // namespace quorvex::cli
