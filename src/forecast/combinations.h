@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace quorvex {
+
+// Calls `visit(index, numbers)` for every combination of `k` numbers out of 1..n in lexicographic order
+// (the order of the start array), index from 0.
+template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
+    std::uint8_t numbers[6];
+    std::int64_t index = 0;
+    for (int i = 0; i < k; ++i) {
+        numbers[i] = static_cast<std::uint8_t>(i + 1);
+    }
+    if (k < 1 || k > 6 || n < k) {
+        return;
+    }
+    while (true) {
+        visit(index++, std::span<const std::uint8_t>(numbers, static_cast<std::size_t>(k)));
+        int position = k - 1;
+        while (position >= 0 && numbers[position] == n - (k - 1 - position)) {
+            --position;
+        }
+        if (position < 0) {
+            return;
+        }
+        ++numbers[position];
+        for (int i = position + 1; i < k; ++i) {
+            numbers[i] = static_cast<std::uint8_t>(numbers[i - 1] + 1);
+        }
+    }
+}
+
+} // namespace quorvex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "filters/filter_table.h"
+#include "stats/dates.h"
+#include "stats/draw_table.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quorvex {
+
+// Everything a forecast reads, taken as a snapshot when it starts: it never looks at widgets or at the
+// program state while it runs.
+struct ForecastInput {
+    int kolChisel = 6;
+    int maxChislo = 45;
+    DrawTable draws;                // arr_Statistika in table order and the ranked draws
+    FilterTable settings;           // arr_Filtry: enabled flags, conditions, bases, bands, codes
+    std::array<bool, 50> chosen{};  // index 1..49: the number is chosen (column 3 of its row is not "0")
+    int nomStrokiPrognoza = 1;      // Z: the draw-table row being forecast
+    std::string dataPrognoza;       // its date, in `dateFormat`
+    DateFormat dateFormat;
+    bool withErrors = false;        // CheckBox355: every combination meets every filter
+};
+
+// Combinations with no error after the first pass at which the second pass no longer runs.
+inline constexpr int passTwoLimit = 2'000'000;
+// Combinations with no error at most that are listed and back-tested.
+inline constexpr int listLimit = 1'500;
+
+} // namespace quorvex

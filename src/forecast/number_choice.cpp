@@ -1,0 +1,1 @@
+#include "forecast/number_choice.h"

@@ -1,0 +1,1 @@
+#include "setups/html_reports.h"
