@@ -23,6 +23,22 @@ FilterContext ProgramState::filterContext() const {
     return FilterContext{draws, kolChisel, maxChislo, shortDateFormat, nomStrokiPrognoza, dataPrognoza};
 }
 
+ForecastInput ProgramState::forecastInput(bool withErrors) const {
+    ForecastInput input;
+    input.kolChisel = kolChisel;
+    input.maxChislo = maxChislo;
+    input.draws = draws;
+    input.settings = focus.arr_Filtry;
+    for (int number = 1; number <= numberControls; ++number) {
+        input.chosen[number] = focus.arr_VybrannyeChisla.cell(number, 3) != "0";
+    }
+    input.nomStrokiPrognoza = nomStrokiPrognoza;
+    input.dataPrognoza = dataPrognoza;
+    input.dateFormat = shortDateFormat;
+    input.withErrors = withErrors;
+    return input;
+}
+
 void setForecastTarget(ProgramState& state) {
     std::string& savedDate = state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled);
     const ForecastTarget target = forecastTargetAtReload(state.draws, state.usesStartupFocusFile(), savedDate,

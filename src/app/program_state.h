@@ -3,6 +3,7 @@
 #include "app/error.h"
 #include "app/lottery_kinds.h"
 #include "filters/filter_statistics.h"
+#include "forecast/forecast_input.h"
 #include "setups/focus_file.h"
 #include "stats/dates.h"
 #include "stats/draw_table.h"
@@ -39,6 +40,8 @@ struct ProgramState {
     bool usesStartupFocusFile() const;
     // What the filters read: the stored draws and the forecast target.
     FilterContext filterContext() const;
+    // The snapshot a forecast starts from.
+    ForecastInput forecastInput(bool withErrors) const;
 };
 
 // Sets the forecast target as a reload does, after the focus file and the draws are read; with the

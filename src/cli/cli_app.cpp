@@ -31,6 +31,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addFocusCommand);
     add(addSeriesCommand);
     add(addOverlayCommand);
+    add(addForecastCommand);
+    add(addBacktestCommand);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -32,4 +32,25 @@ template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
     }
 }
 
+// The index of an ascending combination in that order.
+inline std::int64_t combinationIndex(std::span<const std::uint8_t> numbers, int n) {
+    const auto binomial = [](int top, int bottom) {
+        std::int64_t result = 1;
+        for (int i = 1; i <= bottom; ++i) {
+            result = result * (top - bottom + i) / i;
+        }
+        return top < bottom ? std::int64_t{0} : result;
+    };
+    const int k = static_cast<int>(numbers.size());
+    std::int64_t index = 0;
+    int previous = 0;
+    for (int i = 0; i < k; ++i) {
+        for (int value = previous + 1; value < numbers[i]; ++value) {
+            index += binomial(n - value, k - 1 - i);
+        }
+        previous = numbers[i];
+    }
+    return index;
+}
+
 } // namespace quorvex

@@ -1,1 +1,51 @@
 #include "forecast/forecast_checks.h"
+
+#include "texts/forecast_texts.h"
+
+#include <chrono>
+
+namespace quorvex {
+namespace {
+
+constexpr int rowOfEarliestWindow = 12;
+constexpr int daysAfterIt = 12;
+
+} // namespace
+
+std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& dataPrognoza,
+                                             const DateFormat& format) {
+    if (draws.kolTirazzey < fewestDrawsForForecast) {
+        return texts::tooFewDrawsForForecast();
+    }
+    const auto forecastDate = format.parse(dataPrognoza);
+    const auto twelfthDate = format.parse(draws.cell(rowOfEarliestWindow, 2));
+    if (!forecastDate || !twelfthDate ||
+        (std::chrono::sys_days{*forecastDate} - std::chrono::sys_days{*twelfthDate}).count() < daysAfterIt) {
+        return texts::forecastDateTooEarly();
+    }
+    return std::nullopt;
+}
+
+std::vector<int> unchosenNumbers(const ForecastInput& input) {
+    std::vector<int> numbers;
+    for (int number = 1; number <= input.maxChislo; ++number) {
+        if (!input.chosen[number]) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
+std::optional<LocalizedText> unchosenQuestion(const ForecastInput& input) {
+    const auto numbers = unchosenNumbers(input);
+    if (numbers.empty()) {
+        return std::nullopt;
+    }
+    std::string list;
+    for (const int number : numbers) {
+        list += " - " + std::to_string(number);
+    }
+    return texts::unchosenNumbersQuestion(list);
+}
+
+} // namespace quorvex

@@ -1,1 +1,642 @@
 #include "forecast/forecast_engine.h"
+
+#include "forecast/forecast_plan.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace quorvex {
+namespace {
+
+using forecast::Check;
+using forecast::PassPlan;
+using forecast::ValueKind;
+
+constexpr int maxColumns = 128;
+constexpr int maxSlots = 2 * maxColumns;
+
+std::int64_t binomial(int n, int k) {
+    if (k < 0 || n < k) {
+        return 0;
+    }
+    std::int64_t result = 1;
+    for (int i = 1; i <= k; ++i) {
+        result = result * (n - k + i) / i;
+    }
+    return result;
+}
+
+// Per number: its digit sum, the digits it shows and its group of ten.
+struct NumberFacts {
+    std::array<int, 50> digitSum{};
+    std::array<unsigned, 50> digitMask{};
+    std::array<unsigned, 50> tensMask{};
+    std::array<std::array<std::uint8_t, 50>, 50> divides{}; // divides[a][b]: b > 1 divides a
+    std::array<std::uint8_t, 1024> bits{};                  // the set bits of a 10-bit mask
+};
+
+constexpr NumberFacts numberFacts() {
+    NumberFacts facts;
+    for (int n = 1; n <= forecast::maxNumber; ++n) {
+        for (int rest = n; rest > 0; rest /= 10) {
+            facts.digitSum[n] += rest % 10;
+            facts.digitMask[n] |= 1u << (rest % 10);
+        }
+        facts.tensMask[n] = 1u << ((n - 1) / 10);
+        for (int b = 2; b <= forecast::maxNumber; ++b) {
+            facts.divides[n][b] = n % b == 0 ? 1 : 0;
+        }
+    }
+    for (unsigned mask = 0; mask < facts.bits.size(); ++mask) {
+        facts.bits[mask] = static_cast<std::uint8_t>(std::popcount(mask));
+    }
+    return facts;
+}
+
+constexpr NumberFacts numberFactTable = numberFacts();
+
+// trunc(100 * n / sum) for the numbers and the sums of a combination.
+struct ShareTable {
+    std::array<std::array<std::uint8_t, 300>, 50> share{};
+};
+
+constexpr ShareTable shareTable() {
+    ShareTable table;
+    for (int n = 1; n < 50; ++n) {
+        for (int sum = n; sum < 300; ++sum) {
+            table.share[n][sum] = static_cast<std::uint8_t>(100 * n / sum);
+        }
+    }
+    return table;
+}
+
+const ShareTable shares = shareTable();
+
+constexpr std::array<int, 16> filled(int value) {
+    std::array<int, 16> values{};
+    values.fill(value);
+    return values;
+}
+
+using Lanes = std::int16_t __attribute__((vector_size(16)));
+constexpr int laneCount = 8;
+constexpr std::int16_t neverFails = INT16_MIN; // an excluded value no statistic takes
+constexpr std::int16_t noFailure = INT16_MAX;
+
+// out[i] = a[i] + b[i] for the first `count` values, eight at a time (the arrays have room to spare).
+inline void addLanes(const std::int16_t* a, const std::int16_t* b, std::int16_t* out, int count) {
+    for (int i = 0; i < count; i += laneCount) {
+        Lanes x;
+        Lanes y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        x += y;
+        std::memcpy(out + i, &x, sizeof x);
+    }
+}
+
+std::int16_t clampToLane(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
+}
+
+// The checks of a pass laid out for judging a combination quickly: every value goes to a slot of one
+// array, grouped by how it is read (additive columns first), and the slots are judged eight at a time.
+// `order` keeps each slot's place among the blocks, so the first failing block is still known.
+class CompiledPass {
+public:
+    CompiledPass(const PassPlan& plan, int k) : m_plan(plan), m_k(k) {
+        m_slots = plan.additiveColumns;
+        for (std::size_t i = 0; i < plan.checks.size(); ++i) {
+            const Check& check = plan.checks[i];
+            if (check.kind == ValueKind::Additive) {
+                place(check.column, check, static_cast<int>(i));
+            } else {
+                route(m_slots, check, static_cast<int>(i));
+                place(m_slots++, check, static_cast<int>(i));
+            }
+        }
+        const int padded = (m_slots + laneCount - 1) / laneCount * laneCount;
+        m_lowest.resize(padded, INT16_MIN);
+        m_highest.resize(padded, INT16_MAX);
+        m_excluded.resize(padded, neverFails);
+        m_order.resize(padded, noFailure);
+        m_lanes = padded;
+        if (m_lanes > maxSlots) {
+            throw std::logic_error("more filter checks than a combination's slots hold");
+        }
+    }
+
+    int lanes() const { return m_lanes; }
+
+    // Writes every slot's value; the additive columns come from the walk's prefix sums.
+    // `prefix` holds the additive columns of all numbers but the last.
+    void values(const std::uint8_t* c, const std::int16_t* prefix, std::int16_t* slots) const {
+        addLanes(prefix, m_plan.additive.data() + c[m_k - 1] * m_plan.additiveStride, slots,
+                 m_plan.additiveColumns);
+        for (const TableRead& read : m_positions) {
+            slots[read.slot] = read.table[c[read.p]];
+        }
+        for (const PairRead& read : m_pairs) {
+            slots[read.slot] = (*read.table)[c[read.p]][c[read.q]];
+        }
+        if (!m_digitSums.empty()) {
+            int digits = 0;
+            for (int i = 0; i < m_k; ++i) {
+                digits += numberFactTable.digitSum[c[i]];
+            }
+            for (const TableRead& read : m_digitSums) {
+                slots[read.slot] = read.table[digits];
+            }
+        }
+        if (!m_sumShares.empty() || m_special[static_cast<int>(ValueKind::Grouping)] >= 0) {
+            int sum = 0;
+            for (int i = 0; i < m_k; ++i) {
+                sum += c[i];
+            }
+            for (const TableRead& read : m_sumShares) {
+                slots[read.slot] = read.table[shares.share[c[read.p]][sum]];
+            }
+            if (const int slot = m_special[static_cast<int>(ValueKind::Grouping)]; slot >= 0) {
+                slots[slot] = static_cast<std::int16_t>(grouping(c, sum));
+            }
+        }
+        for (const auto& [slot, check] : m_others) {
+            slots[slot] = static_cast<std::int16_t>(otherValue(m_plan.checks[check], c));
+        }
+    }
+
+    // The number of failed checks and the place of the first one among the blocks (noFailure: none).
+    // `slots` must hold zeros in the padding after the last value.
+    std::pair<int, int> judge(const std::int16_t* slots) const {
+        Lanes failures{};
+        Lanes first;
+        for (int lane = 0; lane < laneCount; ++lane) {
+            first[lane] = noFailure;
+        }
+        Lanes anyFailed{};
+        for (int i = 0; i < m_lanes; i += laneCount) {
+            Lanes value;
+            Lanes lowest;
+            Lanes highest;
+            Lanes excluded;
+            Lanes order;
+            std::memcpy(&value, slots + i, sizeof value);
+            std::memcpy(&lowest, m_lowest.data() + i, sizeof lowest);
+            std::memcpy(&highest, m_highest.data() + i, sizeof highest);
+            std::memcpy(&excluded, m_excluded.data() + i, sizeof excluded);
+            std::memcpy(&order, m_order.data() + i, sizeof order);
+            const Lanes failed = (value < lowest) | (value > highest) | (value == excluded);
+            anyFailed |= failed;
+            failures -= failed;
+            const Lanes candidate = (order & failed) | (noFailure & ~failed);
+            first = candidate < first ? candidate : first;
+        }
+        std::uint64_t anyBits[2];
+        std::memcpy(anyBits, &anyFailed, sizeof anyBits);
+        if ((anyBits[0] | anyBits[1]) == 0) {
+            return {0, noFailure};
+        }
+        int count = 0;
+        int earliest = noFailure;
+        for (int lane = 0; lane < laneCount; ++lane) {
+            count += failures[lane];
+            earliest = std::min<int>(earliest, first[lane]);
+        }
+        return {count, earliest};
+    }
+
+private:
+    void place(int slot, const Check& check, int order) {
+        const auto grow = [&](std::vector<std::int16_t>& values, std::int16_t filler) {
+            if (static_cast<int>(values.size()) <= slot) {
+                values.resize(slot + 1, filler);
+            }
+        };
+        grow(m_lowest, INT16_MIN);
+        grow(m_highest, INT16_MAX);
+        grow(m_excluded, neverFails);
+        grow(m_order, noFailure);
+        m_lowest[slot] = clampToLane(check.lowest);
+        m_highest[slot] = clampToLane(check.highest);
+        m_excluded[slot] = check.excluded == INT_MIN ? neverFails : clampToLane(check.excluded);
+        m_order[slot] = static_cast<std::int16_t>(order);
+    }
+
+    int grouping(const std::uint8_t* c, int sum) const {
+        const int centre = sum / m_k + 1;
+        int spread = 0;
+        for (int i = 0; i < m_k; ++i) {
+            spread += std::abs(centre - c[i]);
+        }
+        return spread;
+    }
+
+    // The statistics that read the whole combination.
+    int otherValue(const Check& check, const std::uint8_t* c) const {
+        const int k = m_k;
+        switch (check.kind) {
+        case ValueKind::SmallestGap: {
+            int smallest = 49;
+            for (int i = 1; i < k; ++i) {
+                smallest = std::min(smallest, c[i] - c[i - 1]);
+            }
+            return smallest;
+        }
+        case ValueKind::GapCount: {
+            int count = 0;
+            for (int i = 1; i < k; ++i) {
+                count += c[i] - c[i - 1] == check.parameter;
+            }
+            return count;
+        }
+        case ValueKind::DivisorPairs: {
+            int count = 0;
+            for (int j = 1; j < k; ++j) {
+                for (int i = 0; i < j; ++i) {
+                    count += numberFactTable.divides[c[j]][c[i]];
+                }
+            }
+            return count;
+        }
+        case ValueKind::DistinctDigits: {
+            unsigned mask = 0;
+            for (int i = 0; i < k; ++i) {
+                mask |= numberFactTable.digitMask[c[i]];
+            }
+            return numberFactTable.bits[mask];
+        }
+        case ValueKind::PlayingTens: {
+            unsigned mask = 0;
+            for (int i = 0; i < k; ++i) {
+                mask |= numberFactTable.tensMask[c[i]];
+            }
+            return numberFactTable.bits[mask];
+        }
+        case ValueKind::PairDifferences: {
+            int sum = 0;
+            for (int i = 0; i < k; ++i) {
+                sum += c[i] * (2 * i - (k - 1));
+            }
+            return sum;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    struct TableRead {
+        int slot;
+        const std::int16_t* table;
+        int p;
+    };
+    struct PairRead {
+        int slot;
+        const std::array<std::array<std::int16_t, 50>, 50>* table;
+        int p;
+        int q;
+    };
+
+    void route(int slot, const Check& check, int index) {
+        switch (check.kind) {
+        case ValueKind::OfPosition:
+            m_positions.push_back({slot, m_plan.tables[check.table].data(), check.p});
+            break;
+        case ValueKind::OfPair:
+            m_pairs.push_back({slot, &m_plan.pairTables[check.table], check.p, check.q});
+            break;
+        case ValueKind::OfSumShare:
+            m_sumShares.push_back({slot, m_plan.tables[check.table].data(), check.p});
+            break;
+        case ValueKind::OfDigitSum:
+            m_digitSums.push_back({slot, m_plan.tables[check.table].data(), 0});
+            break;
+        case ValueKind::Grouping:
+            m_special[static_cast<int>(ValueKind::Grouping)] = slot;
+            break;
+        default:
+            m_others.push_back({slot, index});
+            break;
+        }
+    }
+
+    const PassPlan& m_plan;
+    int m_k;
+    int m_slots = 0;
+    int m_lanes = 0;
+    std::vector<TableRead> m_positions;
+    std::vector<PairRead> m_pairs;
+    std::vector<TableRead> m_sumShares;
+    std::vector<TableRead> m_digitSums;
+    std::vector<std::pair<int, int>> m_others; // (slot, check)
+    std::array<int, 16> m_special = filled(-1);
+    std::vector<std::int16_t> m_lowest;
+    std::vector<std::int16_t> m_highest;
+    std::vector<std::int16_t> m_excluded;
+    std::vector<std::int16_t> m_order;
+};
+
+// What one sweep over the combinations gathered.
+struct SweepTotals {
+    std::vector<std::int64_t> firstFailures; // per check, of the combinations without error before the pass
+    std::int64_t withoutError = 0;           // combinations without error before the pass
+    std::uint64_t numbersInPlay = 0;         // bits of the numbers in a combination without error after it
+    bool cancelled = false;
+
+    void add(const SweepTotals& other) {
+        for (std::size_t i = 0; i < firstFailures.size(); ++i) {
+            firstFailures[i] += other.firstFailures[i];
+        }
+        withoutError += other.withoutError;
+        numbersInPlay |= other.numbersInPlay;
+    }
+};
+
+// One pass over every combination: judges it by every check of the plan and adds to its error count.
+class Sweep {
+public:
+    Sweep(const ForecastInput& input, const PassPlan& plan, bool firstPass,
+          std::vector<std::uint16_t>& errors)
+        : m_input(input), m_plan(plan), m_compiled(plan, input.kolChisel), m_firstPass(firstPass),
+          m_errors(errors), m_k(input.kolChisel), m_n(input.maxChislo) {}
+
+    SweepTotals run(int threads, std::stop_token stop, const std::function<void(double)>& progress) {
+        const auto tasks = prefixTasks();
+        std::atomic<std::size_t> next{0};
+        std::atomic<std::int64_t> done{0};
+        SweepTotals totals = emptyTotals();
+        std::mutex merge;
+        const auto work = [&] {
+            SweepTotals local = emptyTotals();
+            for (std::size_t task = next++; task < tasks.size(); task = next++) {
+                if (stop.stop_requested()) {
+                    local.cancelled = true;
+                    break;
+                }
+                done += walkPrefix(tasks[task], local);
+            }
+            const std::lock_guard lock(merge);
+            totals.add(local);
+            totals.cancelled = totals.cancelled || local.cancelled;
+        };
+        std::vector<std::jthread> workers;
+        for (int i = 1; i < threads; ++i) {
+            workers.emplace_back(work);
+        }
+        if (progress) {
+            workers.emplace_back(work);
+            watch(done, static_cast<double>(m_errors.size()), progress, next, tasks.size());
+        } else {
+            work();
+        }
+        workers.clear();
+        return totals;
+    }
+
+private:
+    struct Task {
+        std::uint8_t first;
+        std::uint8_t second;
+        std::int64_t offset;
+    };
+
+    SweepTotals emptyTotals() const {
+        SweepTotals totals;
+        totals.firstFailures.assign(m_plan.checks.size() + 1, 0);
+        return totals;
+    }
+
+    // The walk is split by the first two numbers; each piece knows the index of its first combination.
+    std::vector<Task> prefixTasks() const {
+        std::vector<Task> tasks;
+        std::int64_t offset = 0;
+        for (int first = 1; first <= m_n - m_k + 1; ++first) {
+            for (int second = first + 1; second <= m_n - m_k + 2; ++second) {
+                tasks.push_back(
+                    {static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second), offset});
+                offset += binomial(m_n - second, m_k - 2);
+            }
+        }
+        return tasks;
+    }
+
+    void watch(const std::atomic<std::int64_t>& done, double total,
+               const std::function<void(double)>& progress, const std::atomic<std::size_t>& next,
+               std::size_t tasks) const {
+        while (next.load() < tasks) {
+            progress(static_cast<double>(done.load()) / total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    std::int64_t walkPrefix(const Task& task, SweepTotals& totals) {
+        std::int64_t index = task.offset;
+        if (m_k == 6) {
+            walkFrom<6>(task, index, totals);
+        } else {
+            walkFrom<5>(task, index, totals);
+        }
+        return index - task.offset;
+    }
+
+    template <int K> void walkFrom(const Task& task, std::int64_t& index, SweepTotals& totals) {
+        alignas(16) std::int16_t prefix[K - 1][maxColumns] = {};
+        alignas(16) std::int16_t slots[maxSlots] = {}; // the padding lanes stay 0
+        std::uint8_t c[K] = {task.first, task.second};
+        const int stride = m_plan.additiveStride;
+        addLanes(prefix[0], m_plan.additive.data() + task.first * stride, prefix[0], stride);
+        addLanes(prefix[0], m_plan.additive.data() + task.second * stride, prefix[1], stride);
+        descend<K, 2>(c, prefix, slots, index, totals);
+    }
+
+    // Chooses number `Depth` of the combination; the last one is chosen by the innermost loop, which
+    // judges each combination with the sums of the numbers before it.
+    template <int K, int Depth>
+    void descend(std::uint8_t* c, std::int16_t (*prefix)[maxColumns], std::int16_t* slots,
+                 std::int64_t& index, SweepTotals& totals) {
+        const int stride = m_plan.additiveStride;
+        for (int number = c[Depth - 1] + 1; number <= m_n - (K - 1 - Depth); ++number) {
+            c[Depth] = static_cast<std::uint8_t>(number);
+            if constexpr (Depth + 1 == K) {
+                judge(c, prefix[Depth - 1], slots, index++, totals);
+            } else {
+                addLanes(prefix[Depth - 1], m_plan.additive.data() + number * stride, prefix[Depth], stride);
+                descend<K, Depth + 1>(c, prefix, slots, index, totals);
+            }
+        }
+    }
+
+    void judge(const std::uint8_t* c, const std::int16_t* additive, std::int16_t* slots, std::int64_t index,
+               SweepTotals& totals) {
+        int before = 0;
+        if (m_firstPass) {
+            for (int i = 0; i < m_k; ++i) {
+                before += m_input.chosen[c[i]] ? 0 : 1;
+            }
+        } else {
+            before = m_errors[index];
+        }
+        const bool withoutError = before == 0;
+        int failures = 0;
+        std::size_t firstFailure = m_plan.checks.size();
+        if (withoutError || m_input.withErrors) {
+            m_compiled.values(c, additive, slots);
+            const auto [failed, earliest] = m_compiled.judge(slots);
+            failures = failed;
+            if (failed > 0) {
+                firstFailure = static_cast<std::size_t>(earliest);
+            }
+        }
+        const int added = m_input.withErrors ? failures : std::min(failures, 1);
+        const int count = std::min(before + added, 0xFFFF);
+        m_errors[index] = static_cast<std::uint16_t>(count);
+        if (withoutError) {
+            ++totals.withoutError;
+            ++totals.firstFailures[firstFailure];
+        }
+        if (count == 0 && totals.numbersInPlay != m_everyNumber) {
+            for (int i = 0; i < m_k; ++i) {
+                totals.numbersInPlay |= std::uint64_t{1} << c[i];
+            }
+        }
+    }
+
+    const ForecastInput& m_input;
+    const PassPlan& m_plan;
+    CompiledPass m_compiled;
+    bool m_firstPass;
+    std::vector<std::uint16_t>& m_errors;
+    int m_k;
+    int m_n;
+    std::uint64_t m_everyNumber = ((std::uint64_t{1} << (m_n + 1)) - 1) & ~std::uint64_t{1};
+};
+
+// The blocks a pass applied, in order, and where it stopped: the first block after which no combination
+// is left without error, except the largest-number block, which makes no such test.
+struct PassSteps {
+    std::vector<BlockStep> steps;
+    std::optional<int> stopFilter;
+    std::int64_t remaining = 0;
+};
+
+PassSteps stepsOf(const PassPlan& plan, const SweepTotals& totals) {
+    PassSteps result;
+    result.remaining = totals.withoutError;
+    for (std::size_t i = 0; i < plan.checks.size(); ++i) {
+        result.remaining -= totals.firstFailures[i];
+        result.steps.push_back({plan.checks[i].filter, result.remaining});
+        if (result.remaining == 0 && plan.checks[i].stopTest) {
+            result.stopFilter = plan.checks[i].filter;
+            return result;
+        }
+    }
+    return result;
+}
+
+int countBits(std::uint64_t mask, int maxChislo) {
+    int count = 0;
+    for (int n = 1; n <= maxChislo; ++n) {
+        count += (mask >> n) & 1u;
+    }
+    return count;
+}
+
+} // namespace
+
+Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token stop,
+                                   const ForecastProgressCallback& progress, ForecastRunOptions options) {
+    int threads = options.threads;
+    const auto emptyArrays = [&](ForecastResult& result) {
+        if (!options.keepEveryCount) {
+            result.errors.clear();
+        }
+    };
+    auto first = forecast::planFirstPass(input);
+    if (!first) {
+        return first.error();
+    }
+    auto second = forecast::planSecondPass(input);
+    if (!second) {
+        return second.error();
+    }
+    if (threads <= 0) {
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    ForecastResult result;
+    result.total = binomial(input.maxChislo, input.kolChisel);
+    result.errors.assign(static_cast<std::size_t>(result.total), 0);
+    const auto report = [&](int pass, double done, std::int64_t remaining) {
+        if (progress) {
+            progress({pass, done, static_cast<int>(result.steps.size()), remaining});
+        }
+    };
+    const auto sweep = [&](const PassPlan& plan, bool firstPass, int pass) {
+        Sweep walker(input, plan, firstPass, result.errors);
+        std::function<void(double)> onProgress;
+        if (progress) {
+            onProgress = [&](double done) { report(pass, done, 0); };
+        }
+        return walker.run(threads, stop, onProgress);
+    };
+    const auto stopped = [&](int filter) {
+        result.outcome = ForecastOutcome::Stopped;
+        result.stopFilter = filter;
+        emptyArrays(result);
+        return result;
+    };
+    const auto cancelled = [&] {
+        result = ForecastResult{};
+        result.outcome = ForecastOutcome::Cancelled;
+        return result;
+    };
+
+    const SweepTotals firstTotals = sweep(first.value(), true, 1);
+    if (firstTotals.cancelled) {
+        return cancelled();
+    }
+    result.afterUnchosen = firstTotals.withoutError;
+    PassSteps firstSteps = stepsOf(first.value(), firstTotals);
+    result.steps = firstSteps.steps;
+    report(1, 1, firstSteps.remaining);
+    if (firstSteps.stopFilter) {
+        return stopped(*firstSteps.stopFilter);
+    }
+    result.afterPass1 = firstSteps.remaining;
+    if (firstSteps.remaining >= passTwoLimit) {
+        result.outcome = ForecastOutcome::TooManyAfterPass1;
+        return result;
+    }
+
+    const SweepTotals secondTotals = sweep(second.value(), false, 2);
+    if (secondTotals.cancelled) {
+        return cancelled();
+    }
+    PassSteps secondSteps = stepsOf(second.value(), secondTotals);
+    result.steps.insert(result.steps.end(), secondSteps.steps.begin(), secondSteps.steps.end());
+    report(2, 1, secondSteps.remaining);
+    if (secondSteps.stopFilter) {
+        result.afterPass2 = 0; // a stop leaves nothing
+        return stopped(*secondSteps.stopFilter);
+    }
+    result.afterPass2 = secondSteps.remaining;
+    result.numbersInPlay = countBits(secondTotals.numbersInPlay, input.maxChislo);
+    if (secondSteps.remaining == 0) {
+        result.outcome = ForecastOutcome::NoneLeft;
+        emptyArrays(result);
+    } else if (secondSteps.remaining <= listLimit) {
+        result.outcome = ForecastOutcome::Listed;
+    } else {
+        result.outcome = ForecastOutcome::TooManyAfterPass2;
+        emptyArrays(result);
+    }
+    return result;
+}
+
+} // namespace quorvex

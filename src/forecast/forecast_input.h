@@ -15,13 +15,13 @@ namespace quorvex {
 struct ForecastInput {
     int kolChisel = 6;
     int maxChislo = 45;
-    DrawTable draws;                // arr_Statistika in table order and the ranked draws
-    FilterTable settings;           // arr_Filtry: enabled flags, conditions, bases, bands, codes
-    std::array<bool, 50> chosen{};  // index 1..49: the number is chosen (column 3 of its row is not "0")
-    int nomStrokiPrognoza = 1;      // Z: the draw-table row being forecast
-    std::string dataPrognoza;       // its date, in `dateFormat`
+    DrawTable draws;               // arr_Statistika in table order and the ranked draws
+    FilterTable settings;          // arr_Filtry: enabled flags, conditions, bases, bands, codes
+    std::array<bool, 50> chosen{}; // index 1..49: the number is chosen (column 3 of its row is not "0")
+    int nomStrokiPrognoza = 1;     // Z: the draw-table row being forecast
+    std::string dataPrognoza;      // its date, in `dateFormat`
     DateFormat dateFormat;
-    bool withErrors = false;        // CheckBox355: every combination meets every filter
+    bool withErrors = false; // CheckBox355: every combination meets every filter
 };
 
 // Combinations with no error after the first pass at which the second pass no longer runs.

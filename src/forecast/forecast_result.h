@@ -26,13 +26,13 @@ struct BlockStep {
 
 struct ForecastResult {
     ForecastOutcome outcome = ForecastOutcome::NoneLeft;
-    std::int64_t total = 0;                // kolPerestanovokVsego
-    std::int64_t afterUnchosen = 0;        // without error once the unchosen numbers are marked
+    std::int64_t total = 0;                 // kolPerestanovokVsego
+    std::int64_t afterUnchosen = 0;         // without error once the unchosen numbers are marked
     std::optional<std::int64_t> afterPass1; // kolPosleFiltrov; nothing after a stop in the first pass
     std::optional<std::int64_t> afterPass2; // kolOstalos; nothing when the second pass did not run
-    std::optional<int> stopFilter;         // the filter that left nothing
-    int numbersInPlay = 0;                 // numbers 1..maxChislo in a combination without error
-    std::vector<BlockStep> steps;          // the blocks applied, in order (`Label49` counts them)
+    std::optional<int> stopFilter;          // the filter that left nothing
+    int numbersInPlay = 0;                  // numbers 1..maxChislo in a combination without error
+    std::vector<BlockStep> steps;           // the blocks applied, in order (`Label49` counts them)
     // arr_Oshibki: one count per combination in lexicographic order; empty after a stop or a limit
     // that empties the arrays.
     std::vector<std::uint16_t> errors;

@@ -1,1 +1,251 @@
 #include "forecast/forecast_results.h"
+
+#include "forecast/combinations.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvex {
+namespace {
+
+constexpr int fewestCountedMatches = 2;
+constexpr int mostNumbersInDraw = 6;
+constexpr int distributionNumbers = 50;
+
+bool forecastDrawIsStored(const ForecastInput& input) {
+    return input.nomStrokiPrognoza >= 1 && input.nomStrokiPrognoza <= input.draws.kolTirazzey;
+}
+
+// Matches per count 0..6 of every listed combination with one draw.
+std::array<std::int64_t, 7> matchTally(std::span<const ListedCombination> listed, int kolChisel,
+                                       const NumberSet& draw) {
+    std::array<std::int64_t, 7> tally{};
+    for (const ListedCombination& combination : listed) {
+        ++tally[matchCount(combination.numbers, kolChisel, draw)];
+    }
+    return tally;
+}
+
+BackTestPoint bestOf(const std::array<std::int64_t, 7>& tally) {
+    for (int matches = mostNumbersInDraw; matches >= fewestCountedMatches; --matches) {
+        if (tally[matches] > 0) {
+            return {matches, tally[matches]};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::span<const WinnersLabel> winnersLabels() {
+    static const std::array<WinnersLabel, 5> labels{{
+        {"StaticText30", 6, {"с 6-ю выигрышными", "with 6 winners"}},
+        {"StaticText144", 5, {"с 5-ю выигрышными", "with 5 winners"}},
+        {"StaticText83", 4, {"с 4-мя выигрышными", "with 4 winners"}},
+        {"StaticText114", 3, {"с 3-мя выигрышными", "with 3 winners"}},
+        {"StaticText140", 2, {"с 2-мя выигрышными", "with 2 winners"}},
+    }};
+    return labels;
+}
+
+int porogOshibokForWinners(int winners, int kolChisel) {
+    return std::max(0, kolChisel - winners);
+}
+
+std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
+                                                  int porogOshibok) {
+    std::vector<ListedCombination> listed;
+    const auto& errors = result.errors;
+    if (errors.empty()) {
+        return listed;
+    }
+    forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t row, auto numbers) {
+        if (static_cast<std::size_t>(row) < errors.size() && errors[row] == porogOshibok) {
+            ListedCombination entry{row, {}};
+            std::copy(numbers.begin(), numbers.end(), entry.numbers.begin());
+            listed.push_back(entry);
+        }
+    });
+    return listed;
+}
+
+NumberSet drawNumberSet(const DrawTable& draws, int row, int kolChisel) {
+    NumberSet numbers;
+    if (row < 1 || row > maxStoredDraws) {
+        return numbers;
+    }
+    for (int column = 3; column < 3 + kolChisel; ++column) {
+        const std::string& text = draws.cell(row, column);
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool wholeText = error == std::errc{} && end == text.data() + text.size();
+        // "07" is not the text of 7: the grid compares texts, so such a cell marks nothing.
+        if (wholeText && value >= 1 && value < static_cast<int>(numbers.size()) &&
+            std::to_string(value) == text) {
+            numbers.set(value);
+        }
+    }
+    return numbers;
+}
+
+std::optional<NumberSet> forecastDrawNumbers(const ForecastInput& input) {
+    if (!forecastDrawIsStored(input)) {
+        return std::nullopt;
+    }
+    return drawNumberSet(input.draws, input.nomStrokiPrognoza, input.kolChisel);
+}
+
+std::vector<std::string> forecastDrawCells(const ForecastInput& input) {
+    std::vector<std::string> cells;
+    if (forecastDrawIsStored(input)) {
+        for (int column = 3; column < 3 + input.kolChisel; ++column) {
+            cells.push_back(input.draws.cell(input.nomStrokiPrognoza, column));
+        }
+    }
+    return cells;
+}
+
+int matchCount(const Combination& numbers, int kolChisel, const NumberSet& draw) {
+    return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + kolChisel,
+                                          [&](std::uint8_t number) { return draw.test(number); }));
+}
+
+std::array<bool, 6> markedCells(const Combination& numbers, int kolChisel, const NumberSet& forecastDraw) {
+    std::array<bool, 6> marked{};
+    for (int position = 0; position < kolChisel; ++position) {
+        marked[position] = forecastDraw.test(numbers[position]);
+    }
+    return marked;
+}
+
+std::vector<BackTestPoint> backTest(const ForecastInput& input, std::span<const ListedCombination> listed) {
+    std::vector<BackTestPoint> points;
+    for (int draw = 1; draw <= input.draws.kolTirazzey; ++draw) {
+        const NumberSet drawn = drawNumberSet(input.draws, draw, input.kolChisel);
+        points.push_back(bestOf(matchTally(listed, input.kolChisel, drawn)));
+    }
+    return points;
+}
+
+std::optional<WinnersCounters> winnersCounters(const ForecastInput& input, const ForecastResult& result,
+                                               std::span<const ListedCombination> listed) {
+    const std::optional<NumberSet> forecastDraw = forecastDrawNumbers(input);
+    // The test looks at the count without error whichever error count is listed.
+    if (!forecastDraw || !result.afterPass2 || *result.afterPass2 >= listLimit) {
+        return std::nullopt;
+    }
+    WinnersCounters counters;
+    const auto tally = matchTally(listed, input.kolChisel, *forecastDraw);
+    std::copy(tally.begin() + fewestCountedMatches, tally.end(),
+              counters.withMatches.begin() + fewestCountedMatches);
+    return counters;
+}
+
+std::string winnersCounterText(const std::optional<WinnersCounters>& counters, int matches) {
+    return counters ? std::to_string(counters->withMatches[matches]) : "-";
+}
+
+ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
+                                          int porogOshibok) {
+    ForecastListing listing;
+    listing.porogOshibok = porogOshibok;
+    listing.combinations = listedCombinations(input, result, porogOshibok);
+    const auto listedCount = static_cast<std::int64_t>(listing.combinations.size());
+    listing.inGame = porogOshibok == 0 ? result.afterPass2.value_or(listedCount) : listedCount;
+    listing.forecastDraw = forecastDrawNumbers(input);
+    if (listing.forecastDraw) {
+        listing.forecastDrawFound =
+            std::any_of(listing.combinations.begin(), listing.combinations.end(), [&](const auto& entry) {
+                return matchCount(entry.numbers, input.kolChisel, *listing.forecastDraw) == input.kolChisel;
+            });
+    }
+    listing.backTest = backTest(input, listing.combinations);
+    listing.winners = winnersCounters(input, result, listing.combinations);
+    return listing;
+}
+
+std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int kolChisel) {
+    std::vector<std::vector<std::string>> rows;
+    rows.emplace_back(kolChisel + 1);
+    for (const ListedCombination& entry : listing.combinations) {
+        std::vector<std::string>& row = rows.emplace_back();
+        row.push_back(std::to_string(rows.size() - 1));
+        for (int position = 0; position < kolChisel; ++position) {
+            row.push_back(std::to_string(entry.numbers[position]));
+        }
+    }
+    return rows;
+}
+
+std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
+                                                  int maxChislo) {
+    std::array<std::int64_t, distributionNumbers + 1> counts{};
+    for (const ListedCombination& entry : listed) {
+        for (int position = 0; position < kolChisel; ++position) {
+            ++counts[entry.numbers[position]];
+        }
+    }
+    std::vector<DistributionPoint> points;
+    for (int number = 1; number <= std::min(maxChislo, distributionNumbers); ++number) {
+        points.push_back({number, counts[number]});
+    }
+    return points;
+}
+
+bool itogTableQuestionNeeded(int gridRowCount) {
+    return gridRowCount > printQuestionRows;
+}
+
+namespace listing_texts {
+
+LocalizedText combinationsInGame(std::optional<std::int64_t> count) {
+    const std::string number = count ? std::to_string(*count) : "";
+    return {"Перестановок в игре: " + number, "Combinations in the game: " + number};
+}
+LocalizedText errorThreshold(int porogOshibok) {
+    const std::string number = std::to_string(porogOshibok);
+    return {"Ош.=> " + number, "Err.=> " + number};
+}
+LocalizedText forecastDrawCheckCaption(int kolChisel) {
+    return {"Проверяем, есть- ли 6-ка на дату прогноза для заданной фокусировки фильтров",
+            "Check whether there is " + std::to_string(kolChisel) +
+                " winner numbers for the forecast date and for a given filter-s focus"};
+}
+LocalizedText forecastDrawFoundCaption(bool found, int kolChisel) {
+    const std::string number = std::to_string(kolChisel);
+    if (found) {
+        return {"Есть " + number + "выигрышных шаров на дату прогноза",
+                "There are " + number + "winning balls on the date of the forecast"};
+    }
+    return {"Нет " + number + "выигрышных шаров на дату прогноза",
+            "Not " + number + "winning balls on the date of the forecast"};
+}
+LocalizedText backTestFoot() {
+    return {"Как оставшиеся перестановки сыграли бы во всех тиражах",
+            "As the remaining combinations would have played in all draws"};
+}
+LocalizedText distributionNoData() {
+    return {"Нет данных", "Not information"};
+}
+LocalizedText distributionFilterCaption() {
+    return {"Фильтр: ?", "Filter: ?"};
+}
+LocalizedText distributionTitle() {
+    return {"Обработка таблицы перестановок после фильтров",
+            "Processing table of combinations after the filters"};
+}
+LocalizedText distributionFoot() {
+    return {"Распределение чисел в перестановках после всех фильтров",
+            "The distribution of the numbers in the combinations after all filters"};
+}
+LocalizedText itogTableEmpty() {
+    return {"Таблица пустая !", "The table is empty !"};
+}
+LocalizedText itogTableQuestion() {
+    return {"Количество вариантов > 500 ! Выводить на печать ?",
+            "The quantity of combinations > 500! Print?"};
+}
+
+} // namespace listing_texts
+
+} // namespace quorvex

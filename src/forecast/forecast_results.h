@@ -1,1 +1,126 @@
 #pragma once
+
+#include "forecast/forecast_input.h"
+#include "forecast/forecast_result.h"
+#include "texts/localized_text.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the result panel shows once a forecast has listed its combinations: the listing itself, the check
+// against the forecast draw, the back-test over the stored draws, the winners counters and the
+// distribution of the numbers. Everything here is data; the windows and the command line draw it.
+namespace quorvex {
+
+// A combination's numbers ascending; the first `kolChisel` entries are used.
+using Combination = std::array<std::uint8_t, 6>;
+// Lottery numbers as bits: bit n set when n belongs to the set.
+using NumberSet = std::bitset<64>;
+
+// One row of the result grid `StringGrid3`.
+struct ListedCombination {
+    std::int64_t row; // its row in the start array, the index into the error counts
+    Combination numbers;
+    bool operator==(const ListedCombination&) const = default;
+};
+
+// One winners label of the panel and the error count it lists.
+struct WinnersLabel {
+    std::string_view objectName; // "StaticText30"
+    int winners;                 // 6, 5, 4, 3 or 2
+    LocalizedText caption;
+};
+std::span<const WinnersLabel> winnersLabels();
+
+// The error count a winners label lists: each winning number fewer is one error more, counted from the
+// lottery's own draw size, so on a 5-number lottery "with 6 winners" lists the forecast as "with 5" does.
+int porogOshibokForWinners(int winners, int kolChisel);
+
+// The combinations whose error count equals `porogOshibok`, in row order (0 lists the forecast).
+std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
+                                                  int porogOshibok);
+
+// The numbers of draw-table row `row`: a number is in when one of the row's number cells holds exactly its
+// decimal text, as the grid compares them.
+NumberSet drawNumberSet(const DrawTable& draws, int row, int kolChisel);
+// The numbers of the forecast draw Z when it is a stored draw (Z <= kolTirazzey); nothing otherwise.
+std::optional<NumberSet> forecastDrawNumbers(const ForecastInput& input);
+// The texts of the forecast draw's number cells when it is a stored draw, empty otherwise: the HTML pages
+// mark the grid cells that equal one of them.
+std::vector<std::string> forecastDrawCells(const ForecastInput& input);
+
+int matchCount(const Combination& numbers, int kolChisel, const NumberSet& draw);
+// The cells of a grid row that are painted yellow and written in bold navy: entry i for column i + 1.
+std::array<bool, 6> markedCells(const Combination& numbers, int kolChisel, const NumberSet& forecastDraw);
+
+// How the listed combinations would have played in one stored draw: the most matches in 2..6 that any of
+// them reaches and how many reach it; [0, 0] when none reaches 2 (and the chart point has no label).
+struct BackTestPoint {
+    int best = 0;
+    std::int64_t count = 0;
+    bool operator==(const BackTestPoint&) const = default;
+};
+std::vector<BackTestPoint> backTest(const ForecastInput& input, std::span<const ListedCombination> listed);
+
+// The listed combinations with exactly 2..6 numbers of the forecast draw (index = matches).
+struct WinnersCounters {
+    std::array<std::int64_t, 7> withMatches{};
+    bool operator==(const WinnersCounters&) const = default;
+};
+// Counted only when the forecast draw is stored and fewer than 1 500 combinations are left without error;
+// otherwise the counters show "-".
+std::optional<WinnersCounters> winnersCounters(const ForecastInput& input, const ForecastResult& result,
+                                               std::span<const ListedCombination> listed);
+// `StaticText143`, `StaticText142`, `StaticText141`, `StaticText107`, `StaticText21` for 2..6 matches.
+std::string winnersCounterText(const std::optional<WinnersCounters>& counters, int matches);
+
+// Everything one listing fills in.
+struct ForecastListing {
+    int porogOshibok = 0;
+    std::int64_t inGame = 0; // `StaticText20`
+    std::vector<ListedCombination> combinations;
+    std::optional<NumberSet> forecastDraw;
+    std::optional<bool> forecastDrawFound; // a listed combination holds the whole forecast draw
+    std::vector<BackTestPoint> backTest;   // one point per stored draw
+    std::optional<WinnersCounters> winners;
+};
+ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
+                                          int porogOshibok);
+
+// The result grid as text: an empty header row, then per listed combination its running number and numbers.
+std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int kolChisel);
+
+// How often each number 1..maxChislo occurs in the listed combinations.
+struct DistributionPoint {
+    int number;
+    std::int64_t count;
+    bool operator==(const DistributionPoint&) const = default;
+};
+std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
+                                                  int maxChislo);
+
+// A result grid of more than this many rows, the header row included, is printed only after a question.
+inline constexpr int printQuestionRows = 500;
+bool itogTableQuestionNeeded(int gridRowCount);
+
+namespace listing_texts {
+LocalizedText combinationsInGame(std::optional<std::int64_t> count); // "Перестановок в игре: " + n
+LocalizedText errorThreshold(int porogOshibok);                      // "Ош.=> " + n
+LocalizedText forecastDrawCheckCaption(int kolChisel);
+LocalizedText forecastDrawFoundCaption(bool found, int kolChisel);
+LocalizedText backTestFoot();
+LocalizedText distributionNoData();
+LocalizedText distributionFilterCaption();
+LocalizedText distributionTitle();
+LocalizedText distributionFoot();
+LocalizedText itogTableEmpty();
+LocalizedText itogTableQuestion();
+} // namespace listing_texts
+
+} // namespace quorvex

@@ -1,1 +1,147 @@
 #include "forecast/number_choice.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvex {
+namespace {
+
+constexpr std::string_view checkBoxPrefix = "CheckBox";
+
+// The row 1..maxChislo whose column 2 holds the digits of the check box's name, or 0.
+int rowOfCheckBoxKey(const ChosenNumbers& table, std::string_view key, int maxChislo) {
+    const int last = std::min(maxChislo, numberControls);
+    for (int number = 1; number <= last; ++number) {
+        if (table.cell(number, 2) == key) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+// A draw cell read as a whole number; nothing for any other text.
+std::optional<int> cellNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A drawn number outside 1..49 has no row in the table and so is never a chosen one.
+bool drawnNumberIsChosen(const ChosenNumbers& table, const std::string& cell) {
+    const std::optional<int> number = cellNumber(cell);
+    return number && *number >= 1 && *number <= numberControls && numberIsChosen(table, *number);
+}
+
+std::string joinedNumbers(const ChosenNumbers& table, int maxChislo, bool wanted) {
+    std::string text;
+    for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
+        if (numberIsChosen(table, number) != wanted) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += " - ";
+        }
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+} // namespace
+
+bool mayUncheck(int chosenCountBefore, bool formPokazana) {
+    return !(formPokazana && chosenCountBefore >= 1 && chosenCountBefore <= fewestChosenNumbers);
+}
+
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, std::string_view checkBoxName,
+                                    bool nowChecked, int maxChislo, bool formPokazana) {
+    const std::string_view key =
+        checkBoxName.size() > checkBoxPrefix.size() ? checkBoxName.substr(checkBoxPrefix.size()) : "";
+    const int countBefore = formPokazana ? arr_VybrannyeChisla.chosenCount(maxChislo) : maxChislo;
+    NumberCheckOutcome outcome;
+    outcome.chosen = nowChecked;
+    const int row = rowOfCheckBoxKey(arr_VybrannyeChisla, key, maxChislo);
+    outcome.rowFound = row != 0;
+    if (outcome.rowFound) {
+        std::string& flag = arr_VybrannyeChisla.cell(row, 3);
+        if (nowChecked) {
+            flag = "1";
+        } else if (!mayUncheck(countBefore, formPokazana)) {
+            flag = "1";
+            outcome.refused = true;
+            outcome.chosen = true;
+            outcome.message = number_choice_texts::fewerThanSixChosen();
+        } else {
+            flag = "0";
+        }
+    }
+    outcome.chosenCountAfter = arr_VybrannyeChisla.chosenCount(maxChislo);
+    return outcome;
+}
+
+void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
+    for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
+        arr_VybrannyeChisla.cell(number, 3) = "1";
+    }
+}
+
+bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number) {
+    return arr_VybrannyeChisla.cell(number, 3) != "0";
+}
+
+std::string chosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
+    return joinedNumbers(arr_VybrannyeChisla, maxChislo, true);
+}
+
+std::string unchosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
+    return joinedNumbers(arr_VybrannyeChisla, maxChislo, false);
+}
+
+ChosenNumbersChart proc_igrayutVseVibrannieChisla(const DrawTable& draws,
+                                                  const ChosenNumbers& arr_VybrannyeChisla, int kolChisel) {
+    ChosenNumbersChart chart;
+    for (int draw = 1; draw <= draws.kolTirazzey; ++draw) {
+        int hits = 0;
+        for (int column = 3; column < 3 + kolChisel; ++column) {
+            hits += drawnNumberIsChosen(arr_VybrannyeChisla, draws.cell(draw, column)) ? 1 : 0;
+        }
+        chart.hits.push_back(hits);
+    }
+    const std::string last = std::to_string(draws.kolTirazzey);
+    chart.filterCaption = {"Фильтр: -", "Filter: -"};
+    chart.title = {"Выбранные числа играют от тиража с N п/п= 1 до тиража с N п/п= " + last,
+                   "Selected numbers are in draws from #= 1 until #= " + last};
+    chart.foot = {"Горизонталь - N п/п тиражей (1 -:- " + last +
+                      "), вертикаль - количество попаданий выбранных чисел в тиражах",
+                  "Horizontal - numbers of draws (1 -:- " + last +
+                      "), the vertical - the amount of hits for selected numbers in draw"};
+    return chart;
+}
+
+NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel) {
+    NumberHitsChart chart;
+    const std::string text = std::to_string(number);
+    for (int row = 1; row <= maxStoredDraws; ++row) {
+        int hits = 0;
+        // Rows past the stored draws are not draws, whatever an earlier table left in them.
+        for (int column = 3; row <= draws.kolTirazzey && column < 3 + kolChisel; ++column) {
+            hits += draws.cell(row, column) == text ? 1 : 0;
+        }
+        chart.hits.push_back(hits);
+    }
+    chart.axisMaximum = draws.kolTirazzey + 1;
+    chart.foot = {"Выпадение числа " + text + " в тиражах", "Hits of " + text + " in draws"};
+    return chart;
+}
+
+namespace number_choice_texts {
+
+LocalizedText fewerThanSixChosen() {
+    return {"Чисел выбрано меньше 6-ти !", "Numbers chosen less than 6 !"};
+}
+
+} // namespace number_choice_texts
+
+} // namespace quorvex

@@ -1,1 +1,70 @@
 #pragma once
+
+#include "forecast/chosen_numbers.h"
+#include "stats/draw_table.h"
+#include "texts/localized_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The logic of the number page: checking and unchecking numbers in the chosen-numbers table, and the two
+// charts the page draws from the stored draws.
+namespace quorvex {
+
+// Fewer chosen numbers than this are refused.
+inline constexpr int fewestChosenNumbers = 6;
+
+// What a click on a number's check box did.
+struct NumberCheckOutcome {
+    bool rowFound = false;    // a row 1..maxChislo carries the box's digits in column 2
+    bool refused = false;     // unchecking would leave fewer than 6: the box is checked again
+    bool chosen = false;      // how the box ends: yellow when chosen, red when not
+    int chosenCountAfter = 0; // the chosen count once the click is applied
+    std::optional<LocalizedText> message;
+};
+
+// The box `checkBoxName` ("CheckBox282") was checked (`nowChecked`) or unchecked. Before the main window has
+// been shown (`formPokazana` false) the reload sets the boxes and nothing is refused.
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, std::string_view checkBoxName,
+                                    bool nowChecked, int maxChislo, bool formPokazana);
+
+// May a number be unchecked when `chosenCountBefore` numbers are chosen?
+bool mayUncheck(int chosenCountBefore, bool formPokazana);
+
+// "+": every number 1..maxChislo chosen.
+void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+
+// A number counts as chosen unless column 3 of its row is "0", as the chosen count reads it.
+bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number);
+
+// The chosen numbers 1..maxChislo ascending joined by " - " (`Memo1` of the additional numbers panel), and
+// the numbers not chosen the same way (`Memo2`).
+std::string chosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+std::string unchosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+
+// The hits of the chosen numbers in every stored draw.
+struct ChosenNumbersChart {
+    std::vector<int> hits;       // h(t) for t = 1..kolTirazzey, the points of `Series2` and `arr_Grafik`
+    LocalizedText filterCaption; // `StaticText4`
+    LocalizedText title;
+    LocalizedText foot;
+};
+ChosenNumbersChart proc_igrayutVseVibrannieChisla(const DrawTable& draws,
+                                                  const ChosenNumbers& arr_VybrannyeChisla, int kolChisel);
+
+// The hits of one number in draw-table rows 1..50 (rows past the stored draws give 0).
+struct NumberHitsChart {
+    std::vector<int> hits; // rows 1..50, the points of `Series1`
+    int axisMinimum = 1;
+    int axisMaximum = 1; // kolTirazzey + 1
+    LocalizedText foot;
+};
+NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel);
+
+namespace number_choice_texts {
+LocalizedText fewerThanSixChosen(); // "Чисел выбрано меньше 6-ти !"
+} // namespace number_choice_texts
+
+} // namespace quorvex

@@ -1,1 +1,209 @@
 #include "setups/html_reports.h"
+
+#include "forecast/forecast_results.h"
+#include "stats/code_page.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace quorvex {
+namespace {
+
+constexpr std::string_view lineBreak = "\r\n";
+constexpr std::string_view doctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">";
+constexpr std::string_view htmlHead = "<html> <head>";
+constexpr std::string_view charsetMeta =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";
+constexpr std::string_view headEnd = "</head><body>";
+
+constexpr std::string_view chosenPageProduct = "Quorvex-лото 6х45.2.1"; // Cyrillic "х" between 6 and 45
+constexpr std::string_view chosenPageSubject = "Перестановки из выбранных чисел.";
+
+// The page text in UTF-8, one line at a time.
+class Page {
+public:
+    Page& line(std::string_view text = {}) {
+        m_text.append(text).append(lineBreak);
+        return *this;
+    }
+    Page& lines(std::initializer_list<std::string_view> texts) {
+        for (const std::string_view text : texts) {
+            line(text);
+        }
+        return *this;
+    }
+    Page& append(std::string_view text) {
+        m_text.append(text);
+        return *this;
+    }
+    std::string bytes() const { return codepage::utf8ToCp1251(m_text); }
+
+private:
+    std::string m_text;
+};
+
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text.append(part);
+    }
+    return text;
+}
+
+bool isForecastNumber(std::span<const std::string> forecastDrawNumbers, const std::string& text) {
+    return std::find(forecastDrawNumbers.begin(), forecastDrawNumbers.end(), text) !=
+           forecastDrawNumbers.end();
+}
+
+// One grid row: the opening line, the cells without line breaks, "</tr>" closing the line.
+template <class CellText>
+void gridRow(Page& page, std::string_view rowOpening, std::string_view cellOpening,
+             const std::vector<std::string>& row, CellText&& cellText) {
+    page.line(rowOpening);
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        page.append(cellOpening).append(cellText(column, row[column])).append("</td>");
+    }
+    page.line("</tr>");
+}
+
+// Combination grids mark the numbers of the forecast draw in their data cells only.
+template <class Wrap>
+void combinationRows(Page& page, const ReportGrid& grid, std::span<const std::string> forecastDrawNumbers,
+                     std::string_view rowOpening, std::string_view cellOpening, Wrap&& wrap) {
+    for (std::size_t row = 0; row < grid.size(); ++row) {
+        gridRow(page, rowOpening, cellOpening, grid[row], [&](std::size_t column, const std::string& text) {
+            const bool marked = row > 0 && column > 0 && isForecastNumber(forecastDrawNumbers, text);
+            return marked ? wrap(text) : text;
+        });
+    }
+}
+
+std::string stampLine(const PrintStamp& stamp, std::string_view yearMark) {
+    return concat({stamp.date, yearMark, stamp.time});
+}
+
+std::string_view webSiteCaption(Language language) {
+    return language == Language::Russian ? "Сайт программы: " : "Program in internet: ";
+}
+
+} // namespace
+
+PrintStamp printStampNow(const DateFormat& format) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::chrono::year_month_day today{std::chrono::year{local.tm_year + 1900},
+                                            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return {format.format(today), time};
+}
+
+bool reportGridEmpty(const ReportGrid& grid) {
+    const auto cellIsEmpty = [&](std::size_t column) {
+        return grid.size() < 2 || grid[1].size() <= column || grid[1][column].empty();
+    };
+    return cellIsEmpty(1) && cellIsEmpty(2);
+}
+
+bool chosenCombinationsQuestionNeeded(int gridRowCount) {
+    return gridRowCount > printQuestionRows;
+}
+
+std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLotery, Language language,
+                          const PrintStamp& stamp) {
+    const bool russian = language == Language::Russian;
+    const std::string product = concat({russian ? "Quorvex - Лото " : "Quorvex - Lotto ", nameLotery});
+    const std::string title = product + (russian ? ". Таблица тиражей" : ". Table of draws");
+    Page page;
+    page.lines({doctype, htmlHead, charsetMeta})
+        .line(concat({"<title>", title, "</title>"}))
+        .lines({headEnd, "<p style=\"font-family: MS Sans Serif; font-size: 13px\">"})
+        .line(concat({"<strong>", title, "</strong><br>"}))
+        .line(russian ? "<center><strong>Таблица тиражей.</strong></center><br>"
+                      : "<center><strong>Table of the draws.</strong></center><br>")
+        .line(concat({"<br><small>", webSiteCaption(language), programWebSite, "</small>"}))
+        .lines({"<div align=\"center\">", "<TABLE cellspacing=0 cellpadding=0 width=40% border=0>"});
+    // The whole grid is one line; column 1 holds each draw's hidden first field and is left out.
+    page.append("<tr><td bgcolor=\"silver\"><table cellspacing=1 cellpadding=4 width=100% border=0>");
+    for (const auto& row : drawGrid) {
+        page.append("<tr style=\"font-family: MS Sans Serif; font-size: 12px\">");
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column != 1) {
+                page.append("<td align=\"center\" bgcolor=\"white\">").append(row[column]).append("</td>");
+            }
+        }
+        page.append("</tr>");
+    }
+    page.append("</table>").line("</td></tr></table>");
+    page.lines({"</div>", "<p>", "<small>"})
+        .line(product + "<br />")
+        .line(stampLine(stamp, russian ? "г., " : "y., "))
+        .lines({"</small>", "", ""});
+    return page.bytes();
+}
+
+std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view dataPrognoza,
+                                      std::span<const std::string> forecastDrawNumbers, Language language,
+                                      const PrintStamp& stamp) {
+    const bool russian = language == Language::Russian;
+    const std::string_view heading = russian ? "Quorvex-лото 5.6.2." : "Quorvex-Lotto 5.6.2.";
+    const std::string_view title = russian ? "Quorvex-лото 5.6.2. Результат работы фильтров."
+                                           : "Quorvex-Lotto 5.6.2. The result of the filters.";
+    const std::string_view forecastFor = russian ? "Прогноз на " : "Forecast for ";
+    Page page;
+    page.lines({doctype, htmlHead, charsetMeta})
+        .line(concat({"<title>", title, "</title>"}))
+        .lines({headEnd, "<font style=\"font-family: Arial; font-size: 15px\">"})
+        .line(concat({"<strong>", heading, "</strong></font>"}))
+        .line(russian
+                  ? "<div align=\"center\"><strong>Результат работы всех включенных фильтров.</strong></div>"
+                  : "<div align=\"center\"><strong>The result of the all selected filters.</strong></div>")
+        .line(concat({"<h4 align=center>", forecastFor, dataPrognoza, "</h4>"}))
+        .lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
+                "<tr><td bgcolor=\"#C0C0C0\">",
+                "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
+    combinationRows(
+        page, resultGrid, forecastDrawNumbers, "<tr style=\"font-family: Arial; font-size: 14px\">",
+        "<td align=\"center\" bgcolor=\"white\" style=\"border-left: 1px solid rgb(0,0,0); "
+        "border-right: medium none; border-top: medium none; border-bottom: 1px solid rgb(0,0,0)\">",
+        [](const std::string& text) { return "<strong><font size=+1>" + text + "</font></strong>"; });
+    page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})
+        .line(concat({"<small>", heading, "</small><br>"}))
+        // The year mark stays "г., " in English too, as the page has always printed it.
+        .line(concat({"<small>", stampLine(stamp, "г., "), "</small><br>"}))
+        .line(concat({"<small>", webSiteCaption(language), programWebSite, "</small>"}))
+        .lines({"", ""});
+    return page.bytes();
+}
+
+std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view dataPrognoza,
+                                   std::span<const std::string> forecastDrawNumbers,
+                                   const PrintStamp& stamp) {
+    Page page;
+    page.lines({htmlHead, charsetMeta})
+        .line(concat({"<title>", chosenPageProduct, " ", chosenPageSubject, " ", programWebSite, "</title>"}))
+        .lines({headEnd, "<p style=\"font-family: MS Sans Serif; font-size: 13px\">"})
+        .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
+        .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
+        .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
+        .line(concat(
+            {"<h4 align=center>Перестановки из ВЫБРАННЫХ чисел для прогноза на ", dataPrognoza, "</h4></p>"}))
+        .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
+                "<tr><td bgcolor=\"#C0C0C0\">",
+                "<table width=\"100%\" border=0 cellpadding=3 cellspacing=\"1\">"});
+    combinationRows(page, panelGrid, forecastDrawNumbers,
+                    "<tr style=\"font-family: MS Sans Serif; font-size: 11px\">",
+                    "<td align=\"center\" bgcolor=\"white\">",
+                    [](const std::string& text) { return "<strong>" + text + "</strong>"; });
+    page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})
+        .line(concat({"<small>", chosenPageProduct, "</small><br>"}))
+        .line(concat({"<small>", stampLine(stamp, "г., "), "</small>"}))
+        .lines({"", ""});
+    return page.bytes();
+}
+
+} // namespace quorvex

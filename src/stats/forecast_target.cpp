@@ -41,4 +41,23 @@ ForecastTarget forecastTargetAtReload(const DrawTable& draws, bool startupFocusF
     return target;
 }
 
+std::optional<ForecastTarget> forecastTargetForDate(const DrawTable& draws, std::chrono::year_month_day date,
+                                                    const DateFormat& format) {
+    constexpr int firstTargetRow = 13;
+    const int kolTirazzey = draws.kolTirazzey;
+    const std::string text = format.format(date);
+    const auto dateOfRow = [&](int row) { return format.parse(draws.cell(row, 2)); };
+    const bool withinStoredDraws =
+        kolTirazzey >= firstTargetRow && date >= dateOfRow(firstTargetRow) && date <= dateOfRow(kolTirazzey);
+    if (!withinStoredDraws) {
+        return ForecastTarget{kolTirazzey + 1, text};
+    }
+    for (int row = 1; row <= kolTirazzey; ++row) {
+        if (draws.cell(row, 2) == text) {
+            return ForecastTarget{row, text};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace quorvex

@@ -3,6 +3,8 @@
 #include "stats/dates.h"
 #include "stats/draw_table.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace quorvex {
@@ -20,5 +22,11 @@ struct ForecastTarget {
 ForecastTarget forecastTargetAtReload(const DrawTable& draws, bool startupFocusFile,
                                       const std::string& savedDate, int previousRow,
                                       const DateFormat& format);
+
+// The target of a date picked in the calendar: a stored draw of that date from row 13 on, or the next
+// draw for a date after the last stored draw or before row 13. Nothing for a date between two stored draws
+// that no draw has (the calendar refuses it).
+std::optional<ForecastTarget> forecastTargetForDate(const DrawTable& draws, std::chrono::year_month_day date,
+                                                    const DateFormat& format);
 
 } // namespace quorvex

@@ -1,1 +1,162 @@
+// The fast engine against the literal one-combination-at-a-time reading of the passes, on random settings.
+#include "filters/catalogue/catalogue.h"
+#include "filters/registry.h"
+#include "forecast/forecast_checks.h"
+#include "forecast/forecast_engine.h"
+#include "reference_forecast.h"
+#include "setups/default_setup.h"
+#include "stats/draw_file.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <random>
+
+namespace quorvex {
+namespace {
+
+// Stored draws: the 50 real draws shipped for `lottery`, or (for a lottery kind of our own making, used
+// to keep six-number cases small) draws drawn at random.
+DrawTable storedDraws(const std::string& lottery, int kolChisel, int maxChislo, std::mt19937& random) {
+    const auto path =
+        std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery / "bd_statist/bd_statist.txt";
+    if (std::filesystem::exists(path)) {
+        return loadDrawTable(path, {kolChisel, maxChislo}, DateFormat()).value();
+    }
+    DrawTable table;
+    table.kolTirazzey = 40;
+    const auto first = std::chrono::sys_days{std::chrono::year{2020} / 1 / 4};
+    for (int row = 1; row <= table.kolTirazzey; ++row) {
+        table.cell(row, 2) =
+            DateFormat().format(std::chrono::year_month_day{first + std::chrono::days{7 * row}});
+        std::vector<int> numbers(maxChislo);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        for (int i = 0; i < kolChisel; ++i) {
+            table.cell(row, 3 + i) = std::to_string(numbers[i]);
+        }
+    }
+    proc_makingArray_RanzzirovStatistika(table, kolChisel);
+    return table;
+}
+
+// A random setup: some filters switched on around values the stored draws really take.
+ForecastInput randomInput(const std::string& lottery, int kolChisel, int maxChislo, unsigned seed) {
+    std::mt19937 random(seed);
+    ForecastInput input;
+    input.kolChisel = kolChisel;
+    input.maxChislo = maxChislo;
+    input.draws = storedDraws(lottery, kolChisel, maxChislo, random);
+    input.settings = defaultFocusSetup().arr_Filtry;
+    const int kolTirazzey = input.draws.kolTirazzey;
+    input.nomStrokiPrognoza = std::uniform_int_distribution<int>(13, kolTirazzey + 1)(random);
+    input.dataPrognoza =
+        input.nomStrokiPrognoza <= kolTirazzey ? input.draws.cell(input.nomStrokiPrognoza, 2) : "03.02.2027";
+    input.withErrors = random() % 2 == 0;
+    for (int number = 1; number <= maxChislo; ++number) {
+        input.chosen[number] = random() % 12 != 0;
+    }
+    const FilterContext context{
+        input.draws, kolChisel, maxChislo, input.dateFormat, input.nomStrokiPrognoza, input.dataPrognoza};
+    // About a dozen filters, each with a condition most stored draws meet, so that runs end in every way.
+    for (const FilterInfo& filter : filterRegistry()) {
+        auto values = computeFilter(filter.number, input.settings, context);
+        if (!values || random() % 20 != 0) {
+            continue;
+        }
+        std::vector<int> sorted = values->values;
+        std::sort(sorted.begin(), sorted.end());
+        const auto at = [&](double share) {
+            return sorted[static_cast<std::size_t>(share * (sorted.size() - 1))];
+        };
+        FilterTable& settings = input.settings;
+        const int kind = static_cast<int>(random() % 9);
+        const char* conditions[] = {"<=", "<=", ">=", ">=", "<>", "<>", "=", "=", "=>"};
+        const int base = kind < 2   ? at(0.85)
+                         : kind < 4 ? at(0.15)
+                         : kind < 6 ? sorted[random() % sorted.size()]
+                                    : at(0.1);
+        settings.cell(filter.number, column::enabled) = random() % 12 == 0 ? "False" : "True";
+        settings.cell(filter.number, column::condition) = conditions[kind];
+        settings.cell(filter.number, column::base) = std::to_string(base);
+        settings.cell(filter.number, column::band) = std::to_string(std::max(0, at(0.9) - base));
+    }
+    return input;
+}
+
+void expectSameResult(const ForecastResult& fast, const ForecastResult& reference, unsigned seed) {
+    EXPECT_EQ(fast.outcome, reference.outcome) << "seed " << seed;
+    EXPECT_EQ(fast.total, reference.total) << "seed " << seed;
+    EXPECT_EQ(fast.afterUnchosen, reference.afterUnchosen) << "seed " << seed;
+    EXPECT_EQ(fast.afterPass1, reference.afterPass1) << "seed " << seed;
+    EXPECT_EQ(fast.afterPass2, reference.afterPass2) << "seed " << seed;
+    EXPECT_EQ(fast.stopFilter, reference.stopFilter) << "seed " << seed;
+    EXPECT_EQ(fast.numbersInPlay, reference.numbersInPlay) << "seed " << seed;
+    EXPECT_EQ(fast.steps, reference.steps) << "seed " << seed;
+    EXPECT_TRUE(fast.errors == reference.errors) << "seed " << seed;
+}
+
+struct Lottery {
+    const char* name;
+    int kolChisel;
+    int maxChislo;
+};
+
+TEST(forecastEngine, givesTheReferenceResultOnRandomSetups) {
+    const Lottery lotteries[] = {{"5_28", 5, 28}, {"5_31", 5, 31}, {"6_of_20", 6, 20}, {"6_of_24", 6, 24}};
+    for (const Lottery& lottery : lotteries) {
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            const ForecastInput input = randomInput(lottery.name, lottery.kolChisel, lottery.maxChislo, seed);
+            const auto fast = runForecast(input);
+            ASSERT_TRUE(fast) << lottery.name << " seed " << seed;
+            SCOPED_TRACE(lottery.name);
+            expectSameResult(fast.value(), reference::referenceForecast(input), seed);
+        }
+    }
+}
+
+TEST(forecastEngine, oneThreadAndSeveralGiveTheSameResult) {
+    const ForecastInput input = randomInput("5_31", 5, 31, 7);
+    const auto one = runForecast(input, {}, {}, {.threads = 1});
+    const auto three = runForecast(input, {}, {}, {.threads = 3});
+    ASSERT_TRUE(one && three);
+    expectSameResult(one.value(), three.value(), 7);
+}
+
+TEST(forecastEngine, aStopRequestCancelsTheRun) {
+    std::stop_source stop;
+    stop.request_stop();
+    const auto cancelled = runForecast(randomInput("5_28", 5, 28, 3), stop.get_token());
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled.value().outcome, ForecastOutcome::Cancelled);
+}
+
+TEST(forecastEngine, aBaseThatIsNoNumberIsRefusedNamingTheRow) {
+    ForecastInput input = randomInput("5_28", 5, 28, 1);
+    input.settings.cell(2, column::base) = "x";
+    const auto refused = runForecast(input);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().line, 2);
+}
+
+TEST(forecastChecks, tooFewDrawsOrADateTooEarlyRefuseTheForecast) {
+    std::mt19937 random(1);
+    DrawTable draws = storedDraws("5_28", 5, 28, random);
+    const DateFormat format;
+    const auto twelfth = *format.parse(draws.cell(12, 2));
+    const auto daysAfter = [&](int days) {
+        return format.format(
+            std::chrono::year_month_day{std::chrono::sys_days{twelfth} + std::chrono::days{days}});
+    };
+    EXPECT_TRUE(forecastRefusal(draws, daysAfter(11), format));
+    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
+    draws.kolTirazzey = 15;
+    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
+    draws.kolTirazzey = 14;
+    EXPECT_TRUE(forecastRefusal(draws, daysAfter(12), format));
+}
+
+} // namespace
+} // namespace quorvex

@@ -52,3 +52,23 @@ TEST(forecastTarget, aUserSetupForecastsTheDrawOfItsSavedDate) {
 
 } // namespace
 } // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+TEST(forecastTarget, aCalendarDateTakesAStoredDrawFromRow13OrTheNextDraw) {
+    const DrawTable draws = weeklyDraws();
+    const DateFormat format;
+    const auto target = [&](const char* text) {
+        return forecastTargetForDate(draws, *format.parse(text), format);
+    };
+    EXPECT_EQ(target("30.03.2013")->nomStrokiPrognoza, 13); // row 13
+    EXPECT_EQ(target("23.03.2013")->nomStrokiPrognoza,
+              21); // row 12: a forecast of the next draw on that date
+    EXPECT_EQ(target("23.03.2013")->dataPrognoza, "23.03.2013");
+    EXPECT_EQ(target("01.06.2013")->nomStrokiPrognoza, 21);
+    EXPECT_FALSE(target("31.03.2013")); // between rows 13 and 14
+}
+
+} // namespace
+} // namespace quorvex

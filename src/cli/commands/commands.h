@@ -18,5 +18,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context);
 CommandAction addFocusCommand(CLI::App& app, CliContext& context);
 CommandAction addSeriesCommand(CLI::App& app, CliContext& context);
 CommandAction addOverlayCommand(CLI::App& app, CliContext& context);
+CommandAction addForecastCommand(CLI::App& app, CliContext& context);
+CommandAction addBacktestCommand(CLI::App& app, CliContext& context);
 
 } // namespace quorvex::cli

@@ -1,5 +1,6 @@
 #include "filters/catalogue/draw_inputs.h"
 #include "filters/catalogue/family.h"
+#include "filters/sky.h"
 #include "texts/filter_texts.h"
 
 #include <algorithm>
@@ -57,19 +58,6 @@ int digitSumByDateDigits(const DrawView& draw) {
     return modulus > 0 ? reduceInto(numbersDigitSum(draw), modulus) : 0;
 }
 
-// The day of the sun year, counted from the equinox of 20 March 2010 (day 1). Dates before it count as
-// day 1, except the day just before, which is 0; later days wrap once by 365 with no leap-year
-// correction, so a day 730 gives 0. The calendar functions of the luck page compute the same number.
-int sunDayNumber(std::chrono::year_month_day date) {
-    using namespace std::chrono;
-    constexpr sys_days firstSunDay{year{2010} / March / 20};
-    const int n = static_cast<int>((sys_days{date} - firstSunDay).count()) + 1;
-    if (n < 0) {
-        return 1;
-    }
-    return n > 365 ? n % 365 : n;
-}
-
 // The modulus is the sun-day number brought into 1..7, where a sun-day 0 counts as 7. A date the system
 // format cannot read leaves the draw at 0.
 int digitSumBySunDay(const DrawView& draw) {
@@ -77,7 +65,7 @@ int digitSumBySunDay(const DrawView& draw) {
     if (!date) {
         return 0;
     }
-    return reduceInto(numbersDigitSum(draw), reduceInto(sunDayNumber(*date), 7));
+    return reduceInto(numbersDigitSum(draw), reduceInto(func_nomerDnyaPoSolncu(*date), 7));
 }
 
 // The deviations are measured from the truncated average plus one, not from the plain average.

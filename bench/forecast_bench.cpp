@@ -1,0 +1,94 @@
+#include "app/program_state.h"
+#include "filters/catalogue/catalogue.h"
+#include "filters/registry.h"
+#include "forecast/forecast_engine.h"
+#include "reference_forecast.h"
+#include "setups/default_setup.h"
+#include "stats/draw_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using namespace quorvex;
+
+// 6 of 49 with its 50 real draws, every number chosen, the next draw forecast.
+ForecastInput sixOf49(bool withErrors) {
+    ForecastInput input;
+    input.kolChisel = 6;
+    input.maxChislo = 49;
+    const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
+    input.draws = loadDrawTable(path, {6, 49}, input.dateFormat).value();
+    input.settings = defaultFocusSetup().arr_Filtry;
+    input.chosen.fill(true);
+    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
+    input.dataPrognoza = "01.06.2024";
+    input.withErrors = withErrors;
+    return input;
+}
+
+bool inFirstPass(int filter) {
+    return filter <= 4 || filter == 6 || (filter >= 7 && filter <= 24) || filter == 55 || filter == 79 ||
+           filter == 103 || filter == 127 || (filter >= 151 && filter <= 171 && filter % 2 == 1) ||
+           (filter >= 223 && filter <= 261) || (filter >= 270 && filter <= 293);
+}
+
+// Each filter of the chosen pass switched on with a condition most real draws meet: "<=" the value
+// 45 of the 50 sorted stored values, or ">=" the value 5 (alternately), never one that keeps everything.
+ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
+    const FilterContext context{input.draws,       6, 49, input.dateFormat, input.nomStrokiPrognoza,
+                                input.dataPrognoza};
+    bool upper = true;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filter.kind != FilterKind::FourCondition || inFirstPass(filter.number) != firstPass ||
+            (filter.number >= 262 && filter.number <= 267)) {
+            continue;
+        }
+        auto values = computeFilter(filter.number, input.settings, context).value().values;
+        std::sort(values.begin(), values.end());
+        input.settings.cell(filter.number, column::enabled) = "True";
+        input.settings.cell(filter.number, column::condition) = upper ? "<=" : ">=";
+        input.settings.cell(filter.number, column::base) = std::to_string(upper ? values[44] : values[5]);
+        upper = !upper;
+    }
+    return input;
+}
+
+// A: every first-pass filter on, with errors: every combination meets every first-pass filter.
+void scenarioA_everyFirstPassFilter(benchmark::State& state) {
+    const ForecastInput input = everyFilterOn(sixOf49(true), true);
+    for (auto _ : state) {
+        auto result = runForecast(input, {}, {}, {.threads = static_cast<int>(state.range(0))});
+        benchmark::DoNotOptimize(result);
+        state.counters["after_pass1"] = static_cast<double>(*result.value().afterPass1);
+        state.counters["filters"] = static_cast<double>(result.value().steps.size());
+    }
+}
+// Argument: threads (0: one per core; 1 shows the work of one core in its CPU time).
+BENCHMARK(scenarioA_everyFirstPassFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
+
+// The same work, one combination at a time as the reference reads the passes.
+void scenarioA_reference(benchmark::State& state) {
+    const ForecastInput input = everyFilterOn(sixOf49(true), true);
+    for (auto _ : state) {
+        auto result = reference::referenceForecast(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(scenarioA_reference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// C: the shipped start-up setup for the next draw.
+void scenarioC_startUpSetup(benchmark::State& state) {
+    const ForecastInput input = sixOf49(false);
+    for (auto _ : state) {
+        auto result = runForecast(input, {}, {}, {.threads = static_cast<int>(state.range(0))});
+        benchmark::DoNotOptimize(result);
+        state.counters["after_pass2"] = static_cast<double>(result.value().afterPass2.value_or(-1));
+    }
+}
+BENCHMARK(scenarioC_startUpSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
+
+} // namespace

@@ -1,0 +1,630 @@
+#include "forecast/forecast_plan.h"
+
+#include "filters/catalogue/draw_inputs.h"
+#include "filters/registry.h"
+#include "filters/sky.h"
+#include "texts/messages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <functional>
+#include <string>
+
+namespace quorvex::forecast {
+namespace {
+
+using catalogue::reduceInto;
+
+constexpr int noValue = INT_MIN;
+
+int r(int x) {
+    return reduceInto(x, 9);
+}
+
+std::string textOf(int n) {
+    return std::to_string(n);
+}
+
+// The settings of a filter as the forecast reads them.
+struct Setting {
+    Condition condition = Condition::None;
+    int base = 0;
+    int band = 0;
+};
+
+// Builds the checks of one pass in block order.
+class PlanBuilder {
+public:
+    explicit PlanBuilder(const ForecastInput& input) : m_input(input) {
+        const std::string dateDigits = catalogue::distinctDigits(input.dataPrognoza);
+        for (const char c : dateDigits) {
+            m_dateDigit[c - '0'] = true;
+        }
+        m_dateDigitSum = catalogue::digitSum(input.dataPrognoza);
+    }
+
+    const ForecastInput& input() const { return m_input; }
+    int k() const { return m_input.kolChisel; }
+    int z() const { return m_input.nomStrokiPrognoza; }
+    bool isDateDigit(int digit) const { return m_dateDigit[digit]; }
+    int dateDigitSum() const { return m_dateDigitSum; }
+
+    // Column 4 says "True" and the filter belongs to this lottery.
+    bool switchedOn(int filter) const { return present(filter) && m_input.settings.enabled(filter); }
+    bool present(int filter) const {
+        const FilterInfo* info = findFilter(filter);
+        return info != nullptr && (k() == 6 || !info->sixNumbersOnly);
+    }
+
+    // A four-condition block: value range from condition, base and band ("exact": band 0).
+    void add(Check check, EqualsRule equals) {
+        if (m_error) {
+            return;
+        }
+        const auto setting = readSetting(check.filter, equals);
+        if (!setting) {
+            return;
+        }
+        setRange(check, *setting);
+        m_plan.checks.push_back(check);
+    }
+
+    // A yes/no block: "=" needs the value 1, "<>" the value 0, any other condition accepts everything.
+    void addYesNo(Check check) {
+        const Condition condition = parseCondition(m_input.settings.cell(check.filter, column::condition));
+        check.lowest = condition == Condition::Equal ? 1 : INT_MIN;
+        check.highest = condition == Condition::NotEqual ? 0 : INT_MAX;
+        check.excluded = noValue;
+        m_plan.checks.push_back(check);
+    }
+
+    Check additive(int filter, const std::function<int(int)>& perNumber) {
+        const int column = m_plan.additiveColumns++;
+        m_columns.push_back(perNumber);
+        return Check{.filter = filter, .kind = ValueKind::Additive, .column = column};
+    }
+    Check ofPosition(int filter, int p, const std::function<int(int)>& perNumber) {
+        std::array<std::int16_t, 301> table{};
+        for (int n = 1; n <= maxNumber; ++n) {
+            table[n] = static_cast<std::int16_t>(perNumber(n));
+        }
+        m_plan.tables.push_back(table);
+        return Check{.filter = filter,
+                     .kind = ValueKind::OfPosition,
+                     .p = static_cast<std::uint8_t>(p),
+                     .table = static_cast<int>(m_plan.tables.size()) - 1};
+    }
+    Check ofPair(int filter, int p, int q, const std::function<int(int, int)>& value) {
+        std::array<std::array<std::int16_t, 50>, 50> table{};
+        for (int a = 1; a <= maxNumber; ++a) {
+            for (int b = 1; b <= maxNumber; ++b) {
+                table[a][b] = static_cast<std::int16_t>(value(a, b));
+            }
+        }
+        m_plan.pairTables.push_back(table);
+        return Check{.filter = filter,
+                     .kind = ValueKind::OfPair,
+                     .p = static_cast<std::uint8_t>(p),
+                     .q = static_cast<std::uint8_t>(q),
+                     .table = static_cast<int>(m_plan.pairTables.size()) - 1};
+    }
+    Check ofIndex(int filter, ValueKind kind, int p, const std::function<int(int)>& value) {
+        std::array<std::int16_t, 301> table{};
+        for (int index = 0; index < 301; ++index) {
+            table[index] = static_cast<std::int16_t>(value(index));
+        }
+        m_plan.tables.push_back(table);
+        return Check{.filter = filter,
+                     .kind = kind,
+                     .p = static_cast<std::uint8_t>(p),
+                     .table = static_cast<int>(m_plan.tables.size()) - 1};
+    }
+
+    Result<PassPlan> finish() {
+        if (m_error) {
+            return *m_error;
+        }
+        m_plan.additiveStride = (m_plan.additiveColumns + 7) / 8 * 8;
+        m_plan.additive.assign(static_cast<std::size_t>(maxNumber + 1) * m_plan.additiveStride, 0);
+        for (int n = 1; n <= maxNumber; ++n) {
+            for (int column = 0; column < m_plan.additiveColumns; ++column) {
+                m_plan.additive[n * m_plan.additiveStride + column] =
+                    static_cast<std::int16_t>(m_columns[column](n));
+            }
+        }
+        return std::move(m_plan);
+    }
+
+private:
+    std::optional<Setting> readSetting(int filter, EqualsRule equals) {
+        const FilterTable& settings = m_input.settings;
+        Setting setting;
+        setting.condition = parseCondition(settings.cell(filter, column::condition));
+        const auto base = settings.integer(filter, column::base);
+        if (!base) {
+            m_error = Error{"", filter, texts::filterBaseNotANumber(settings.cell(filter, column::base))};
+            return std::nullopt;
+        }
+        setting.base = *base;
+        if (setting.condition == Condition::Equal && equals == EqualsRule::Band) {
+            const auto band = settings.band(filter);
+            if (!band) {
+                m_error = Error{"", filter, texts::filterBandNotANumber(settings.cell(filter, column::band))};
+                return std::nullopt;
+            }
+            setting.band = *band;
+        }
+        return setting;
+    }
+
+    static void setRange(Check& check, const Setting& setting) {
+        check.lowest = INT_MIN;
+        check.highest = INT_MAX;
+        check.excluded = noValue;
+        switch (setting.condition) {
+        case Condition::LessOrEqual:
+            check.highest = setting.base;
+            break;
+        case Condition::GreaterOrEqual:
+            check.lowest = setting.base;
+            break;
+        case Condition::Equal:
+            check.lowest = setting.base;
+            check.highest = setting.base + setting.band;
+            break;
+        case Condition::NotEqual:
+            check.excluded = setting.base;
+            break;
+        case Condition::None:
+            break;
+        }
+    }
+
+    const ForecastInput& m_input;
+    PassPlan m_plan;
+    std::vector<std::function<int(int)>> m_columns;
+    std::optional<Error> m_error;
+    std::array<bool, 10> m_dateDigit{};
+    int m_dateDigitSum = 0;
+};
+
+int countChars(int n, const std::function<bool(int)>& digitCounts) {
+    int count = 0;
+    for (const char c : textOf(n)) {
+        count += digitCounts(c - '0') ? 1 : 0;
+    }
+    return count;
+}
+
+int exponentOf(int n, int prime) {
+    int count = 0;
+    while (n >= prime && n % prime == 0) {
+        n /= prime;
+        ++count;
+    }
+    return count;
+}
+
+bool inList(int n, std::initializer_list<int> list) {
+    return std::find(list.begin(), list.end(), n) != list.end();
+}
+
+// The roots each row filter counts, as its name lists them.
+const std::vector<std::pair<int, std::vector<int>>>& rootSets() {
+    static const std::vector<std::pair<int, std::vector<int>>> sets{
+        {223, {1, 6, 8}},    {224, {3, 5, 7}},       {225, {2, 4, 9}},          {226, {2, 7, 9}},
+        {227, {4, 6, 8}},    {228, {1, 3, 5}},       {229, {2, 4, 6}},          {230, {1, 3, 8}},
+        {231, {5, 7, 9}},    {232, {1, 3, 4, 5, 7}}, {233, {1, 3, 6, 7, 9}},    {234, {1, 2, 4, 7, 8}},
+        {235, {1, 5, 7, 8}}, {236, {2, 3, 6, 9}},    {237, {1, 3, 4, 5, 7, 8}}, {238, {4, 5, 7, 8}},
+        {239, {3, 6, 9}},    {240, {1, 3, 4}},       {241, {3, 7, 9}},          {242, {1, 4, 7}},
+        {243, {2, 5, 8}},    {244, {1, 5, 9}},       {245, {1, 3, 5, 7, 9}},
+    };
+    return sets;
+}
+
+void addPositionBlocks(PlanBuilder& plan) {
+    const auto identity = [](int n) { return n; };
+    constexpr std::pair<int, int> positionFilters[] = {{55, 1}, {79, 2}, {103, 3}, {127, 4}};
+    plan.add(plan.ofPosition(2, 0, identity), EqualsRule::Band); // always applied
+    for (const auto& [filter, p] : positionFilters) {
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofPosition(filter, p, identity), EqualsRule::Band);
+        }
+    }
+    Check largest = plan.ofPosition(1, plan.k() - 1, identity); // always applied, no stop test
+    largest.stopTest = false;
+    plan.add(largest, EqualsRule::Band);
+    const auto difference = [](int a, int b) { return a - b; };
+    if (plan.switchedOn(3)) {
+        plan.add(plan.ofPair(3, plan.k() - 1, 0, difference), EqualsRule::Band);
+    }
+    constexpr std::array<std::array<int, 3>, 15> pairs{{{246, 1, 0},
+                                                        {247, 2, 0},
+                                                        {248, 3, 0},
+                                                        {249, 4, 0},
+                                                        {250, 5, 0},
+                                                        {251, 2, 1},
+                                                        {252, 3, 1},
+                                                        {253, 4, 1},
+                                                        {254, 5, 1},
+                                                        {255, 3, 2},
+                                                        {256, 4, 2},
+                                                        {257, 5, 2},
+                                                        {258, 4, 3},
+                                                        {259, 5, 3},
+                                                        {260, 5, 4}}};
+    for (const auto& [filter, j, i] : pairs) {
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofPair(filter, j, i, difference), EqualsRule::Band);
+        }
+    }
+    if (plan.switchedOn(261)) {
+        plan.add(plan.ofPair(261, plan.k() - 1, 0, difference), EqualsRule::Band);
+    }
+}
+
+void addNumberBlocks(PlanBuilder& plan) {
+    if (plan.switchedOn(4)) {
+        plan.add(plan.additive(4, [](int n) { return n % 10; }), EqualsRule::Band);
+    }
+    if (plan.switchedOn(6)) {
+        plan.add(plan.additive(6, [](int n) { return n % 2 == 0 ? 1 : 0; }), EqualsRule::Band);
+    }
+    if (plan.switchedOn(9)) {
+        plan.add(Check{.filter = 9, .kind = ValueKind::DistinctDigits}, EqualsRule::Band);
+    }
+    if (plan.switchedOn(10)) {
+        plan.add(Check{.filter = 10, .kind = ValueKind::SmallestGap}, EqualsRule::Exact);
+    }
+    if (plan.switchedOn(11)) {
+        plan.add(
+            plan.additive(
+                11,
+                [](int n) {
+                    return inList(n, {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}) ? 1 : 0;
+                }),
+            EqualsRule::Band);
+    }
+    constexpr std::pair<int, int> factorFilters[] = {{7, 17}, {8, 19}, {12, 2},  {13, 3},
+                                                     {14, 5}, {16, 7}, {17, 11}, {18, 13}};
+    for (const auto& [filter, prime] : factorFilters) {
+        // These blocks run unless their box says "False".
+        if (plan.present(filter) && plan.input().settings.cell(filter, column::enabled) != "False") {
+            plan.add(plan.additive(filter, [prime](int n) { return exponentOf(n, prime); }),
+                     EqualsRule::Band);
+        }
+    }
+    if (plan.switchedOn(15)) {
+        plan.add(Check{.filter = 15, .kind = ValueKind::DivisorPairs}, EqualsRule::Exact);
+    }
+    if (plan.switchedOn(19)) {
+        plan.add(Check{.filter = 19, .kind = ValueKind::GapCount, .parameter = 1}, EqualsRule::Exact);
+    }
+    if (plan.switchedOn(20)) {
+        plan.add(Check{.filter = 20, .kind = ValueKind::GapCount, .parameter = 2}, EqualsRule::Exact);
+    }
+    if (plan.switchedOn(21)) {
+        plan.add(Check{.filter = 21, .kind = ValueKind::PlayingTens}, EqualsRule::Band);
+    }
+    if (plan.switchedOn(22)) {
+        plan.add(plan.additive(22,
+                               [](int n) {
+                                   return countChars(n, [](int d) { return inList(d, {0, 3, 6, 8, 9}); });
+                               }),
+                 EqualsRule::Band);
+    }
+    if (plan.switchedOn(23)) {
+        plan.add(plan.additive(
+                     23, [](int n) { return countChars(n, [](int d) {
+                                         return inList(d, {1, 4, 5, 7});
+                                     }); }),
+                 EqualsRule::Band);
+    }
+    if (plan.switchedOn(24)) {
+        plan.add(plan.additive(24,
+                               [](int n) {
+                                   return inList(n, {1, 2, 3, 5, 8, 13, 21, 34}) ? 1 : 0;
+                               }),
+                 EqualsRule::Band);
+    }
+    for (const auto& [filter, roots] : rootSets()) {
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.additive(filter,
+                                   [&roots = roots](int n) {
+                                       return std::find(roots.begin(), roots.end(), r(n)) != roots.end() ? 1
+                                                                                                         : 0;
+                                   }),
+                     EqualsRule::Band);
+        }
+    }
+}
+
+void addShareAndDigitBlocks(PlanBuilder& plan) {
+    for (int p = 0; p <= 4; ++p) {
+        const int filter = 151 + 2 * p;
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofPair(filter, p, plan.k() - 1, [](int a, int b) { return 100 * a / b; }),
+                     EqualsRule::Band);
+        }
+    }
+    for (int p = 0; p <= 5; ++p) {
+        const int filter = 161 + 2 * p;
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofIndex(filter, ValueKind::OfSumShare, p, [](int share) { return share; }),
+                     EqualsRule::Band);
+        }
+    }
+    for (int digit = 1; digit <= 10; ++digit) {
+        const int filter = 269 + digit; // 270 counts "1" .. 279 counts "0"
+        const int counted = digit % 10;
+        if (plan.switchedOn(filter)) {
+            plan.add(
+                plan.additive(
+                    filter, [counted](int n) { return countChars(n, [&](int d) { return d == counted; }); }),
+                EqualsRule::Band);
+        }
+    }
+    for (int modulus = 5; modulus <= 12; ++modulus) {
+        const int filter = 275 + modulus;
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofIndex(filter, ValueKind::OfDigitSum, 0,
+                                  [modulus](int s) { return reduceInto(s, modulus); }),
+                     EqualsRule::Band);
+        }
+    }
+}
+
+void addArithmeticBlocks(PlanBuilder& plan) {
+    if (plan.switchedOn(288)) {
+        plan.add(plan.additive(288, [](int n) { return n; }), EqualsRule::Band);
+    }
+    if (plan.switchedOn(289)) {
+        plan.add(Check{.filter = 289, .kind = ValueKind::PairDifferences}, EqualsRule::Band);
+    }
+    if (plan.switchedOn(290)) {
+        plan.add(plan.ofIndex(290, ValueKind::OfDigitSum, 0, [](int s) { return s; }), EqualsRule::Band);
+    }
+    // The digit sum brought into 1..D, D the date's digit sum; 292 uses the sun-day number in 1..7 instead.
+    if (plan.switchedOn(291)) {
+        const int modulus = plan.dateDigitSum();
+        plan.add(plan.ofIndex(291, ValueKind::OfDigitSum, 0,
+                              [modulus](int s) { return modulus > 0 ? reduceInto(s, modulus) : s; }),
+                 EqualsRule::Band);
+    }
+    if (plan.switchedOn(292)) {
+        const auto sunDay = func_nomerDnyaPoSolncu(plan.input().dataPrognoza, plan.input().dateFormat);
+        const int modulus = reduceInto(sunDay.value_or(0), 7);
+        plan.add(
+            plan.ofIndex(292, ValueKind::OfDigitSum, 0, [modulus](int s) { return reduceInto(s, modulus); }),
+            EqualsRule::Band);
+    }
+    if (plan.switchedOn(293)) {
+        plan.add(Check{.filter = 293, .kind = ValueKind::Grouping}, EqualsRule::Band);
+    }
+}
+
+// The two-digit texts formed from two different places of the date's digits, the first not "0".
+std::vector<std::string> formedFromDate(std::string_view date) {
+    std::string digits;
+    for (const char c : date) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        }
+    }
+    std::vector<std::string> formed;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        for (std::size_t j = 0; j < digits.size(); ++j) {
+            if (i != j && digits[i] != '0') {
+                formed.push_back({digits[i], digits[j]});
+            }
+        }
+    }
+    return formed;
+}
+
+// How many distinct date digits occur in the text of `value`.
+int dateDigitsIn(const PlanBuilder& plan, int value) {
+    int count = 0;
+    for (const char c : catalogue::distinctDigits(textOf(value))) {
+        count += plan.isDateDigit(c - '0') ? 1 : 0;
+    }
+    return count;
+}
+
+void addDateBlocks(PlanBuilder& plan) {
+    if (plan.switchedOn(268)) {
+        plan.add(
+            plan.additive(
+                268, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }),
+            EqualsRule::Band);
+    }
+    if (plan.switchedOn(269)) {
+        plan.add(plan.additive(269,
+                               [&plan](int n) {
+                                   return countChars(n, [&](int d) { return plan.isDateDigit(9 - d); });
+                               }),
+                 EqualsRule::Band);
+    }
+    if (plan.switchedOn(5)) {
+        const auto formed = formedFromDate(plan.input().dataPrognoza);
+        plan.add(plan.additive(5,
+                               [formed](int n) {
+                                   return std::find(formed.begin(), formed.end(), textOf(n)) != formed.end()
+                                              ? 1
+                                              : 0;
+                               }),
+                 EqualsRule::Band);
+    }
+    const int last = plan.k() - 1;
+    for (int p = 0; p <= 4; ++p) {
+        const int filter = 152 + 2 * p;
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofPair(filter, p, last,
+                                 [&plan](int a, int b) { return dateDigitsIn(plan, 100 * a / b); }),
+                     EqualsRule::Band);
+        }
+    }
+    if (plan.switchedOn(173)) {
+        plan.add(plan.ofPosition(
+                     173, last,
+                     [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }),
+                 EqualsRule::Band);
+    }
+    if (plan.switchedOn(174)) {
+        plan.add(plan.ofPosition(174, last, [&plan](int n) { return dateDigitsIn(plan, 900 / n); }),
+                 EqualsRule::Band);
+    }
+    for (int p = 0; p <= 5; ++p) {
+        const int filter = 162 + 2 * p;
+        if (plan.switchedOn(filter)) {
+            plan.add(plan.ofIndex(filter, ValueKind::OfSumShare, p,
+                                  [&plan](int share) { return dateDigitsIn(plan, share); }),
+                     EqualsRule::Band);
+        }
+    }
+}
+
+// The numbers of draw-table row `row`, in the order stored.
+std::vector<int> numbersOfRow(const ForecastInput& input, int row) {
+    std::vector<int> numbers;
+    for (int column = 3; column < 3 + input.kolChisel; ++column) {
+        const std::string& text = input.draws.cell(row, column);
+        int value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+// A repeat block: how many of the combination's numbers came out in the draws Z - lag for the lags given.
+void addRepeat(PlanBuilder& plan, int filter, std::vector<int> lags) {
+    const int depth = *std::max_element(lags.begin(), lags.end());
+    if (!plan.switchedOn(filter) || depth >= plan.z()) {
+        return;
+    }
+    std::array<bool, 50> seen{};
+    for (const int lag : lags) {
+        for (const int n : numbersOfRow(plan.input(), plan.z() - lag)) {
+            if (n >= 1 && n <= maxNumber) {
+                seen[n] = true;
+            }
+        }
+    }
+    plan.add(plan.additive(filter, [seen](int n) { return seen[n] ? 1 : 0; }), EqualsRule::Band);
+}
+
+std::vector<int> lagsFromTo(int from, int to) {
+    std::vector<int> lags;
+    for (int lag = from; lag <= to; ++lag) {
+        lags.push_back(lag);
+    }
+    return lags;
+}
+
+void addRepeatBlocks(PlanBuilder& plan) {
+    for (int t = 1; t <= 4; ++t) {
+        addRepeat(plan, 174 + t, {t});
+    }
+    constexpr std::array<std::pair<int, int>, 6> pairs{{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        addRepeat(plan, 179 + static_cast<int>(i), {pairs[i].first, pairs[i].second});
+    }
+    for (int depth = 3; depth <= 10; ++depth) {
+        addRepeat(plan, 182 + depth, lagsFromTo(1, depth));
+    }
+    for (int b = 2; b <= 7; ++b) {
+        addRepeat(plan, 191 + b, lagsFromTo(b, b + 2));
+    }
+}
+
+// The distance of position p from the average of that position over the draws before the forecast row
+// and the combination itself.
+void addAverageBlocks(PlanBuilder& plan) {
+    const ForecastInput& input = plan.input();
+    const int rowsBefore = std::min(plan.z() - 1, input.draws.kolTirazzey);
+    for (int p = 0; p < plan.k(); ++p) {
+        const int filter = 262 + p;
+        if (!plan.switchedOn(filter)) {
+            continue;
+        }
+        int sum = 0;
+        for (int row = 1; row <= rowsBefore; ++row) {
+            sum += input.draws.arr_RanzzirStatistika[row - 1][p];
+        }
+        const int z = std::max(1, plan.z());
+        plan.add(plan.ofPosition(filter, p, [sum, z](int n) { return std::abs((sum + n) / z - n); }),
+                 EqualsRule::Exact);
+    }
+}
+
+void addDateRootBlocks(PlanBuilder& plan) {
+    const int dateRoot = r(plan.dateDigitSum());
+    constexpr int filters[] = {31, 56, 80, 104, 128, 199};
+    for (int p = 0; p < plan.k(); ++p) {
+        if (plan.switchedOn(filters[p])) {
+            plan.addYesNo(
+                plan.ofPosition(filters[p], p, [dateRoot](int n) { return r(n) == dateRoot ? 1 : 0; }));
+        }
+    }
+}
+
+// The earlier-draw position filters: position p of the combination against the j-th number of draw Z - d,
+// times a factor that the code's fourth digit sets to 1 and otherwise carries over from the filter before.
+void addEarlierDrawBlocks(PlanBuilder& plan) {
+    double factor = 0;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filter.forecastCode.empty() || !plan.switchedOn(filter.number)) {
+            continue;
+        }
+        const std::string& code = plan.input().settings.cell(filter.number, column::controls);
+        const bool readable = code.size() == 4 && std::all_of(code.begin(), code.end(),
+                                                              [](char c) { return c >= '0' && c <= '9'; });
+        if (!readable) {
+            continue;
+        }
+        const int p = code[0] - '0';
+        const int d = code[1] - '0';
+        const int j = code[2] - '0';
+        if (code[3] == '1') {
+            factor = 1;
+        }
+        if (p < 1 || p > plan.k() || j < 1 || j > plan.k() || d < 1 || d >= plan.z()) {
+            continue;
+        }
+        const int x = static_cast<int>(factor * numbersOfRow(plan.input(), plan.z() - d)[j - 1]);
+        plan.addYesNo(plan.ofPosition(filter.number, p - 1, [x](int n) { return n == x ? 1 : 0; }));
+    }
+}
+
+void addDateRootCountBlock(PlanBuilder& plan) {
+    if (plan.switchedOn(200)) {
+        const int dateRoot = r(plan.dateDigitSum());
+        plan.add(plan.additive(200, [dateRoot](int n) { return r(n) == dateRoot ? 1 : 0; }),
+                 EqualsRule::Band);
+    }
+}
+
+} // namespace
+
+Result<PassPlan> planFirstPass(const ForecastInput& input) {
+    PlanBuilder plan(input);
+    addPositionBlocks(plan);
+    addNumberBlocks(plan);
+    addShareAndDigitBlocks(plan);
+    addArithmeticBlocks(plan);
+    return plan.finish();
+}
+
+Result<PassPlan> planSecondPass(const ForecastInput& input) {
+    PlanBuilder plan(input);
+    addDateBlocks(plan);
+    addRepeatBlocks(plan);
+    addAverageBlocks(plan);
+    addDateRootBlocks(plan);
+    addEarlierDrawBlocks(plan);
+    addDateRootCountBlock(plan);
+    return plan.finish();
+}
+
+} // namespace quorvex::forecast
