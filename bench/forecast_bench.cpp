@@ -61,9 +61,11 @@ ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
 void scenarioA_everyFirstPassFilter(benchmark::State& state) {
     const ForecastInput input = everyFilterOn(sixOf49(true), true);
     for (auto _ : state) {
-        auto result = runForecast(input, {}, {}, {.threads = static_cast<int>(state.range(0))});
+        auto result =
+            runForecast(input, {}, {}, ForecastRunOptions::withThreads(static_cast<int>(state.range(0))));
         benchmark::DoNotOptimize(result);
         state.counters["after_pass1"] = static_cast<double>(*result.value().afterPass1);
+        state.counters["pass1_ms"] = result.value().firstPassMilliseconds;
         state.counters["filters"] = static_cast<double>(result.value().steps.size());
     }
 }
@@ -80,13 +82,36 @@ void scenarioA_reference(benchmark::State& state) {
 }
 BENCHMARK(scenarioA_reference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// C: the shipped start-up setup for the next draw.
+// B: 36 numbers chosen leave 1 947 792 after the first pass, so the second pass runs, with every one of
+// its filters switched on as in A and with errors: it meets all 13 983 816 combinations.
+void scenarioB_everySecondPassFilter(benchmark::State& state) {
+    ForecastInput input = everyFilterOn(sixOf49(true), false);
+    for (int number = 37; number <= 49; ++number) {
+        input.chosen[number] = false;
+    }
+    for (auto _ : state) {
+        auto result =
+            runForecast(input, {}, {}, ForecastRunOptions::withThreads(static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(result);
+        state.counters["after_pass1"] = static_cast<double>(result.value().afterPass1.value_or(-1));
+        state.counters["pass2_ms"] = result.value().secondPassMilliseconds;
+        state.counters["filters"] = static_cast<double>(result.value().steps.size());
+    }
+}
+BENCHMARK(scenarioB_everySecondPassFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
+
+// C: the shipped start-up setup for the next draw, run again as a user does (the counts' storage of the
+// run before is reused).
 void scenarioC_startUpSetup(benchmark::State& state) {
     const ForecastInput input = sixOf49(false);
+    std::vector<std::uint16_t> recycled;
     for (auto _ : state) {
-        auto result = runForecast(input, {}, {}, {.threads = static_cast<int>(state.range(0))});
-        benchmark::DoNotOptimize(result);
-        state.counters["after_pass2"] = static_cast<double>(result.value().afterPass2.value_or(-1));
+        ForecastRunOptions options = ForecastRunOptions::withThreads(static_cast<int>(state.range(0)));
+        options.recycledErrors = std::move(recycled);
+        auto result = runForecast(input, {}, {}, std::move(options));
+        state.counters["after_pass1"] = static_cast<double>(result.value().afterPass1.value_or(-1));
+        state.counters["pass1_ms"] = result.value().firstPassMilliseconds;
+        recycled = std::move(result.value().errors);
     }
 }
 BENCHMARK(scenarioC_startUpSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);

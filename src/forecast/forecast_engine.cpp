@@ -107,13 +107,27 @@ std::int16_t clampToLane(int value) {
     return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
 }
 
+// What the numbers before the last one add up to; the innermost loop completes it with the last number.
+struct PrefixFacts {
+    int sum = 0;
+    int digitSum = 0;
+    unsigned digitMask = 0;
+    unsigned tensMask = 0;
+    int smallestGap = 49;
+    int gaps1 = 0;
+    int gaps2 = 0;
+    int divisors = 0;
+    int pairDifferences = 0; // the part of sum(c[j] - c[i]) that the numbers before the last give
+};
+
 // The checks of a pass laid out for judging a combination quickly: every value goes to a slot of one
 // array, grouped by how it is read (additive columns first), and the slots are judged eight at a time.
 // `order` keeps each slot's place among the blocks, so the first failing block is still known.
 class CompiledPass {
 public:
     CompiledPass(const PassPlan& plan, int k) : m_plan(plan), m_k(k) {
-        m_slots = plan.additiveColumns;
+        // The additive columns are summed eight lanes at a time, up to the stride; the other values follow.
+        m_slots = plan.additiveStride;
         for (std::size_t i = 0; i < plan.checks.size(); ++i) {
             const Check& check = plan.checks[i];
             if (check.kind == ValueKind::Additive) {
@@ -137,9 +151,40 @@ public:
     int lanes() const { return m_lanes; }
 
     // Writes every slot's value; the additive columns come from the walk's prefix sums.
-    // `prefix` holds the additive columns of all numbers but the last.
-    void values(const std::uint8_t* c, const std::int16_t* prefix, std::int16_t* slots) const {
-        addLanes(prefix, m_plan.additive.data() + c[m_k - 1] * m_plan.additiveStride, slots,
+    // Once per innermost loop: what the numbers before the last one give, and the values of the checks that
+    // read only them (they stay in their slots while the last number runs).
+    void prefixValues(const std::uint8_t* c, PrefixFacts& facts, std::int16_t* slots) const {
+        const int before = m_k - 1;
+        facts = PrefixFacts{};
+        for (int i = 0; i < before; ++i) {
+            facts.sum += c[i];
+            facts.digitSum += numberFactTable.digitSum[c[i]];
+            facts.digitMask |= numberFactTable.digitMask[c[i]];
+            facts.tensMask |= numberFactTable.tensMask[c[i]];
+            facts.pairDifferences += c[i] * (2 * i - (m_k - 1));
+            for (int j = 0; j < i; ++j) {
+                facts.divisors += numberFactTable.divides[c[i]][c[j]];
+            }
+            if (i > 0) {
+                const int gap = c[i] - c[i - 1];
+                facts.smallestGap = std::min(facts.smallestGap, gap);
+                facts.gaps1 += gap == 1;
+                facts.gaps2 += gap == 2;
+            }
+        }
+        for (const TableRead& read : m_prefixPositions) {
+            slots[read.slot] = read.table[c[read.p]];
+        }
+        for (const PairRead& read : m_prefixPairs) {
+            slots[read.slot] = (*read.table)[c[read.p]][c[read.q]];
+        }
+    }
+
+    // The values that read the last number; `prefix` holds the additive columns of the numbers before it.
+    void values(const std::uint8_t* c, const std::int16_t* prefix, const PrefixFacts& facts,
+                std::int16_t* slots) const {
+        const int last = c[m_k - 1];
+        addLanes(prefix, m_plan.additive.data() + last * m_plan.additiveStride, slots,
                  m_plan.additiveColumns);
         for (const TableRead& read : m_positions) {
             slots[read.slot] = read.table[c[read.p]];
@@ -147,29 +192,19 @@ public:
         for (const PairRead& read : m_pairs) {
             slots[read.slot] = (*read.table)[c[read.p]][c[read.q]];
         }
-        if (!m_digitSums.empty()) {
-            int digits = 0;
-            for (int i = 0; i < m_k; ++i) {
-                digits += numberFactTable.digitSum[c[i]];
-            }
-            for (const TableRead& read : m_digitSums) {
-                slots[read.slot] = read.table[digits];
-            }
+        const int digits = facts.digitSum + numberFactTable.digitSum[last];
+        for (const TableRead& read : m_digitSums) {
+            slots[read.slot] = read.table[digits];
         }
-        if (!m_sumShares.empty() || m_special[static_cast<int>(ValueKind::Grouping)] >= 0) {
-            int sum = 0;
-            for (int i = 0; i < m_k; ++i) {
-                sum += c[i];
-            }
-            for (const TableRead& read : m_sumShares) {
-                slots[read.slot] = read.table[shares.share[c[read.p]][sum]];
-            }
-            if (const int slot = m_special[static_cast<int>(ValueKind::Grouping)]; slot >= 0) {
-                slots[slot] = static_cast<std::int16_t>(grouping(c, sum));
-            }
+        const int sum = facts.sum + last;
+        for (const TableRead& read : m_sumShares) {
+            slots[read.slot] = read.table[shares.share[c[read.p]][sum]];
+        }
+        if (const int slot = m_special[static_cast<int>(ValueKind::Grouping)]; slot >= 0) {
+            slots[slot] = static_cast<std::int16_t>(grouping(c, sum));
         }
         for (const auto& [slot, check] : m_others) {
-            slots[slot] = static_cast<std::int16_t>(otherValue(m_plan.checks[check], c));
+            slots[slot] = static_cast<std::int16_t>(otherValue(m_plan.checks[check], c, facts));
         }
     }
 
@@ -239,54 +274,28 @@ private:
         return spread;
     }
 
-    // The statistics that read the whole combination.
-    int otherValue(const Check& check, const std::uint8_t* c) const {
-        const int k = m_k;
+    // The statistics that read the whole combination, from the prefix facts and the last number.
+    int otherValue(const Check& check, const std::uint8_t* c, const PrefixFacts& facts) const {
+        const int last = c[m_k - 1];
+        const int lastGap = last - c[m_k - 2];
         switch (check.kind) {
-        case ValueKind::SmallestGap: {
-            int smallest = 49;
-            for (int i = 1; i < k; ++i) {
-                smallest = std::min(smallest, c[i] - c[i - 1]);
-            }
-            return smallest;
-        }
-        case ValueKind::GapCount: {
-            int count = 0;
-            for (int i = 1; i < k; ++i) {
-                count += c[i] - c[i - 1] == check.parameter;
-            }
-            return count;
-        }
+        case ValueKind::SmallestGap:
+            return std::min(facts.smallestGap, lastGap);
+        case ValueKind::GapCount:
+            return (check.parameter == 1 ? facts.gaps1 : facts.gaps2) + (lastGap == check.parameter);
         case ValueKind::DivisorPairs: {
-            int count = 0;
-            for (int j = 1; j < k; ++j) {
-                for (int i = 0; i < j; ++i) {
-                    count += numberFactTable.divides[c[j]][c[i]];
-                }
+            int count = facts.divisors;
+            for (int i = 0; i < m_k - 1; ++i) {
+                count += numberFactTable.divides[last][c[i]];
             }
             return count;
         }
-        case ValueKind::DistinctDigits: {
-            unsigned mask = 0;
-            for (int i = 0; i < k; ++i) {
-                mask |= numberFactTable.digitMask[c[i]];
-            }
-            return numberFactTable.bits[mask];
-        }
-        case ValueKind::PlayingTens: {
-            unsigned mask = 0;
-            for (int i = 0; i < k; ++i) {
-                mask |= numberFactTable.tensMask[c[i]];
-            }
-            return numberFactTable.bits[mask];
-        }
-        case ValueKind::PairDifferences: {
-            int sum = 0;
-            for (int i = 0; i < k; ++i) {
-                sum += c[i] * (2 * i - (k - 1));
-            }
-            return sum;
-        }
+        case ValueKind::DistinctDigits:
+            return numberFactTable.bits[facts.digitMask | numberFactTable.digitMask[last]];
+        case ValueKind::PlayingTens:
+            return numberFactTable.bits[facts.tensMask | numberFactTable.tensMask[last]];
+        case ValueKind::PairDifferences:
+            return facts.pairDifferences + last * (m_k - 1);
         default:
             return 0;
         }
@@ -307,10 +316,12 @@ private:
     void route(int slot, const Check& check, int index) {
         switch (check.kind) {
         case ValueKind::OfPosition:
-            m_positions.push_back({slot, m_plan.tables[check.table].data(), check.p});
+            (check.p < m_k - 1 ? m_prefixPositions : m_positions)
+                .push_back({slot, m_plan.tables[check.table].data(), check.p});
             break;
         case ValueKind::OfPair:
-            m_pairs.push_back({slot, &m_plan.pairTables[check.table], check.p, check.q});
+            (check.p < m_k - 1 && check.q < m_k - 1 ? m_prefixPairs : m_pairs)
+                .push_back({slot, &m_plan.pairTables[check.table], check.p, check.q});
             break;
         case ValueKind::OfSumShare:
             m_sumShares.push_back({slot, m_plan.tables[check.table].data(), check.p});
@@ -333,6 +344,8 @@ private:
     int m_lanes = 0;
     std::vector<TableRead> m_positions;
     std::vector<PairRead> m_pairs;
+    std::vector<TableRead> m_prefixPositions;
+    std::vector<PairRead> m_prefixPairs;
     std::vector<TableRead> m_sumShares;
     std::vector<TableRead> m_digitSums;
     std::vector<std::pair<int, int>> m_others; // (slot, check)
@@ -462,10 +475,14 @@ private:
     void descend(std::uint8_t* c, std::int16_t (*prefix)[maxColumns], std::int16_t* slots,
                  std::int64_t& index, SweepTotals& totals) {
         const int stride = m_plan.additiveStride;
+        PrefixFacts facts;
+        if constexpr (Depth + 1 == K) {
+            m_compiled.prefixValues(c, facts, slots);
+        }
         for (int number = c[Depth - 1] + 1; number <= m_n - (K - 1 - Depth); ++number) {
             c[Depth] = static_cast<std::uint8_t>(number);
             if constexpr (Depth + 1 == K) {
-                judge(c, prefix[Depth - 1], slots, index++, totals);
+                judge(c, prefix[Depth - 1], facts, slots, index++, totals);
             } else {
                 addLanes(prefix[Depth - 1], m_plan.additive.data() + number * stride, prefix[Depth], stride);
                 descend<K, Depth + 1>(c, prefix, slots, index, totals);
@@ -473,8 +490,8 @@ private:
         }
     }
 
-    void judge(const std::uint8_t* c, const std::int16_t* additive, std::int16_t* slots, std::int64_t index,
-               SweepTotals& totals) {
+    void judge(const std::uint8_t* c, const std::int16_t* additive, const PrefixFacts& facts,
+               std::int16_t* slots, std::int64_t index, SweepTotals& totals) {
         int before = 0;
         if (m_firstPass) {
             for (int i = 0; i < m_k; ++i) {
@@ -487,7 +504,7 @@ private:
         int failures = 0;
         std::size_t firstFailure = m_plan.checks.size();
         if (withoutError || m_input.withErrors) {
-            m_compiled.values(c, additive, slots);
+            m_compiled.values(c, additive, facts, slots);
             const auto [failed, earliest] = m_compiled.judge(slots);
             failures = failed;
             if (failed > 0) {
@@ -571,6 +588,7 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     }
     ForecastResult result;
     result.total = binomial(input.maxChislo, input.kolChisel);
+    result.errors = std::move(options.recycledErrors);
     result.errors.assign(static_cast<std::size_t>(result.total), 0);
     const auto report = [&](int pass, double done, std::int64_t remaining) {
         if (progress) {
@@ -597,7 +615,12 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         return result;
     };
 
+    const auto millisecondsSince = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto firstStarted = std::chrono::steady_clock::now();
     const SweepTotals firstTotals = sweep(first.value(), true, 1);
+    result.firstPassMilliseconds = millisecondsSince(firstStarted);
     if (firstTotals.cancelled) {
         return cancelled();
     }
@@ -614,7 +637,9 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         return result;
     }
 
+    const auto secondStarted = std::chrono::steady_clock::now();
     const SweepTotals secondTotals = sweep(second.value(), false, 2);
+    result.secondPassMilliseconds = millisecondsSince(secondStarted);
     if (secondTotals.cancelled) {
         return cancelled();
     }

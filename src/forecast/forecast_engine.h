@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <stop_token>
+#include <vector>
 
 namespace quorvex {
 
@@ -23,8 +24,17 @@ struct ForecastProgress {
 using ForecastProgressCallback = std::function<void(const ForecastProgress&)>;
 
 struct ForecastRunOptions {
+    static ForecastRunOptions withThreads(int count) {
+        ForecastRunOptions options;
+        options.threads = count;
+        return options;
+    }
+
     int threads = 0;             // 0: one per core
     bool keepEveryCount = false; // keep the error counts on every outcome (the walk-forward check reads them)
+    // The counts of an earlier run, whose storage this run reuses: fresh memory costs more to fault in
+    // than a whole pass over the combinations takes.
+    std::vector<std::uint16_t> recycledErrors;
 };
 
 // Runs both filtering passes over every combination of the lottery and the driver's limits between and

@@ -33,6 +33,8 @@ struct ForecastResult {
     std::optional<int> stopFilter;          // the filter that left nothing
     int numbersInPlay = 0;                  // numbers 1..maxChislo in a combination without error
     std::vector<BlockStep> steps;           // the blocks applied, in order (`Label49` counts them)
+    double firstPassMilliseconds = 0;
+    double secondPassMilliseconds = 0;
     // arr_Oshibki: one count per combination in lexicographic order; empty after a stop or a limit
     // that empties the arrays.
     std::vector<std::uint16_t> errors;

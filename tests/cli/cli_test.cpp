@@ -150,6 +150,69 @@ TEST_F(cliTest, seriesAndOverlayDescribeTheFiltersOverTheStoredDraws) {
     EXPECT_EQ(overlay["yellow"], clean); // the start-up setup skips no draw
 }
 
+TEST_F(cliTest, forecastListsWhatTheFiltersLeaveAndRefusesWhatTheWindowRefuses) {
+    init();
+    // 5 of 36: fourteen odd numbers chosen and the sum kept to 60..80 leave a short list.
+    const std::vector<std::string> tight{"--lottery",
+                                         "5_36",
+                                         "forecast",
+                                         "--choose",
+                                         "1,3,5,7,9,11,13,15,17,19,21,23,25,27",
+                                         "--set",
+                                         "6:=:1:3:off",
+                                         "--set",
+                                         "11:<=:3:off",
+                                         "--set",
+                                         "288:=:60:20:on",
+                                         "--html",
+                                         path("itog.html").string(),
+                                         "--csv",
+                                         path("combos.csv").string()};
+    const auto listed = run(tight);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const auto report = listed.json();
+    ASSERT_TRUE(report["combos"].is_array()) << listed.out;
+    const auto survivors = report["after_pass2"].get<std::int64_t>();
+    EXPECT_EQ(static_cast<std::int64_t>(report["combos"].size()), survivors);
+    EXPECT_GT(survivors, 0);
+    EXPECT_LE(survivors, 1500);
+    EXPECT_EQ(report["backtest"].size(), 50u);
+    for (const auto& combo : report["combos"]) {
+        int sum = 0;
+        for (const auto& number : combo) {
+            EXPECT_EQ(number.get<int>() % 2, 1);
+            sum += number.get<int>();
+        }
+        EXPECT_TRUE(sum >= 60 && sum <= 80) << combo;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path("itog.html")));
+    const std::string csv = testing::readText(path("combos.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), survivors);
+
+    const auto stopped = run({"forecast", "--set", "288:<=:10:on"});
+    ASSERT_EQ(stopped.status, 0) << stopped.err;
+    EXPECT_EQ(stopped.json()["stop_filter"], 288);
+    EXPECT_TRUE(stopped.json()["combos"].is_null());
+    EXPECT_EQ(run({"forecast", "--date", "01.01.2000"}).status, 1); // before row 13 of no draw: the next draw
+    EXPECT_EQ(run({"forecast", "--choose", "0,50"}).status, 1);
+    EXPECT_EQ(run({"forecast", "--set", "288:<=:x"}).status, 2);
+}
+
+TEST_F(cliTest, backtestForecastsEveryStoredDrawFromRow13) {
+    init();
+    const auto walked = run({"--lottery", "5_36", "backtest", "--from", "45"});
+    ASSERT_EQ(walked.status, 0) << walked.err;
+    const auto report = walked.json();
+    ASSERT_EQ(report["targets"].size(), 6u);
+    EXPECT_EQ(report["targets"][0]["row"], 45);
+    int survived = 0;
+    for (const auto& target : report["targets"]) {
+        survived += target["survived"].get<bool>();
+    }
+    EXPECT_EQ(report["survived"], survived);
+    EXPECT_GT(report["expected_random"].get<double>(), 0.0);
+}
+
 TEST_F(cliTest, aWrongSettingOrADamagedFocusFileIsRefused) {
     init();
     for (const char* setting : {"25:=:1", "1:=<:5", "1:=:x", "1:=:5:401", "1:=:5:on:3", "1"}) {

@@ -119,8 +119,8 @@ TEST(forecastEngine, givesTheReferenceResultOnRandomSetups) {
 
 TEST(forecastEngine, oneThreadAndSeveralGiveTheSameResult) {
     const ForecastInput input = randomInput("5_31", 5, 31, 7);
-    const auto one = runForecast(input, {}, {}, {.threads = 1});
-    const auto three = runForecast(input, {}, {}, {.threads = 3});
+    const auto one = runForecast(input, {}, {}, ForecastRunOptions::withThreads(1));
+    const auto three = runForecast(input, {}, {}, ForecastRunOptions::withThreads(3));
     ASSERT_TRUE(one && three);
     expectSameResult(one.value(), three.value(), 7);
 }

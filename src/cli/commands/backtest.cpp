@@ -27,7 +27,9 @@ std::int64_t survivorsOf(const ForecastResult& result) {
 Result<TargetOutcome> forecastRow(ForecastInput input, int row) {
     input.nomStrokiPrognoza = row;
     input.dataPrognoza = input.draws.cell(row, 2);
-    auto run = runForecast(input, {}, {}, {.keepEveryCount = true});
+    ForecastRunOptions options;
+    options.keepEveryCount = true;
+    auto run = runForecast(input, {}, {}, std::move(options));
     if (!run) {
         return run.error();
     }

@@ -211,7 +211,10 @@ CommandAction addForecastCommand(CLI::App& app, CliContext& context) {
                 return context.fail(written.error());
             }
         }
-        report["timings_ms"] = {{"forecast", forecastMs}, {"listing", millisecondsSince(listingStarted)}};
+        report["timings_ms"] = {{"forecast", forecastMs},
+                                {"pass1", result.firstPassMilliseconds},
+                                {"pass2", result.secondPassMilliseconds},
+                                {"listing", millisecondsSince(listingStarted)}};
         context.out() << report.dump() << "\n";
         return 0;
     };
