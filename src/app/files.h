@@ -22,4 +22,8 @@ std::vector<std::string> splitLines(std::string_view bytes);
 
 std::string_view trimBlanks(std::string_view text);
 
+// The fields of a line of the program's files: each field ends with ";"; text after the last ";" is not a
+// field.
+std::vector<std::string> splitFields(std::string_view line);
+
 } // namespace quorvex

@@ -14,16 +14,6 @@ namespace {
 
 constexpr int firstNumberLine = 312;
 
-std::vector<std::string> splitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end = line.find(';'); end != std::string_view::npos; end = line.find(';', start)) {
-        fields.emplace_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return fields;
-}
-
 // A filter row's base and band must be numbers wherever a filter reads them.
 std::optional<LocalizedText> checkFilterRow(const FilterTable& table, int row) {
     const FilterInfo* filter = findFilter(row);

@@ -11,16 +11,6 @@
 namespace quorvex {
 namespace {
 
-std::vector<std::string> splitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end = line.find(';'); end != std::string_view::npos; end = line.find(';', start)) {
-        fields.emplace_back(line.substr(start, end - start));
-        start = end + 1;
-    }
-    return fields; // text after the last ";" is not a field
-}
-
 std::optional<unsigned> parseByte(std::string_view text) {
     unsigned value = 0;
     const auto* end = text.data() + text.size();
