@@ -36,8 +36,8 @@ bool inFirstPass(int filter) {
            (filter >= 223 && filter <= 261) || (filter >= 270 && filter <= 293);
 }
 
-// Each filter of the chosen pass switched on with a condition most real draws meet: "<=" the value
-// 45 of the 50 sorted stored values, or ">=" the value 5 (alternately), never one that keeps everything.
+// Each filter of the chosen pass switched on with a condition the real draws meet: "<=" the largest of its
+// values over the stored draws, or ">=" the smallest (alternately); none of them provably keeps everything.
 ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
     const FilterContext context{input.draws,       6, 49, input.dateFormat, input.nomStrokiPrognoza,
                                 input.dataPrognoza};
@@ -51,13 +51,15 @@ ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
         std::sort(values.begin(), values.end());
         input.settings.cell(filter.number, column::enabled) = "True";
         input.settings.cell(filter.number, column::condition) = upper ? "<=" : ">=";
-        input.settings.cell(filter.number, column::base) = std::to_string(upper ? values[44] : values[5]);
+        input.settings.cell(filter.number, column::base) =
+            std::to_string(upper ? values.back() : values.front());
         upper = !upper;
     }
     return input;
 }
 
-// A: every first-pass filter on, with errors: every combination meets every first-pass filter.
+// A: every first-pass filter on, with errors: every combination meets every first-pass filter, and the
+// 2 000 000 limit then ends the run.
 void scenarioA_everyFirstPassFilter(benchmark::State& state) {
     const ForecastInput input = everyFilterOn(sixOf49(true), true);
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "forecast/forecast_engine.h"
 
+#include "filters/registry.h"
 #include "forecast/forecast_plan.h"
 
 #include <algorithm>
@@ -211,6 +212,10 @@ public:
     // The number of failed checks and the place of the first one among the blocks (noFailure: none).
     // `slots` must hold zeros in the padding after the last value.
     std::pair<int, int> judge(const std::int16_t* slots) const {
+        // A few values are judged one by one: reading freshly written values back as a vector would stall.
+        if (m_slots <= scalarJudgeLimit) {
+            return judgeOneByOne(slots);
+        }
         Lanes failures{};
         Lanes first;
         for (int lane = 0; lane < laneCount; ++lane) {
@@ -249,6 +254,21 @@ public:
     }
 
 private:
+    static constexpr int scalarJudgeLimit = 16;
+
+    std::pair<int, int> judgeOneByOne(const std::int16_t* slots) const {
+        int count = 0;
+        int earliest = noFailure;
+        for (int i = 0; i < m_slots; ++i) {
+            const int value = slots[i];
+            if (value < m_lowest[i] || value > m_highest[i] || value == m_excluded[i]) {
+                ++count;
+                earliest = std::min<int>(earliest, m_order[i]);
+            }
+        }
+        return {count, earliest};
+    }
+
     void place(int slot, const Check& check, int order) {
         const auto grow = [&](std::vector<std::int16_t>& values, std::int16_t filler) {
             if (static_cast<int>(values.size()) <= slot) {
@@ -588,8 +608,9 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     }
     ForecastResult result;
     result.total = binomial(input.maxChislo, input.kolChisel);
+    // The first pass writes every count, so recycled counts need no clearing.
     result.errors = std::move(options.recycledErrors);
-    result.errors.assign(static_cast<std::size_t>(result.total), 0);
+    result.errors.resize(static_cast<std::size_t>(result.total));
     const auto report = [&](int pass, double done, std::int64_t remaining) {
         if (progress) {
             progress({pass, done, static_cast<int>(result.steps.size()), remaining});
@@ -606,6 +627,9 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     const auto stopped = [&](int filter) {
         result.outcome = ForecastOutcome::Stopped;
         result.stopFilter = filter;
+        if (const FilterInfo* info = findFilter(filter)) {
+            result.stopPage = findTabSheet(info->tabSheet)->pageIndex;
+        }
         emptyArrays(result);
         return result;
     };

@@ -31,6 +31,7 @@ struct ForecastResult {
     std::optional<std::int64_t> afterPass1; // kolPosleFiltrov; nothing after a stop in the first pass
     std::optional<std::int64_t> afterPass2; // kolOstalos; nothing when the second pass did not run
     std::optional<int> stopFilter;          // the filter that left nothing
+    std::optional<int> stopPage;            // the page of `PageControl1` that holds it
     int numbersInPlay = 0;                  // numbers 1..maxChislo in a combination without error
     std::vector<BlockStep> steps;           // the blocks applied, in order (`Label49` counts them)
     double firstPassMilliseconds = 0;

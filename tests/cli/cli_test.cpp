@@ -192,6 +192,7 @@ TEST_F(cliTest, forecastListsWhatTheFiltersLeaveAndRefusesWhatTheWindowRefuses) 
     const auto stopped = run({"forecast", "--set", "288:<=:10:on"});
     ASSERT_EQ(stopped.status, 0) << stopped.err;
     EXPECT_EQ(stopped.json()["stop_filter"], 288);
+    EXPECT_EQ(stopped.json()["stop_page"], 14); // the arithmetic page
     EXPECT_TRUE(stopped.json()["combos"].is_null());
     EXPECT_EQ(run({"forecast", "--date", "01.01.2000"}).status, 1); // before row 13 of no draw: the next draw
     EXPECT_EQ(run({"forecast", "--choose", "0,50"}).status, 1);

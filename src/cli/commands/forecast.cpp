@@ -167,6 +167,7 @@ CommandAction addForecastCommand(CLI::App& app, CliContext& context) {
             {"outcome", static_cast<int>(result.outcome)},
             {"after_pass1", result.afterPass1 ? nlohmann::json(*result.afterPass1) : nlohmann::json()},
             {"stop_filter", result.stopFilter ? nlohmann::json(*result.stopFilter) : nlohmann::json()},
+            {"stop_page", result.stopPage ? nlohmann::json(*result.stopPage) : nlohmann::json()},
             {"limit_pass1", result.outcome == ForecastOutcome::TooManyAfterPass1},
             {"after_pass2", result.afterPass2 ? nlohmann::json(*result.afterPass2) : nlohmann::json()},
             {"in_play", result.afterPass2 ? nlohmann::json(result.numbersInPlay) : nlohmann::json()},
