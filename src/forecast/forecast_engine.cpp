@@ -144,6 +144,11 @@ public:
         m_excluded.resize(padded, neverFails);
         m_order.resize(padded, noFailure);
         m_lanes = padded;
+        for (int slot = 0; slot < m_slots; ++slot) {
+            if (m_order[slot] != noFailure) {
+                m_usedSlots.push_back(slot);
+            }
+        }
         if (m_lanes > maxSlots) {
             throw std::logic_error("more filter checks than a combination's slots hold");
         }
@@ -256,15 +261,18 @@ public:
 private:
     static constexpr int scalarJudgeLimit = 16;
 
+    // Without branches: which checks fail follows no pattern the processor could predict.
     std::pair<int, int> judgeOneByOne(const std::int16_t* slots) const {
         int count = 0;
         int earliest = noFailure;
-        for (int i = 0; i < m_slots; ++i) {
+        for (const int i : m_usedSlots) {
             const int value = slots[i];
-            if (value < m_lowest[i] || value > m_highest[i] || value == m_excluded[i]) {
-                ++count;
-                earliest = std::min<int>(earliest, m_order[i]);
-            }
+            const int failed = static_cast<int>(value < m_lowest[i]) |
+                               static_cast<int>(value > m_highest[i]) |
+                               static_cast<int>(value == m_excluded[i]);
+            count += failed;
+            const int candidate = failed != 0 ? m_order[i] : noFailure;
+            earliest = std::min(earliest, candidate);
         }
         return {count, earliest};
     }
@@ -364,6 +372,7 @@ private:
     int m_lanes = 0;
     std::vector<TableRead> m_positions;
     std::vector<PairRead> m_pairs;
+    std::vector<int> m_usedSlots; // the slots that hold a check, padding left out
     std::vector<TableRead> m_prefixPositions;
     std::vector<PairRead> m_prefixPairs;
     std::vector<TableRead> m_sumShares;
@@ -496,13 +505,18 @@ private:
                  std::int64_t& index, SweepTotals& totals) {
         const int stride = m_plan.additiveStride;
         PrefixFacts facts;
+        int unchosenBefore = 0;
         if constexpr (Depth + 1 == K) {
             m_compiled.prefixValues(c, facts, slots);
+            for (int i = 0; i < K - 1; ++i) {
+                unchosenBefore += m_input.chosen[c[i]] ? 0 : 1;
+            }
         }
         for (int number = c[Depth - 1] + 1; number <= m_n - (K - 1 - Depth); ++number) {
             c[Depth] = static_cast<std::uint8_t>(number);
             if constexpr (Depth + 1 == K) {
-                judge(c, prefix[Depth - 1], facts, slots, index++, totals);
+                judge(c, prefix[Depth - 1], facts, unchosenBefore + (m_input.chosen[number] ? 0 : 1), slots,
+                      index++, totals);
             } else {
                 addLanes(prefix[Depth - 1], m_plan.additive.data() + number * stride, prefix[Depth], stride);
                 descend<K, Depth + 1>(c, prefix, slots, index, totals);
@@ -510,16 +524,10 @@ private:
         }
     }
 
-    void judge(const std::uint8_t* c, const std::int16_t* additive, const PrefixFacts& facts,
+    // `unchosen`: how many of the combination's numbers are not chosen.
+    void judge(const std::uint8_t* c, const std::int16_t* additive, const PrefixFacts& facts, int unchosen,
                std::int16_t* slots, std::int64_t index, SweepTotals& totals) {
-        int before = 0;
-        if (m_firstPass) {
-            for (int i = 0; i < m_k; ++i) {
-                before += m_input.chosen[c[i]] ? 0 : 1;
-            }
-        } else {
-            before = m_errors[index];
-        }
+        const int before = m_firstPass ? unchosen : m_errors[index];
         const bool withoutError = before == 0;
         int failures = 0;
         std::size_t firstFailure = m_plan.checks.size();
