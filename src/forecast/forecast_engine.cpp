@@ -149,6 +149,9 @@ public:
                 m_usedSlots.push_back(slot);
             }
         }
+        // In block order, so that the first failure met is the first failing block.
+        std::sort(m_usedSlots.begin(), m_usedSlots.end(),
+                  [&](int a, int b) { return m_order[a] < m_order[b]; });
         if (m_lanes > maxSlots) {
             throw std::logic_error("more filter checks than a combination's slots hold");
         }
@@ -168,10 +171,12 @@ public:
             facts.digitMask |= numberFactTable.digitMask[c[i]];
             facts.tensMask |= numberFactTable.tensMask[c[i]];
             facts.pairDifferences += c[i] * (2 * i - (m_k - 1));
-            for (int j = 0; j < i; ++j) {
-                facts.divisors += numberFactTable.divides[c[i]][c[j]];
-            }
-            if (i > 0) {
+        }
+        if (m_needsPairFacts) {
+            for (int i = 1; i < before; ++i) {
+                for (int j = 0; j < i; ++j) {
+                    facts.divisors += numberFactTable.divides[c[i]][c[j]];
+                }
                 const int gap = c[i] - c[i - 1];
                 facts.smallestGap = std::min(facts.smallestGap, gap);
                 facts.gaps1 += gap == 1;
@@ -216,10 +221,11 @@ public:
 
     // The number of failed checks and the place of the first one among the blocks (noFailure: none).
     // `slots` must hold zeros in the padding after the last value.
-    std::pair<int, int> judge(const std::int16_t* slots) const {
+    // `firstOnly`: the first failure is all that counts (a combination examined until it fails).
+    std::pair<int, int> judge(const std::int16_t* slots, bool firstOnly) const {
         // A few values are judged one by one: reading freshly written values back as a vector would stall.
         if (m_slots <= scalarJudgeLimit) {
-            return judgeOneByOne(slots);
+            return firstOnly ? firstFailureOneByOne(slots) : judgeOneByOne(slots);
         }
         Lanes failures{};
         Lanes first;
@@ -260,6 +266,16 @@ public:
 
 private:
     static constexpr int scalarJudgeLimit = 16;
+
+    std::pair<int, int> firstFailureOneByOne(const std::int16_t* slots) const {
+        for (const int i : m_usedSlots) {
+            const int value = slots[i];
+            if (value < m_lowest[i] || value > m_highest[i] || value == m_excluded[i]) {
+                return {1, m_order[i]};
+            }
+        }
+        return {0, noFailure};
+    }
 
     // Without branches: which checks fail follows no pattern the processor could predict.
     std::pair<int, int> judgeOneByOne(const std::int16_t* slots) const {
@@ -362,6 +378,8 @@ private:
             break;
         default:
             m_others.push_back({slot, index});
+            m_needsPairFacts = m_needsPairFacts || check.kind == ValueKind::SmallestGap ||
+                               check.kind == ValueKind::GapCount || check.kind == ValueKind::DivisorPairs;
             break;
         }
     }
@@ -372,7 +390,8 @@ private:
     int m_lanes = 0;
     std::vector<TableRead> m_positions;
     std::vector<PairRead> m_pairs;
-    std::vector<int> m_usedSlots; // the slots that hold a check, padding left out
+    std::vector<int> m_usedSlots;  // the slots that hold a check, padding left out
+    bool m_needsPairFacts = false; // gaps and divisor pairs of the numbers before the last
     std::vector<TableRead> m_prefixPositions;
     std::vector<PairRead> m_prefixPairs;
     std::vector<TableRead> m_sumShares;
@@ -533,7 +552,7 @@ private:
         std::size_t firstFailure = m_plan.checks.size();
         if (withoutError || m_input.withErrors) {
             m_compiled.values(c, additive, facts, slots);
-            const auto [failed, earliest] = m_compiled.judge(slots);
+            const auto [failed, earliest] = m_compiled.judge(slots, !m_input.withErrors);
             failures = failed;
             if (failed > 0) {
                 firstFailure = static_cast<std::size_t>(earliest);

@@ -10,7 +10,7 @@
 
 #include <charconv>
 #include <chrono>
-#include <map>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -63,13 +63,15 @@ nlohmann::json combinationsJson(const std::vector<ListedCombination>& listed, in
 }
 
 nlohmann::json errorsHistogram(const ForecastResult& result) {
-    std::map<int, std::int64_t> counts;
+    std::vector<std::int64_t> counts(std::numeric_limits<std::uint16_t>::max() + 1, 0);
     for (const std::uint16_t errors : result.errors) {
         ++counts[errors];
     }
     nlohmann::json histogram = nlohmann::json::object();
-    for (const auto& [errors, count] : counts) {
-        histogram[std::to_string(errors)] = count;
+    for (std::size_t errors = 0; errors < counts.size(); ++errors) {
+        if (counts[errors] > 0) {
+            histogram[std::to_string(errors)] = counts[errors];
+        }
     }
     return histogram;
 }
