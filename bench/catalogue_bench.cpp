@@ -25,12 +25,19 @@ FilterTable everyFilterEnabled() {
     return settings;
 }
 
+// 6 of 49 with its 50 shipped draws, every filter enabled, the next draw as the target.
+struct SixOf49 {
+    DrawTable draws = shippedSixOf49();
+    DateFormat format;
+    FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
+    FilterTable settings = everyFilterEnabled();
+};
+
 // `series --all`: every filter's button over 50 draws of 6 of 49.
 void everyFilterButton(benchmark::State& state) {
-    const DrawTable draws = shippedSixOf49();
-    const DateFormat format;
-    const FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
-    const FilterTable settings = everyFilterEnabled();
+    const SixOf49 lottery;
+    const FilterContext& context = lottery.context;
+    const FilterTable& settings = lottery.settings;
     for (auto _ : state) {
         for (const FilterInfo& filter : filterRegistry()) {
             auto result = pressFilterButton(filter.number, settings, context);
@@ -42,14 +49,11 @@ BENCHMARK(everyFilterButton)->Unit(benchmark::kMillisecond);
 
 // The filter part of a reload: every filter enabled, run once, then the overlay.
 void runEveryFilterAndOverlay(benchmark::State& state) {
-    const DrawTable draws = shippedSixOf49();
-    const DateFormat format;
-    const FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
-    const FilterTable settings = everyFilterEnabled();
+    const SixOf49 lottery;
     for (auto _ : state) {
         HitTable hits;
-        (void)runEveryEnabledFilter(settings, hits, Catalogue{}, context);
-        auto overlay = overlayEnabledFilters(settings, hits, draws.kolTirazzey, 6);
+        (void)runEveryEnabledFilter(lottery.settings, hits, Catalogue{}, lottery.context);
+        auto overlay = overlayEnabledFilters(lottery.settings, hits, lottery.draws.kolTirazzey, 6);
         benchmark::DoNotOptimize(overlay);
     }
 }

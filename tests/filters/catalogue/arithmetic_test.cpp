@@ -14,6 +14,7 @@
 namespace quorvex {
 namespace {
 
+using testing::DrawCase;
 using testing::DrawFixture;
 using testing::settingsWith;
 
@@ -21,12 +22,6 @@ std::vector<int> valuesOf(int filter, const FilterContext& context) {
     const auto result = catalogue::arithmeticFilter(filter, settingsWith(filter, "<=", 1), context);
     return result ? result->values : std::vector<int>{-1};
 }
-
-struct DrawCase {
-    std::string date;
-    std::vector<int> numbers;
-    std::vector<std::pair<int, int>> filterValues; // (filter, expected value)
-};
 
 TEST(arithmeticFilters, valuesOfOneDraw) {
     const std::vector<DrawCase> cases{
@@ -41,13 +36,7 @@ TEST(arithmeticFilters, valuesOfOneDraw) {
         {"20.03.2010", {1, 2, 3, 4, 5}, {{288, 15}, {289, 20}, {290, 15}, {291, 7}, {292, 1}, {293, 7}}},
         {"20.03.2010", {6, 5, 4, 3, 2, 1}, {{288, 21}, {289, 35}, {293, 9}}},
     };
-    for (const DrawCase& c : cases) {
-        const DrawFixture fixture({{c.date, c.numbers}}, static_cast<int>(c.numbers.size()), 49);
-        for (const auto& [filter, expected] : c.filterValues) {
-            EXPECT_EQ(valuesOf(filter, fixture.context()), std::vector<int>{expected})
-                << "filter " << filter << ", draw " << ::testing::PrintToString(c.numbers) << " " << c.date;
-        }
-    }
+    testing::expectOneDrawValues(cases);
 }
 
 // Digit sum 34 throughout, so the value shows the modulus: 34 by 1 is 1, by 2 is 2, by 5 is 4, by 7 is 6.

@@ -6,6 +6,7 @@
 #include "stats/draw_file.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +65,27 @@ inline FilterTable settingsWith(int filter, const std::string& condition, int ba
     table.cell(filter, column::base) = std::to_string(base);
     table.cell(filter, column::band) = std::to_string(band);
     return table;
+}
+
+// One stored draw and the values some filters give it.
+struct DrawCase {
+    std::string date;
+    std::vector<int> numbers;
+    std::vector<std::pair<int, int>> filterValues; // (filter, expected value)
+};
+
+// Each case as the only stored draw of a lottery out of 49: every listed filter gives its expected value.
+inline void expectOneDrawValues(const std::vector<DrawCase>& cases) {
+    const FilterTable settings = defaultFocusSetup().arr_Filtry;
+    for (const DrawCase& c : cases) {
+        const DrawFixture fixture({{c.date, c.numbers}}, static_cast<int>(c.numbers.size()), 49);
+        for (const auto& [filter, expected] : c.filterValues) {
+            const auto result = computeFilter(filter, settings, fixture.context());
+            ASSERT_TRUE(result.has_value()) << "filter " << filter;
+            EXPECT_EQ(result->values, std::vector<int>{expected})
+                << "filter " << filter << ", draw " << ::testing::PrintToString(c.numbers) << " " << c.date;
+        }
+    }
 }
 
 } // namespace quorvex::testing

@@ -12,14 +12,9 @@
 namespace quorvex {
 namespace {
 
+using testing::DrawCase;
 using testing::DrawFixture;
 using testing::settingsWith;
-
-struct DrawCase {
-    std::string date;
-    std::vector<int> numbers;
-    std::vector<std::pair<int, int>> filterValues; // (filter, expected value)
-};
 
 TEST(digitFilters, valuesOfOneDraw) {
     const std::vector<DrawCase> cases{
@@ -65,15 +60,7 @@ TEST(digitFilters, valuesOfOneDraw) {
         // Six numbers: every one of them is read.
         {"30.06.2024", {9, 19, 29, 39, 49, 40}, {{278, 5}, {279, 1}, {268, 5}, {269, 6}}},
     };
-    for (const DrawCase& c : cases) {
-        const DrawFixture fixture({{c.date, c.numbers}}, static_cast<int>(c.numbers.size()), 49);
-        for (const auto& [filter, expected] : c.filterValues) {
-            const auto result =
-                catalogue::digitFilter(filter, settingsWith(filter, "<=", 0), fixture.context());
-            ASSERT_TRUE(result.has_value()) << "filter " << filter;
-            EXPECT_EQ(result->values, std::vector<int>{expected}) << "filter " << filter << " " << c.date;
-        }
-    }
+    testing::expectOneDrawValues(cases);
 }
 
 TEST(digitFilters, onlyItsOwnFilterNumbers) {

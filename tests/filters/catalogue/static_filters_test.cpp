@@ -14,30 +14,12 @@
 namespace quorvex {
 namespace {
 
+using testing::DrawCase;
 using testing::DrawFixture;
 using testing::settingsWith;
 
-struct DrawCase {
-    std::string date;
-    std::vector<int> numbers;
-    std::vector<std::pair<int, int>> filterValues; // (filter, expected value)
-};
-
-void expectValues(const std::vector<DrawCase>& cases) {
-    for (const DrawCase& c : cases) {
-        const DrawFixture fixture({{c.date, c.numbers}}, static_cast<int>(c.numbers.size()), 49);
-        for (const auto& [filter, expected] : c.filterValues) {
-            const auto result =
-                catalogue::staticFilter(filter, settingsWith(filter, "<=", 0), fixture.context());
-            ASSERT_TRUE(result.has_value()) << "filter " << filter;
-            EXPECT_EQ(result->values, std::vector<int>{expected})
-                << "filter " << filter << ", draw " << ::testing::PrintToString(c.numbers);
-        }
-    }
-}
-
 TEST(staticFilters, valuesOfOneDraw) {
-    expectValues({
+    testing::expectOneDrawValues({
         // Max, min, gaps, evens and primes of a run of five.
         {"01.01.2020",
          {3, 4, 5, 6, 7},
@@ -85,7 +67,7 @@ TEST(staticFilters, valuesOfOneDraw) {
 }
 
 TEST(staticFilters, numbersFormedFromTheDateDigits) {
-    expectValues({
+    testing::expectOneDrawValues({
         // Digits 1, 2, 0, 3, 2, 0, 1, 3: 11 and 33 need their digit twice and have it; 5 and 14 never match.
         {"12.03.2013", {5, 11, 12, 14, 33}, {{5, 3}}},
         {"12.03.2013", {10, 13, 20, 22, 30, 31}, {{5, 6}}},
