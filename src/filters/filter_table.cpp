@@ -150,6 +150,28 @@ void storeSpinnerPositions(FilterTable& table, const std::array<int, row28Spinne
     }
 }
 
+int chooseCondition(FilterTable& table, std::string_view button, std::string_view condition, int lastRow) {
+    const int row = table.rowOfButton(button, lastRow);
+    if (row != 0) {
+        table.cell(row, column::condition) = std::string(condition);
+    }
+    return row;
+}
+
+int switchFilter(FilterTable& table, std::string_view checkBox, bool checked) {
+    const int row = table.rowOfCheckBox(checkBox);
+    if (row != 0) {
+        table.cell(row, column::enabled) = checked ? "True" : "False";
+    }
+    return row;
+}
+
+int stepBand(FilterTable& table, int row, int step) {
+    const int band = std::clamp(table.band(row).value_or(0) + step, 0, maximumBand);
+    table.cell(row, column::band) = std::to_string(band);
+    return band;
+}
+
 int enabledFilterCount(const FilterTable& table) {
     int count = 0;
     for (int row = 1; row <= FilterTable::rowCount; ++row) {

@@ -98,6 +98,16 @@ void setBase(FilterTable& table, int row, int position);
 std::array<std::optional<int>, row28Spinners.size()> storedSpinnerPositions(const FilterTable& table);
 void storeSpinnerPositions(FilterTable& table, const std::array<int, row28Spinners.size()>& positions);
 
+// What the filter controls change in the table; the window only forwards the click.
+// A condition chosen in a button's menu: column 5 of the row naming the button, searched in rows 1..311
+// for `PopupMenu1` and 1..288 for `PopupMenu2`. Returns the row, or 0 when no row names the button.
+int chooseCondition(FilterTable& table, std::string_view button, std::string_view condition, int lastRow);
+// An enable box clicked: column 4 of the first row naming the box becomes "True" or "False"; 0 when none.
+int switchFilter(FilterTable& table, std::string_view checkBox, bool checked);
+// A band button: one up below 400 (`BitBtn278`) or one down above 0 (`BitBtn279`), written to column 9.
+inline constexpr int maximumBand = 400;
+int stepBand(FilterTable& table, int row, int step);
+
 // Counts the enable boxes named in column 8 whose column 4 is "True" (`Label50`).
 int enabledFilterCount(const FilterTable& table);
 

@@ -118,6 +118,26 @@ TEST(filterTable, basesGoToTheSpinnersNamedInColumnTwoAndRow28KeepsSixPositions)
     EXPECT_EQ(table.cell(spinnerPositionsRow, 8), "1990");
 }
 
+TEST(filterTable, theControlsChangeTheirRowOnly) {
+    FilterTable table = defaultFocusSetup().arr_Filtry;
+    table.cell(4, column::band) = "400";
+    EXPECT_EQ(stepBand(table, 4, +1), 400);
+    EXPECT_EQ(stepBand(table, 4, -1), 399);
+    table.cell(4, column::band) = "0";
+    EXPECT_EQ(stepBand(table, 4, -1), 0);
+    EXPECT_EQ(table.cell(4, column::band), "0");
+    EXPECT_EQ(chooseCondition(table, "BitBtn11", "=", 311), 4);
+    EXPECT_EQ(table.cell(4, column::condition), "=");
+    EXPECT_EQ(chooseCondition(table, "BitBtn307", "=", 288), 0); // row 289 lies beyond the rows searched
+    EXPECT_EQ(chooseCondition(table, "BitBtn999", "=", 311), 0);
+    EXPECT_EQ(switchFilter(table, "CheckBox4", true), 4);
+    EXPECT_TRUE(table.enabled(4));
+    const FilterTable before = table;
+    EXPECT_EQ(switchFilter(table, "CheckBox999", true), 0);
+    EXPECT_EQ(table, before);
+    EXPECT_EQ(enabledFilterCount(table), 7);
+}
+
 TEST(overlay, withNoEnabledFilterEveryStoredDrawIsYellow) {
     FilterTable table;
     const Overlay overlay = overlayEnabledFilters(table, HitTable{}, 30, 6);
