@@ -24,11 +24,13 @@ std::int64_t survivorsOf(const ForecastResult& result) {
     return result.afterPass2.value_or(result.afterPass1.value_or(0));
 }
 
-Result<TargetOutcome> forecastRow(ForecastInput input, int row) {
+// `counts`: the storage of the counts, handed from one target to the next.
+Result<TargetOutcome> forecastRow(ForecastInput input, int row, std::vector<std::uint16_t>& counts) {
     input.nomStrokiPrognoza = row;
     input.dataPrognoza = input.draws.cell(row, 2);
     ForecastRunOptions options;
     options.keepEveryCount = true;
+    options.recycledErrors = std::move(counts);
     auto run = runForecast(input, {}, {}, std::move(options));
     if (!run) {
         return run.error();
@@ -40,6 +42,7 @@ Result<TargetOutcome> forecastRow(ForecastInput input, int row) {
         combinationIndex({ranked.data(), static_cast<std::size_t>(input.kolChisel)}, input.maxChislo);
     outcome.survived = outcome.survivors > 0 && !run.value().errors.empty() &&
                        run.value().errors[static_cast<std::size_t>(index)] == 0;
+    counts = std::move(run.value().errors);
     return outcome;
 }
 
@@ -64,8 +67,9 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
         nlohmann::json targets = nlohmann::json::array();
         int survived = 0;
         double expectedRandom = 0;
+        std::vector<std::uint16_t> counts;
         for (int row = *from; row <= last; ++row) {
-            auto outcome = forecastRow(input, row);
+            auto outcome = forecastRow(input, row, counts);
             if (!outcome) {
                 return context.fail(outcome.error());
             }
