@@ -1,6 +1,7 @@
 #include "forecast/forecast_plan.h"
 
 #include "filters/catalogue/draw_inputs.h"
+#include "filters/catalogue/number_facts.h"
 #include "filters/registry.h"
 #include "filters/sky.h"
 #include "texts/messages.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace quorvex::forecast {
@@ -197,30 +199,11 @@ int countChars(int n, const std::function<bool(int)>& digitCounts) {
     return count;
 }
 
-int exponentOf(int n, int prime) {
-    int count = 0;
-    while (n >= prime && n % prime == 0) {
-        n /= prime;
-        ++count;
-    }
-    return count;
-}
-
-bool inList(int n, std::initializer_list<int> list) {
+bool inList(int n, std::span<const int> list) {
     return std::find(list.begin(), list.end(), n) != list.end();
 }
-
-// The roots each row filter counts, as its name lists them.
-const std::vector<std::pair<int, std::vector<int>>>& rootSets() {
-    static const std::vector<std::pair<int, std::vector<int>>> sets{
-        {223, {1, 6, 8}},    {224, {3, 5, 7}},       {225, {2, 4, 9}},          {226, {2, 7, 9}},
-        {227, {4, 6, 8}},    {228, {1, 3, 5}},       {229, {2, 4, 6}},          {230, {1, 3, 8}},
-        {231, {5, 7, 9}},    {232, {1, 3, 4, 5, 7}}, {233, {1, 3, 6, 7, 9}},    {234, {1, 2, 4, 7, 8}},
-        {235, {1, 5, 7, 8}}, {236, {2, 3, 6, 9}},    {237, {1, 3, 4, 5, 7, 8}}, {238, {4, 5, 7, 8}},
-        {239, {3, 6, 9}},    {240, {1, 3, 4}},       {241, {3, 7, 9}},          {242, {1, 4, 7}},
-        {243, {2, 5, 8}},    {244, {1, 5, 9}},       {245, {1, 3, 5, 7, 9}},
-    };
-    return sets;
+bool inList(int n, std::initializer_list<int> list) {
+    return inList(n, std::span<const int>(list.begin(), list.size()));
 }
 
 void addPositionBlocks(PlanBuilder& plan) {
@@ -278,20 +261,15 @@ void addNumberBlocks(PlanBuilder& plan) {
         plan.add(Check{.filter = 10, .kind = ValueKind::SmallestGap}, EqualsRule::Exact);
     }
     if (plan.switchedOn(11)) {
-        plan.add(
-            plan.additive(
-                11,
-                [](int n) {
-                    return inList(n, {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}) ? 1 : 0;
-                }),
-            EqualsRule::Band);
+        plan.add(plan.additive(11, [](int n) { return inList(n, catalogue::listedPrimes) ? 1 : 0; }),
+                 EqualsRule::Band);
     }
     constexpr std::pair<int, int> factorFilters[] = {{7, 17}, {8, 19}, {12, 2},  {13, 3},
                                                      {14, 5}, {16, 7}, {17, 11}, {18, 13}};
     for (const auto& [filter, prime] : factorFilters) {
         // These blocks run unless their box says "False".
         if (plan.present(filter) && plan.input().settings.cell(filter, column::enabled) != "False") {
-            plan.add(plan.additive(filter, [prime](int n) { return exponentOf(n, prime); }),
+            plan.add(plan.additive(filter, [prime](int n) { return catalogue::exponentOf(n, prime); }),
                      EqualsRule::Band);
         }
     }
@@ -322,20 +300,15 @@ void addNumberBlocks(PlanBuilder& plan) {
                  EqualsRule::Band);
     }
     if (plan.switchedOn(24)) {
-        plan.add(plan.additive(24,
-                               [](int n) {
-                                   return inList(n, {1, 2, 3, 5, 8, 13, 21, 34}) ? 1 : 0;
-                               }),
+        plan.add(plan.additive(24, [](int n) { return inList(n, catalogue::fibonacciNumbers) ? 1 : 0; }),
                  EqualsRule::Band);
     }
-    for (const auto& [filter, roots] : rootSets()) {
+    for (int filter = 223; filter <= 245; ++filter) {
         if (plan.switchedOn(filter)) {
-            plan.add(plan.additive(filter,
-                                   [&roots = roots](int n) {
-                                       return std::find(roots.begin(), roots.end(), r(n)) != roots.end() ? 1
-                                                                                                         : 0;
-                                   }),
-                     EqualsRule::Band);
+            const std::string_view roots = catalogue::rowGroupRoots(filter);
+            plan.add(
+                plan.additive(filter, [roots](int n) { return catalogue::inRowGroup(roots, n) ? 1 : 0; }),
+                EqualsRule::Band);
         }
     }
 }
@@ -404,25 +377,6 @@ void addArithmeticBlocks(PlanBuilder& plan) {
     }
 }
 
-// The two-digit texts formed from two different places of the date's digits, the first not "0".
-std::vector<std::string> formedFromDate(std::string_view date) {
-    std::string digits;
-    for (const char c : date) {
-        if (c >= '0' && c <= '9') {
-            digits.push_back(c);
-        }
-    }
-    std::vector<std::string> formed;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        for (std::size_t j = 0; j < digits.size(); ++j) {
-            if (i != j && digits[i] != '0') {
-                formed.push_back({digits[i], digits[j]});
-            }
-        }
-    }
-    return formed;
-}
-
 // How many distinct date digits occur in the text of `value`.
 int dateDigitsIn(const PlanBuilder& plan, int value) {
     int count = 0;
@@ -447,13 +401,8 @@ void addDateBlocks(PlanBuilder& plan) {
                  EqualsRule::Band);
     }
     if (plan.switchedOn(5)) {
-        const auto formed = formedFromDate(plan.input().dataPrognoza);
-        plan.add(plan.additive(5,
-                               [formed](int n) {
-                                   return std::find(formed.begin(), formed.end(), textOf(n)) != formed.end()
-                                              ? 1
-                                              : 0;
-                               }),
+        const auto formed = catalogue::numbersFormedFrom(plan.input().dataPrognoza);
+        plan.add(plan.additive(5, [formed](int n) { return n < 100 && formed[n] ? 1 : 0; }),
                  EqualsRule::Band);
     }
     const int last = plan.k() - 1;

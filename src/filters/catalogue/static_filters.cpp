@@ -1,5 +1,6 @@
 #include "filters/catalogue/draw_inputs.h"
 #include "filters/catalogue/family.h"
+#include "filters/catalogue/number_facts.h"
 #include "texts/filter_texts.h"
 
 #include <algorithm>
@@ -47,11 +48,8 @@ int evenCount(const DrawView& draw) {
 // The exponents of `prime` in the draw's numbers, added up (8, 12, 3 hold 3 + 2 + 0 factors 2).
 int factorCount(const DrawView& draw, int prime) {
     int count = 0;
-    for (int n : draw.numbers) {
-        while (n >= prime && n % prime == 0) {
-            n /= prime;
-            ++count;
-        }
+    for (const int n : draw.numbers) {
+        count += exponentOf(n, prime);
     }
     return count;
 }
@@ -91,10 +89,6 @@ int countMembers(const DrawView& draw, std::span<const int> members) {
     return static_cast<int>(std::ranges::count_if(draw.numbers, [&](int n) { return isAnyOf(n, members); }));
 }
 
-// The filter's list of primes counts 1 as one of them.
-constexpr std::array listedPrimes{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
-constexpr std::array fibonacciNumbers{1, 2, 3, 5, 8, 13, 21, 34};
-
 // Ordered pairs (n, m) of the draw with 1 < m < n and m dividing n.
 int divisorPairs(const DrawView& draw) {
     int pairs = 0;
@@ -128,22 +122,6 @@ int playingTens(const DrawView& draw) {
 int digitsFrom(const DrawView& draw, std::string_view set) {
     return static_cast<int>(std::ranges::count_if(
         joinedTexts(draw), [&](char c) { return set.find(c) != std::string_view::npos; }));
-}
-
-// The two-digit numbers whose tens digit and units digit stand at two different places of the date's
-// digits; a 0 in the tens place forms no number, so one-digit numbers never match.
-std::array<bool, 100> numbersFormedFrom(std::string_view date) {
-    std::string digits;
-    std::ranges::copy_if(date, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    std::array<bool, 100> formed{};
-    for (std::size_t tens = 0; tens < digits.size(); ++tens) {
-        for (std::size_t units = 0; units < digits.size(); ++units) {
-            if (tens != units && digits[tens] != '0') {
-                formed[(digits[tens] - '0') * 10 + (digits[units] - '0')] = true;
-            }
-        }
-    }
-    return formed;
 }
 
 int dateNumbers(const DrawView& draw) {
