@@ -5,6 +5,18 @@
 
 namespace quorvex {
 
+// C(n, k) in 64 bits; 0 when n < k.
+inline std::int64_t binomial(int n, int k) {
+    if (k < 0 || n < k) {
+        return 0;
+    }
+    std::int64_t result = 1;
+    for (int i = 1; i <= k; ++i) {
+        result = result * (n - k + i) / i;
+    }
+    return result;
+}
+
 // Calls `visit(index, numbers)` for every combination of `k` numbers out of 1..n in lexicographic order
 // (the order of the start array), index from 0.
 template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
@@ -34,13 +46,6 @@ template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
 
 // The index of an ascending combination in that order.
 inline std::int64_t combinationIndex(std::span<const std::uint8_t> numbers, int n) {
-    const auto binomial = [](int top, int bottom) {
-        std::int64_t result = 1;
-        for (int i = 1; i <= bottom; ++i) {
-            result = result * (top - bottom + i) / i;
-        }
-        return top < bottom ? std::int64_t{0} : result;
-    };
     const int k = static_cast<int>(numbers.size());
     std::int64_t index = 0;
     int previous = 0;

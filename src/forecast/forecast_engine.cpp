@@ -1,6 +1,7 @@
 #include "forecast/forecast_engine.h"
 
 #include "filters/registry.h"
+#include "forecast/combinations.h"
 #include "forecast/forecast_plan.h"
 
 #include <algorithm>
@@ -23,17 +24,6 @@ using forecast::ValueKind;
 
 constexpr int maxColumns = 128;
 constexpr int maxSlots = 2 * maxColumns;
-
-std::int64_t binomial(int n, int k) {
-    if (k < 0 || n < k) {
-        return 0;
-    }
-    std::int64_t result = 1;
-    for (int i = 1; i <= k; ++i) {
-        result = result * (n - k + i) / i;
-    }
-    return result;
-}
 
 // Per number: its digit sum, the digits it shows and its group of ten.
 struct NumberFacts {
