@@ -136,4 +136,41 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
     return problems;
 }
 
+std::vector<Error> reloadProgramState(ProgramState& state) {
+    std::vector<Error> problems;
+    const auto report = [&](const Status& status) {
+        if (!status) {
+            problems.push_back(status.error());
+        }
+    };
+    if (state.usesStartupFocusFile()) {
+        if (auto read = readDatIni(state.datIniPath())) {
+            state.yazyk = read.value().yazyk;
+            applyLotteryKind(state, *findLotteryKind(read.value().kolChisel, read.value().maxChislo));
+        } else {
+            problems.push_back(read.error());
+        }
+    }
+    report(ensureLotteryFolder(state.papkaProgrammy, state.nameLotery));
+    report(reloadFocusSetup(state));
+    report(reloadDraws(state));
+    setForecastTarget(state);
+    return problems;
+}
+
+Status chooseLottery(ProgramState& state, const LotteryKind& kind) {
+    const Status written = writeDatIni(state.datIniPath(), kind.nameLotery, state.yazyk);
+    if (!written) {
+        return written;
+    }
+    applyLotteryKind(state, kind);
+    state.fileFokusirovki = state.startupFocusFile();
+    return {};
+}
+
+Status chooseLanguage(ProgramState& state, Language language) {
+    state.yazyk = language;
+    return writeDatIni(state.datIniPath(), state.nameLotery, language);
+}
+
 } // namespace quorvex

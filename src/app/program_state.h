@@ -72,4 +72,16 @@ Status reloadDraws(ProgramState& state);
 // Makes bd/<nameLotery>/bd_statist/bd_statist.txt (empty) and bd/<nameLotery>/bd_filters where missing.
 Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery);
 
+// The file part of the reload sequence: dat.ini again when the start-up focus file is in use (a damaged one
+// is reported and the current kind and language stay), the lottery folder, the focus file, the draw
+// statistics file and the forecast target. Returns every problem met; the state stays usable.
+std::vector<Error> reloadProgramState(ProgramState& state);
+
+// A lottery chosen in the lottery menu: dat.ini written with the new kind, the start-up focus file in use
+// again. The caller runs the reload.
+Status chooseLottery(ProgramState& state, const LotteryKind& kind);
+
+// A language flag clicked: dat.ini written with the language, even when it is already the current one.
+Status chooseLanguage(ProgramState& state, Language language);
+
 } // namespace quorvex

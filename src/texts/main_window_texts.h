@@ -2,7 +2,9 @@
 
 #include "texts/localized_text.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvex::texts {
@@ -16,4 +18,50 @@ LocalizedText lotteryHeading();
 // Row 0 of the draw grid `StringGrid1`: 8 headings for 5 numbers, 9 for 6.
 std::vector<std::string> drawGridHeadings(Language language, int kolChisel);
 
+// One text of a main-window control: what a reload puts on it in each language.
+enum class ControlTextKind { Caption, Hint };
+struct ControlText {
+    std::string_view control; // the objectName
+    ControlTextKind kind;
+    LocalizedText text;
+};
+// The main window's text table, applied in order at every reload (the filter buttons' hints and the tab
+// captions come from the filter texts).
+std::span<const ControlText> mainWindowControlTexts();
+
+// The window caption a reload sets.
+LocalizedText mainWindowTitle();
+// The caption after a focus file was opened.
+LocalizedText mainWindowTitleAfterOpen();
+
+// `StaticText4` and the chart.
+LocalizedText filterCaptionPrefix();      // "Фильтр: "
+LocalizedText filterNotSelected();        // at reload
+LocalizedText selectedFilterResultFoot(); // "Результат работы выбранного фильтра."
+LocalizedText overlayChartTitle();
+LocalizedText overlayChartFoot();
+
+// `StaticText18` during a reload.
+LocalizedText focusFileLoading();
+LocalizedText statisticsFileLoaded();
+
+// `GroupBox1`: " Прогноз на " + date + " ".
+LocalizedText forecastGroupCaption(std::string_view dataPrognoza);
+// The caption of the additional numbers panel after a forecast date was chosen.
+LocalizedText additionalPanelCaption(std::string_view dataPrognoza);
+LocalizedText switchOffAllFiltersQuestion();
+
+// Focus files: dialogs and notices.
+LocalizedText focusFileSaveDialogTitle();
+LocalizedText focusFileOpenDialogTitle();
+LocalizedText focusFileSaved();
+LocalizedText focusFileSaveCancelled();
+LocalizedText noFocusFilesForLottery();
+LocalizedText printPreviewUnavailable();
+
+} // namespace quorvex::texts
+
+namespace quorvex::texts {
+// `StaticText4` after the number frequency tool.
+LocalizedText filterUnknown();
 } // namespace quorvex::texts

@@ -1,39 +1,78 @@
 #pragma once
 
 #include "app/program_state.h"
+#include "filters/hit_summary.h"
 
 #include <QMainWindow>
 
+class QCalendarWidget;
+class QGroupBox;
 class QLabel;
-class QTableWidget;
+class QMenu;
 
 namespace quorvex::ui {
 
-// The main window `TForm1`: the lottery caption and the draw grid of the current lottery.
+class DrawTablePanel;
+class FilterChartView;
+class FilterController;
+class NumberLineView;
+class PageControl;
+
+// The main window `TForm1`: the lottery and language, the filter pages, the chart with the filter's
+// result, the draw table with the forecast date, and the focus files. It owns the program state and
+// rebuilds it from the files at every reload; every value it shows comes from the core.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Reads the program folder (dat.ini, the lottery folder, the draw statistics file) and fills the window;
-    // problems are shown once the window is on screen.
+    // Reads the program folder and runs the first reload; problems are shown once the window is on screen.
     explicit MainWindow(const QString& papkaProgrammy, QWidget* parent = nullptr);
 
     const ProgramState& state() const { return m_state; }
+    const HitTable& hitTable() const { return m_hits; }
+
+    // The one reload sequence: everything again from dat.ini, the focus file and the draw statistics.
+    void reload();
+    // What depends on 5 or 6 numbers, after the first show and after a lottery switch.
+    void screenAdaptation();
+    void chooseLottery(const QString& menuItem); // N5281Click
+    void chooseLanguage(Language language);      // Image23 / Image25
+    void chooseForecastDate(const QDate& date);  // MonthCalendar2Click
+    void saveFocusFile();                        // Image13Click, N25Click
+    void openFocusFile();                        // N26Click
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildWidgets();
-    void reload();
-    void fillDrawGrid();
-    void reportProblems();
+    QWidget* buildTopBar();
+    QWidget* buildFilterResultBox();
+    QWidget* buildForecastBox();
+    QWidget* buildFrequencyTool();
+    void buildMenus();
+    void retranslate();
+    void setLotteryMenuChecks();
+    void pageShown(int index);
+    void setForecastCaptions();
+    void focusForecastRow();
+    void clearRemainingCombinations();
+    void reportProblems(const std::vector<Error>& problems);
+    QString text(const LocalizedText& localized) const;
 
     ProgramState m_state;
-    std::vector<Error> m_problems;
-    QLabel* m_lotteryHeading = nullptr; // StaticText14
-    QLabel* m_lotteryCaption = nullptr; // StaticText108
-    QTableWidget* m_drawGrid = nullptr; // StringGrid1
+    HitTable m_hits;
+    bool m_formPokazana = false;
+    std::vector<Error> m_startProblems;
+    PageControl* m_pages = nullptr;         // PageControl1
+    FilterChartView* m_chart = nullptr;     // Chart
+    NumberLineView* m_numberLine = nullptr; // RichEdit1
+    DrawTablePanel* m_drawTable = nullptr;  // GroupBox3
+    QCalendarWidget* m_calendar = nullptr;  // MonthCalendar2
+    QGroupBox* m_forecastBox = nullptr;     // GroupBox1
+    QMenu* m_lotteryMenu = nullptr;         // PopupMenu6
+    QMenu* m_mainMenu = nullptr;            // PopupMenu4
+    FilterController* m_filters = nullptr;
 };
 
 } // namespace quorvex::ui

@@ -1,83 +1,318 @@
+#include "filters/catalogue/catalogue.h"
 #include "test_support.h"
+#include "ui/file_dialog.h"
+#include "ui/filter_chart_view.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/page_control.h"
+#include "ui/shell.h"
+#include "ui/up_down.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <memory>
+
+using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
 using quorvex::testing::writeText;
+using quorvex::ui::MainWindow;
+using quorvex::ui::MessageBox;
+
+namespace {
+
+// A program folder made from the shipped data, with dat.ini set to `datIni`, and its main window shown.
+struct Fixture {
+    explicit Fixture(const char* datIni) {
+        std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
+                              std::filesystem::copy_options::recursive);
+        writeText(folder / "bd/dat.ini", datIni);
+        window = std::make_unique<MainWindow>(QString::fromStdString(folder.path().string()));
+        window->show();
+    }
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    QString labelText(const char* name) const { return find<QLabel>(name)->text(); }
+    const quorvex::FilterTable& settings() const { return window->state().focus.arr_Filtry; }
+    void rightClick(const char* button) const {
+        QTest::mouseClick(find<QPushButton>(button), Qt::RightButton);
+    }
+    void chooseMenuItem(const char* item) const { window->findChild<QAction*>(item)->trigger(); }
+
+    TemporaryFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
+
+QStringList visibleTabCaptions(const quorvex::ui::PageControl* tabs) {
+    QStringList captions;
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->isTabVisible(index)) {
+            captions << tabs->tabText(index);
+        }
+    }
+    return captions;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private:
-    static void copyShippedData(const TemporaryFolder& folder) {
-        std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
-                              std::filesystem::copy_options::recursive);
-    }
-    static QStringList headings(const QTableWidget* grid) {
-        QStringList labels;
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            labels << grid->horizontalHeaderItem(column)->text();
-        }
-        return labels;
-    }
-
 private slots:
-    void initTestCase() { quorvex::ui::MessageBox::setRecording(true); }
-
-    void startsOnTheShippedSixOf45InEnglish() {
-        TemporaryFolder folder;
-        copyShippedData(folder);
-        quorvex::ui::MainWindow window(QString::fromStdString(folder.path().string()));
-        window.show();
-        QCOMPARE(window.objectName(), QString("TForm1"));
-        QCOMPARE(window.windowTitle(), QString::fromUtf8("Quorvex - лото 5.6.2 "));
-        QCOMPARE(window.findChild<QLabel*>("StaticText108")->text(), QString("6 / 45"));
-        QCOMPARE(window.findChild<QLabel*>("StaticText14")->text(), QString("Lottery"));
-        const auto* grid = window.findChild<QTableWidget*>("StringGrid1");
-        QCOMPARE(grid->columnCount(), 9);
-        QCOMPARE(grid->rowCount(), 50);
-        QCOMPARE(headings(grid), (QStringList{"#", "", " Date ", "1st", "2nd", "3d", "4th", "5th", "6th"}));
-        QVERIFY(grid->isColumnHidden(1));
-        QCOMPARE(grid->item(49, 0)->text(), QString("50"));
-        QCOMPARE(grid->item(49, 2)->text(), QString("22.08.2026"));
-        QCOMPARE(grid->item(49, 8)->text(), QString("42"));
-        QTest::qWait(10);
-        QVERIFY(quorvex::ui::MessageBox::takeRecorded().isEmpty());
+    void init() {
+        MessageBox::setRecording(true);
+        quorvex::ui::FileDialog::setRecording(true);
+        quorvex::ui::Shell::setRecording(true);
+        MessageBox::takeRecorded();
+        quorvex::ui::FileDialog::takeRequests();
     }
 
-    void aFiveNumberLotteryInRussianHasEightColumns() {
-        TemporaryFolder folder;
-        copyShippedData(folder);
-        writeText(folder / "bd/dat.ini", "5361");
-        quorvex::ui::MainWindow window(QString::fromStdString(folder.path().string()));
-        QCOMPARE(window.findChild<QLabel*>("StaticText108")->text(), QString::fromUtf8("5 из 36"));
-        QCOMPARE(window.findChild<QLabel*>("StaticText14")->text(), QString::fromUtf8("Лотерея"));
-        const auto* grid = window.findChild<QTableWidget*>("StringGrid1");
-        QCOMPARE(grid->columnCount(), 8);
-        QCOMPARE(headings(grid).first(), QString::fromUtf8("N п/п"));
-        QCOMPARE(headings(grid).last(), QString::fromUtf8("5-е"));
-        QCOMPARE(grid->rowCount(), 50);
+    void startsOnSixOf45InEnglishWithTheStartupSetup() {
+        Fixture fixture("6452");
+        QCOMPARE(fixture.window->objectName(), QString("TForm1"));
+        QCOMPARE(fixture.window->windowTitle(), QString("Quorvex - lotto 5.6.2"));
+        QCOMPARE(fixture.labelText("StaticText108"), QString("6 / 45"));
+        QCOMPARE(fixture.labelText("StaticText14"), QString("Lottery"));
+        QVERIFY(fixture.window->width() <= 1366 && fixture.window->height() <= 740);
+        // The reload ends on the static page with no filter marked and the chart empty.
+        const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet1"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(fixture.find<QWidget>("TabSheet9"))));
+        QCOMPARE(fixture.labelText("StaticText3"), QString("--"));
+        QCOMPARE(fixture.find<quorvex::ui::FilterChartView>("Chart")->seriesPoints(1).size(), std::size_t{0});
+        // The six filters the start-up setup enables are checked and counted.
+        QCOMPARE(fixture.labelText("Label50"), QString("6"));
+        QVERIFY(fixture.find<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(fixture.find<QPushButton>("BitBtn1")->text(), QString("max. \"n\">="));
+        QCOMPARE(fixture.labelText("StaticText33"), QString("15"));
+        // The forecast target of the start-up setup is the draw before the last one.
+        const auto& state = fixture.window->state();
+        QCOMPARE(state.nomStrokiPrognoza, state.kolTirazzey() - 1);
+        QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
+                 QString(" Forecast for %1 ").arg(QString::fromStdString(state.dataPrognoza)));
+        QCOMPARE(fixture.find<QAction>("N6452")->isChecked(), true);
+        QVERIFY(MessageBox::takeRecorded().isEmpty());
+    }
+
+    void aFiveNumberLotteryHidesTheSixthNumberFilters() {
+        Fixture fixture("5361");
+        const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
+        QVERIFY(!pages->isTabVisible(pages->indexOf(fixture.find<QWidget>("TabSheet9"))));
+        const QStringList captions = visibleTabCaptions(pages);
+        QCOMPARE(captions.mid(captions.size() - 2), (QStringList{"про УДАЧУ", "арифметика"}));
+        for (const char* hidden : {"BitBtn255", "BitBtn159", "BitBtn174", "BitBtn52", "BitBtn150"}) {
+            QVERIFY2(!fixture.find<QPushButton>(hidden)->isEnabled(), hidden);
+        }
+        QVERIFY(fixture.find<QPushButton>("BitBtn51")->isEnabled());
+        QCOMPARE(fixture.find<QTableWidget>("StringGrid1")->columnCount(), 8);
+        QCOMPARE(fixture.labelText("StaticText108"), QString("5 из 36"));
+    }
+
+    void switchingTheLotteryWritesDatIniAndDropsTheUserFocusFile() {
+        Fixture fixture("6452");
+        fixture.chooseMenuItem("N5361");
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("5362"));
+        QCOMPARE(fixture.labelText("StaticText108"), QString("5 / 36"));
+        QVERIFY(fixture.find<QAction>("N5361")->isChecked());
+        QVERIFY(!fixture.find<QAction>("N6452")->isChecked());
+        QCOMPARE(fixture.find<QTableWidget>("StringGrid1")->columnCount(), 8);
+        const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
+        QVERIFY(!pages->isTabVisible(pages->indexOf(fixture.find<QWidget>("TabSheet9"))));
+        QVERIFY(fixture.labelText("Label8").isEmpty());
+        fixture.chooseMenuItem("N6451");
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6492"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(fixture.find<QWidget>("TabSheet9"))));
+        QVERIFY(fixture.find<QPushButton>("BitBtn255")->isEnabled());
+    }
+
+    void theFlagsSwitchTheLanguageOfEveryText() {
+        Fixture fixture("6452");
+        QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6451"));
+        QCOMPARE(fixture.labelText("StaticText14"), QString("Лотерея"));
+        QCOMPARE(fixture.labelText("StaticText108"), QString("6 из 45"));
+        QCOMPARE(fixture.find<QGroupBox>("GroupBox2")->title(), QString("  Результат работы фильтра  "));
+        QCOMPARE(fixture.find<QPushButton>("BitBtn275")->text(), QString(" наложение"));
+        QVERIFY(fixture.find<QPushButton>("BitBtn31")->text().endsWith("Дата тир. |mod=9"));
+        QVERIFY(fixture.find<QPushButton>("BitBtn251")->toolTip().startsWith("Разность между 2-м и 1-м"));
+        const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
+        QCOMPARE(pages->tabText(pages->indexOf(fixture.find<QWidget>("TabSheet13"))), QString("цифры"));
+        QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("Открыть Файл Фильтров"));
+        // English again, also when it is clicked twice: dat.ini is written each time.
+        QTest::mouseClick(fixture.find<QLabel>("Image25"), Qt::LeftButton);
+        std::filesystem::remove(fixture.folder / "bd/dat.ini");
+        QTest::mouseClick(fixture.find<QLabel>("Image25"), Qt::LeftButton);
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6452"));
+        QCOMPARE(fixture.find<QPushButton>("BitBtn275")->text(), QString("combination"));
+    }
+
+    void aFilterButtonDrawsItsChartAndCountsItsHits() {
+        Fixture fixture("6452");
+        auto* button = fixture.find<QPushButton>("BitBtn1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto& state = fixture.window->state();
+        const auto expected = quorvex::pressFilterButton(1, state.focus.arr_Filtry, state.filterContext());
+        QVERIFY(expected.ok());
+        QCOMPARE(fixture.labelText("StaticText3"), QString::number(expected.value().kolPopadaniy));
+        QCOMPARE(fixture.labelText("Label89"), QString::number(expected.value().summary.label89));
+        QCOMPARE(fixture.labelText("StaticText4"), QString("Filter: max. \"n\">="));
+        QVERIFY(button->font().bold());
+        const auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
+        QCOMPARE(chart->seriesPoints(1).size(), static_cast<std::size_t>(state.kolTirazzey()));
+        QCOMPARE(chart->seriesPoints(1), expected.value().chart.series);
+        QVERIFY(!fixture.find<QLabel>("StaticText168")->isVisible());
+        // The spinner runs the filter again with the new base.
+        fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
+        QCOMPARE(fixture.labelText("StaticText33"), QString("16"));
+        QCOMPARE(state.focus.arr_Filtry.cell(1, 3), std::string("16"));
+        QCOMPARE(chart->seriesPoints(2).front().y, 16.0);
+    }
+
+    void theConditionMenuAndTheBandButtonsChangeTheRowAndRunTheFilter() {
+        Fixture fixture("6452");
+        fixture.rightClick("BitBtn1");
+        auto* menu = fixture.find<QMenu>("PopupMenu1");
+        QVERIFY(fixture.find<QAction>("N8")->isChecked()); // ">="
+        menu->hide();
+        fixture.chooseMenuItem("n2");
+        QCOMPARE(fixture.settings().cell(1, 5), std::string("="));
+        QCOMPARE(fixture.find<QPushButton>("BitBtn1")->text(), QString("max. \"n\"="));
+        QVERIFY(fixture.find<QLabel>("StaticText168")->isVisible());
+        QCOMPARE(fixture.labelText("StaticText168"), QString("0"));
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn278"), Qt::LeftButton);
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn278"), Qt::LeftButton);
+        QCOMPARE(fixture.settings().cell(1, 9), std::string("2"));
+        QCOMPARE(fixture.labelText("StaticText168"), QString("2"));
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn279"), Qt::LeftButton);
+        QCOMPARE(fixture.settings().cell(1, 9), std::string("1"));
+        // A two-condition filter opens the short menu, condition first in its caption.
+        fixture.rightClick("BitBtn31");
+        fixture.find<QMenu>("PopupMenu2")->hide();
+        fixture.chooseMenuItem("n5");
+        QCOMPARE(fixture.settings().cell(31, 5), std::string("="));
+        QVERIFY(fixture.find<QPushButton>("BitBtn31")->text().startsWith("="));
+    }
+
+    void enableBoxesAreCountedAndTheOverlayFollowsThem() {
+        Fixture fixture("6452");
+        auto* box = fixture.find<QCheckBox>("CheckBox4");
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(fixture.settings().cell(fixture.settings().rowOfCheckBox("CheckBox4"), 4),
+                 std::string("True"));
+        QCOMPARE(fixture.labelText("Label50"), QString("7"));
+        QTest::mouseClick(fixture.find<QCheckBox>("CheckBox1"), Qt::LeftButton);
+        QCOMPARE(fixture.labelText("Label50"), QString("6"));
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn225"), Qt::LeftButton);
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn275"), Qt::LeftButton);
+        const auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
+        QCOMPARE(chart->chartTitle(), QString("All numbers for all draws are processing"));
+        QCOMPARE(chart->seriesPoints(1).size(),
+                 static_cast<std::size_t>(fixture.window->state().kolTirazzey()));
+    }
+
+    void theCalendarSetsTheForecastTarget() {
+        Fixture fixture("6452");
+        const auto& state = fixture.window->state();
+        auto* calendar = fixture.find<QCalendarWidget>("MonthCalendar2");
+        const auto dateOfRow = [&](int row) {
+            return QDate::fromString(QString::fromStdString(state.draws.cell(row, 2)), "dd.MM.yyyy");
+        };
+        // A day between two stored draws is refused and changes nothing.
+        const int before = state.nomStrokiPrognoza;
+        QDate between = dateOfRow(30).addDays(1);
+        QVERIFY(between < dateOfRow(31));
+        fixture.window->chooseForecastDate(between);
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"Wrong for FORECAST DATE"});
+        QCOMPARE(state.nomStrokiPrognoza, before);
+        // A stored draw from row 13 on becomes the target; "No" keeps every filter on.
+        MessageBox::setNextAnswer(false);
+        fixture.window->chooseForecastDate(dateOfRow(20));
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"All selected filters - OFF ?"});
+        QCOMPARE(state.nomStrokiPrognoza, 20);
+        QCOMPARE(state.focus.arr_Filtry.cell(25, 4), state.draws.cell(20, 2));
+        QCOMPARE(fixture.labelText("Label50"), QString("6"));
+        QCOMPARE(fixture.find<quorvex::ui::PageControl>("PageControl1")->currentIndex(), 0);
+        // A date after the last draw is the next draw; "Yes" switches every filter off.
+        MessageBox::setNextAnswer(true);
+        fixture.window->chooseForecastDate(dateOfRow(state.kolTirazzey()).addDays(3));
+        QCOMPARE(state.nomStrokiPrognoza, state.kolTirazzey() + 1);
+        QCOMPARE(fixture.labelText("Label50"), QString("0"));
+        QVERIFY(!fixture.find<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(fixture.labelText("StaticText279"), QString::fromStdString(state.dataPrognoza));
+        QVERIFY(calendar != nullptr);
+    }
+
+    void aFocusFileSavedAndOpenedAgainBringsTheSetupBack() {
+        Fixture fixture("6452");
+        QTest::mouseClick(fixture.find<QCheckBox>("CheckBox4"), Qt::LeftButton);
+        fixture.find<quorvex::ui::UpDown>("UpDown3")->step(-1);
+        const quorvex::FilterTable saved = fixture.settings();
+        const auto path = fixture.folder / "bd/6_45/bd_filters/mine.txt";
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
+        fixture.chooseMenuItem("N25");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"The file of filters is saved"});
+        const auto requests = quorvex::ui::FileDialog::takeRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().title, QString("Saving of the focused file"));
+        QVERIFY(requests.first().folder.endsWith("bd/6_45/bd_filters"));
+        QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
+        // A cancel says so and leaves the name empty.
+        fixture.chooseMenuItem("N25");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"Cancellation"});
+        QVERIFY(fixture.labelText("Label8").isEmpty());
+
+        QTest::mouseClick(fixture.find<QCheckBox>("CheckBox4"), Qt::LeftButton);
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
+        fixture.chooseMenuItem("N26");
+        QCOMPARE(fixture.settings(), saved);
+        QVERIFY(fixture.find<QCheckBox>("CheckBox4")->isChecked());
+        QCOMPARE(fixture.labelText("Label50"), QString("7"));
+        QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
+        QCOMPARE(fixture.window->state().fileFokusirovki, path);
+        // A reload with a user's focus file keeps it and does not read dat.ini.
+        writeText(fixture.folder / "bd/dat.ini", "5361");
+        fixture.window->reload();
+        QCOMPARE(fixture.labelText("StaticText108"), QString("6 / 45"));
+        QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
+    }
+
+    void openingWithoutFocusFilesSaysSo() {
+        Fixture fixture("6452");
+        fixture.chooseMenuItem("N26");
+        QCOMPARE(
+            MessageBox::takeRecorded(),
+            QStringList{"No focus files for the selected lottery. \nSet up filters and keep the focus file "
+                        "under any name"});
+        QVERIFY(quorvex::ui::FileDialog::takeRequests().isEmpty());
     }
 
     void aDamagedDrawFileIsReportedAndTheWindowStaysUsable() {
         TemporaryFolder folder;
         writeText(folder / "bd/dat.ini", "6452");
         writeText(folder / "bd/6_45/bd_statist/bd_statist.txt", "broken\r\n");
-        quorvex::ui::MainWindow window(QString::fromStdString(folder.path().string()));
+        MainWindow window(QString::fromStdString(folder.path().string()));
         window.show();
-        QTRY_COMPARE(quorvex::ui::MessageBox::recorded().size(), 1);
-        const QString message = quorvex::ui::MessageBox::takeRecorded().first();
+        QTRY_COMPARE(MessageBox::recorded().size(), 1);
+        const QString message = MessageBox::takeRecorded().first();
         QVERIFY2(message.contains("bd_statist.txt, line 1: 0 fields, at least 8 needed"),
                  qPrintable(message));
         QCOMPARE(window.findChild<QTableWidget*>("StringGrid1")->rowCount(), 0);
-        QCOMPARE(
-            QString::fromStdString(quorvex::testing::readText(folder / "bd/6_45/bd_statist/bd_statist.txt")),
-            QString("broken\r\n"));
+        QCOMPARE(readText(folder / "bd/6_45/bd_statist/bd_statist.txt"), std::string("broken\r\n"));
+        QTest::mouseClick(window.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     }
 };
 

@@ -127,4 +127,23 @@ FilterSeries Catalogue::series(int filterNumber, const FilterTable& settings,
     return FilterSeries{std::move(computed->values), computed->kolPropuskov};
 }
 
+std::vector<ChartPoint> weekdayPoints(const DrawTable& draws, std::span<const int> values,
+                                      std::string_view savedForecastDate, const DateFormat& format) {
+    std::vector<ChartPoint> points;
+    const auto forecastDate = format.parse(savedForecastDate);
+    if (!forecastDate) {
+        return points;
+    }
+    const std::chrono::weekday forecastWeekday{std::chrono::sys_days{*forecastDate}};
+    const int count = std::min<int>(draws.kolTirazzey, static_cast<int>(values.size()));
+    for (int t = 1; t <= count; ++t) {
+        const auto drawDate = format.parse(draws.cell(t, 2));
+        if (drawDate && std::chrono::weekday{std::chrono::sys_days{*drawDate}}.c_encoding() ==
+                            forecastWeekday.c_encoding()) {
+            points.push_back({static_cast<double>(t), static_cast<double>(values[t - 1])});
+        }
+    }
+    return points;
+}
+
 } // namespace quorvex

@@ -3,9 +3,13 @@
 #include "app/error.h"
 #include "filters/catalogue/family.h"
 #include "filters/hit_summary.h"
+#include "stats/dates.h"
+#include "stats/draw_table.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvex {
@@ -64,5 +68,10 @@ public:
 // The family result of one filter; nothing for a number that is no filter of this lottery.
 std::optional<catalogue::FamilyResult> computeFilter(int filter, const FilterTable& settings,
                                                      const FilterContext& context);
+
+// `proc_graphikPoDnyuNedeli`: the points (t, values[t - 1]) of the stored draws whose date falls on the
+// weekday of the saved forecast date; nothing when that date or a draw date does not parse.
+std::vector<ChartPoint> weekdayPoints(const DrawTable& draws, std::span<const int> values,
+                                      std::string_view savedForecastDate, const DateFormat& format);
 
 } // namespace quorvex

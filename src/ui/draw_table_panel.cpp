@@ -1,0 +1,509 @@
+#include "ui/draw_table_panel.h"
+
+#include "app/files.h"
+#include "app/program_state.h"
+#include "stats/draw_file.h"
+#include "stats/draw_grid_check.h"
+#include "texts/draw_table_texts.h"
+#include "texts/main_window_texts.h"
+#include "texts/messages.h"
+#include "ui/clickable_label.h"
+#include "ui/icons.h"
+#include "ui/message_box.h"
+#include "ui/shell.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace quorvex::ui {
+
+// The grid with a way to hand an open cell editor's text to its cell: a click on a caption does not take
+// the focus from the editor, and a save must not miss what the user has just typed.
+class DrawGridWidget : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void commitOpenEditor() {
+        if (state() != EditingState) {
+            return;
+        }
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+namespace {
+
+constexpr int numberColumnWidth = 40;
+constexpr int dateColumnWidth = 60;
+constexpr int drawnNumberColumnWidth = 42;
+const QColor forecastBackground(255, 255, 0);
+const QColor forecastText(128, 128, 128);
+const QString linkLook =
+    "QLabel { color: #000080; text-decoration: underline; } QLabel:disabled { color: gray; }";
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+ClickableLabel* linkLabel(const char* name, QWidget* parent) {
+    auto* label = new ClickableLabel(name, parent);
+    label->setStyleSheet(linkLook);
+    return label;
+}
+
+ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent) {
+    auto* label = new ClickableLabel(name, parent);
+    label->setPixmap(image);
+    return label;
+}
+
+QTableWidgetItem* newCell(const QString& text, bool editable) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    if (!editable) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    }
+    return item;
+}
+
+std::vector<std::string> memoLines(const QPlainTextEdit* memo) {
+    return splitLines(memo->toPlainText().toStdString());
+}
+
+QString joinLines(const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const auto& line : lines) {
+        joined << qText(line);
+    }
+    return joined.join('\n');
+}
+
+} // namespace
+
+DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
+    setObjectName("GroupBox3");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+
+    m_grid = new DrawGridWidget(this);
+    m_grid->setObjectName("StringGrid1");
+    // A point smaller than the window, so that the date and six numbers fit the column beside the chart.
+    QFont gridFont = m_grid->font();
+    gridFont.setPointSizeF(std::max(7.0, gridFont.pointSizeF() - 1));
+    m_grid->setFont(gridFont);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_grid->setMinimumHeight(120);
+    m_grid->viewport()->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+
+    auto* links = new QHBoxLayout;
+    links->setSpacing(10);
+    m_addLabel = linkLabel("Label7", this);
+    m_saveLabel = linkLabel("Label2", this);
+    m_saveImage = imageLabel("Image10", saveImage(this), this);
+    m_editLabel = linkLabel("Label1", this);
+    m_printLabel = linkLabel("Label3", this);
+    m_printImage = imageLabel("Image30", printerImage(), this);
+    links->addWidget(m_addLabel);
+    links->addWidget(m_saveLabel);
+    links->addWidget(m_saveImage);
+    links->addWidget(m_editLabel);
+    links->addStretch();
+    links->addWidget(m_printLabel);
+    links->addWidget(m_printImage);
+    layout->addLayout(links);
+
+    m_editBox = qobject_cast<QGroupBox*>(buildEditingPanel());
+    m_editBox->hide();
+
+    connect(m_addLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label7Click);
+    connect(m_saveLabel, &ClickableLabel::clicked, this, &DrawTablePanel::saveGrid);
+    connect(m_saveImage, &ClickableLabel::clicked, this, &DrawTablePanel::saveGrid);
+    connect(m_editLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label1Click);
+    connect(m_printLabel, &ClickableLabel::clicked, this, &DrawTablePanel::printTable);
+    connect(m_printImage, &ClickableLabel::clicked, this, &DrawTablePanel::printTable);
+    connect(m_reverseButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn300Click);
+    connect(m_savePanelButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn301Click);
+    connect(m_closeLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label29Click);
+}
+
+QWidget* DrawTablePanel::buildEditingPanel() {
+    auto* box = new QGroupBox(this);
+    box->setObjectName("GroupBox6");
+    box->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(1);
+
+    QFont small = font();
+    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
+    m_formatCaption = new QLabel(box);
+    QFont bold = small;
+    bold.setBold(true);
+    m_formatCaption->setFont(bold);
+    m_formatCaption->setStyleSheet("color: #800000;");
+    // The help image of the panel opens no help topic: a picture only, not a link.
+    m_helpImage = new QLabel(box);
+    m_helpImage->setObjectName("Image59");
+    m_helpImage->setPixmap(helpImage(this));
+    m_closeLabel = new ClickableLabel("Label29", box);
+    m_closeLabel->setFont(bold);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_formatCaption, 1);
+    top->addWidget(m_helpImage);
+    top->addWidget(m_closeLabel);
+    layout->addLayout(top);
+    m_newLineCaption = new QLabel(box);
+    m_limitCaption = new QLabel(box);
+    for (QLabel* caption : {m_newLineCaption, m_limitCaption}) {
+        caption->setFont(small);
+        caption->setWordWrap(true);
+        layout->addWidget(caption);
+    }
+
+    m_memo = new QPlainTextEdit(box);
+    m_memo->setObjectName("Memo2");
+    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_reverseButton = new QPushButton("R", box);
+    m_reverseButton->setObjectName("BitBtn300");
+    m_reverseButton->setFixedWidth(32);
+    m_savePanelButton = new QPushButton(box);
+    m_savePanelButton->setObjectName("BitBtn301");
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_reverseButton, 0, Qt::AlignHCenter);
+    buttons->addWidget(m_savePanelButton);
+    buttons->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_memo, 1);
+    body->addLayout(buttons);
+    layout->addLayout(body, 1);
+    return box;
+}
+
+void DrawTablePanel::setState(const ProgramState* state) {
+    m_state = state;
+}
+
+void DrawTablePanel::retranslate() {
+    if (m_state == nullptr) {
+        return;
+    }
+    const Language language = m_state->yazyk;
+    auto in = [language](const LocalizedText& text) { return qText(text.in(language)); };
+    setTitle(in(texts::drawTableGroupCaption()));
+    m_addLabel->setText(in(texts::addDrawCaption()));
+    m_addLabel->setToolTip(in(texts::addDrawHint()));
+    m_saveLabel->setText(in(texts::saveGridCaption()));
+    m_saveLabel->setToolTip(in(texts::saveGridHint()));
+    m_saveImage->setToolTip(in(texts::saveGridHint()));
+    m_editLabel->setText(in(texts::editTableCaption()));
+    m_editLabel->setToolTip(in(texts::editTableHint()));
+    m_printLabel->setText(in(texts::printTableCaption()));
+    m_printLabel->setToolTip(in(texts::printTableHint()));
+    m_printImage->setToolTip(in(texts::printTableHint()));
+    m_editBox->setTitle(in(texts::editingPanelCaption()));
+    m_formatCaption->setText(in(texts::panelFormatCaption()));
+    m_newLineCaption->setText(in(texts::panelNewLineCaption()));
+    m_limitCaption->setText(in(texts::panelLimitCaption()));
+    m_reverseButton->setToolTip(in(texts::reverseLinesHint()));
+    m_savePanelButton->setText(in(texts::savePanelCaption()));
+    m_savePanelButton->setToolTip(in(texts::savePanelHint()));
+    m_closeLabel->setText(in(texts::closePanelCaption()));
+    m_closeLabel->setToolTip(in(texts::closePanelHint()));
+    m_helpImage->setToolTip(in(texts::panelHelpHint()));
+    const auto headings = texts::drawGridHeadings(language, m_state->kolChisel);
+    if (m_grid->columnCount() == static_cast<int>(headings.size())) {
+        QStringList labels;
+        for (const auto& heading : headings) {
+            labels << qText(heading);
+        }
+        m_grid->setHorizontalHeaderLabels(labels);
+    }
+}
+
+void DrawTablePanel::fill() {
+    if (m_state == nullptr) {
+        return;
+    }
+    const int kolChisel = m_state->kolChisel;
+    const int kolTirazzey = m_state->kolTirazzey();
+    m_grid->clearContents();
+    m_grid->setColumnCount(kolChisel + 3);
+    m_grid->setRowCount(kolTirazzey);
+    for (int row = 1; row <= kolTirazzey; ++row) {
+        m_grid->setItem(row - 1, 0, newCell(QString::number(row), false));
+        for (int column = 1; column <= kolChisel + 2; ++column) {
+            m_grid->setItem(row - 1, column, newCell(qText(m_state->draws.cell(row, column)), true));
+        }
+    }
+    retranslate();
+    setColumnWidths();
+    setForecastRow(m_forecastRow);
+}
+
+void DrawTablePanel::setColumnWidths() {
+    // The date column keeps its width unless the font needs more for a date of the system's format.
+    int dateWidth = dateColumnWidth;
+    if (m_state != nullptr) {
+        using namespace std::chrono;
+        const QString widest = qText(m_state->shortDateFormat.format(year{2000} / December / 28));
+        dateWidth = std::max(dateWidth, m_grid->fontMetrics().horizontalAdvance(widest) + 12);
+    }
+    int total = 0;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const int width = column == 0   ? numberColumnWidth
+                          : column == 1 ? 0
+                          : column == 2 ? dateWidth
+                                        : drawnNumberColumnWidth;
+        m_grid->setColumnWidth(column, width);
+        total += width;
+    }
+    m_grid->setColumnHidden(1, true);
+    m_grid->setMinimumWidth(total + m_grid->verticalScrollBar()->sizeHint().width() +
+                            2 * m_grid->frameWidth());
+}
+
+void DrawTablePanel::paintRow(int tableRow, bool forecast) {
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        QTableWidgetItem* item = m_grid->item(tableRow, column);
+        if (item == nullptr) {
+            continue;
+        }
+        item->setData(Qt::BackgroundRole, forecast ? QVariant(QBrush(forecastBackground)) : QVariant());
+        item->setData(Qt::ForegroundRole, forecast ? QVariant(QBrush(forecastText)) : QVariant());
+    }
+}
+
+void DrawTablePanel::setForecastRow(int nomStrokiPrognoza) {
+    if (m_forecastRow >= 1 && m_forecastRow <= m_grid->rowCount()) {
+        paintRow(m_forecastRow - 1, false);
+    }
+    m_forecastRow = nomStrokiPrognoza;
+    const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
+    if (m_forecastRow >= 1 && m_forecastRow <= kolTirazzey && m_forecastRow <= m_grid->rowCount()) {
+        paintRow(m_forecastRow - 1, true);
+    }
+}
+
+void DrawTablePanel::proc_SetGridFocus(int nomRow, int nomCol) {
+    const int gridRowCount = m_grid->rowCount() + 1;
+    if (nomRow == gridRowCount) {
+        nomRow = gridRowCount - 1;
+        nomCol = 3;
+    }
+    if (nomRow < 1 || nomRow >= gridRowCount || nomCol < 0 || nomCol >= m_grid->columnCount()) {
+        return;
+    }
+    m_grid->setFocus();
+    m_grid->clearSelection();
+    m_grid->setCurrentCell(nomRow - 1, nomCol, QItemSelectionModel::ClearAndSelect);
+}
+
+void DrawTablePanel::scrollRowToTop(int nomRow) {
+    if (QTableWidgetItem* item = m_grid->item(nomRow - 1, 0)) {
+        m_grid->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        m_grid->viewport()->update();
+    }
+}
+
+ReportGrid DrawTablePanel::reportGrid() const {
+    m_grid->commitOpenEditor();
+    ReportGrid grid;
+    std::vector<std::string> headings;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        const QTableWidgetItem* heading = m_grid->horizontalHeaderItem(column);
+        headings.push_back(heading != nullptr ? heading->text().toStdString() : std::string());
+    }
+    grid.push_back(std::move(headings));
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = m_grid->item(row, column);
+            cells.push_back(item != nullptr ? item->text().toStdString() : std::string());
+        }
+        grid.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+void DrawTablePanel::setWindowShown(bool shown) {
+    m_windowShown = shown;
+}
+
+bool DrawTablePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress && m_windowShown) {
+        m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void DrawTablePanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    placeEditingPanel();
+}
+
+void DrawTablePanel::placeEditingPanel() {
+    m_editBox->setGeometry(m_grid->geometry());
+    m_editBox->raise();
+}
+
+void DrawTablePanel::inform(const LocalizedText& text) {
+    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
+    MessageBox::information(this, qText(text.in(language)));
+}
+
+void DrawTablePanel::Label7Click() {
+    if (!m_addLabel->isEnabled()) {
+        return;
+    }
+    m_grid->commitOpenEditor();
+    const int row = m_grid->rowCount();
+    const int previous =
+        row > 0 && m_grid->item(row - 1, 0) != nullptr ? m_grid->item(row - 1, 0)->text().toInt() : 0;
+    m_grid->setRowCount(row + 1);
+    m_grid->setItem(row, 0, newCell(QString::number(previous + 1), false));
+    m_grid->setItem(row, 1, newCell("8", true));
+    for (int column = 2; column < m_grid->columnCount(); ++column) {
+        m_grid->setItem(row, column, newCell({}, true));
+    }
+    proc_SetGridFocus(row + 1, 2);
+    inform(texts::drawAddedNotice());
+}
+
+void DrawTablePanel::saveGrid() {
+    if (m_state == nullptr) {
+        return;
+    }
+    const ReportGrid grid = reportGrid();
+    const DrawGridCheck check =
+        checkDrawGrid(grid, m_state->kolChisel, m_state->maxChislo, m_state->shortDateFormat);
+    if (check.problem == DrawGridCheck::Problem::FewerThan15Rows) {
+        inform(*check.message);
+        return;
+    }
+    emit chartHideRequested();
+    if (check.problem == DrawGridCheck::Problem::None) {
+        const Status written = writeDrawTableFromGrid(
+            m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->kolChisel),
+            m_state->kolChisel, m_state->shortDateFormat);
+        if (written) {
+            inform(texts::drawTableSavedFromGrid());
+            emit drawTableWritten();
+            // The reload has refilled the grid; the focus goes back to the draw being forecast.
+            if (m_state->kolTirazzey() < m_state->nomStrokiPrognoza) {
+                proc_SetGridFocus(m_state->kolTirazzey(), 3);
+            } else {
+                proc_SetGridFocus(m_state->nomStrokiPrognoza, 2);
+            }
+        } else {
+            MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+        }
+    } else {
+        if (check.problem == DrawGridCheck::Problem::BadCell) {
+            proc_SetGridFocus(check.row, check.column);
+        }
+        inform(*check.message);
+    }
+    emit gridSaveEnded();
+}
+
+void DrawTablePanel::Label1Click() {
+    if (m_state == nullptr) {
+        return;
+    }
+    placeEditingPanel();
+    m_editBox->show();
+    m_addLabel->setEnabled(false);
+    m_memo->clear();
+    m_memo->setPlainText(joinLines(panelLinesFromGrid(reportGrid(), m_state->kolChisel)));
+}
+
+void DrawTablePanel::BitBtn300Click() {
+    m_memo->setPlainText(joinLines(reversePanelLines(memoLines(m_memo))));
+}
+
+void DrawTablePanel::Label29Click() {
+    m_editBox->hide();
+    m_addLabel->setEnabled(true);
+}
+
+void DrawTablePanel::selectMemoLine(int line) {
+    const QTextBlock block = m_memo->document()->findBlockByNumber(line);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    m_memo->setFocus();
+}
+
+void DrawTablePanel::BitBtn301Click() {
+    if (m_state == nullptr || m_editBox->isHidden()) {
+        return;
+    }
+    const PanelLinesCheck check =
+        checkPanelLines(memoLines(m_memo), m_state->kolChisel, m_state->maxChislo, m_state->shortDateFormat);
+    if (check.problem == PanelLinesCheck::Problem::TooFewLines) {
+        inform(*check.message);
+        return;
+    }
+    emit chartHideRequested();
+    if (check.problem != PanelLinesCheck::Problem::None) {
+        selectMemoLine(check.badLine);
+        if (check.message) {
+            inform(*check.message);
+        }
+        return;
+    }
+    const Status written = writeDrawTableFromImportLines(m_state->drawFile(), check.lines, m_state->kolChisel,
+                                                         m_state->shortDateFormat);
+    if (!written) {
+        MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+        return;
+    }
+    m_editBox->hide();
+    inform(texts::drawTableSavedFromImport());
+    emit drawTableWritten();
+    proc_SetGridFocus(m_state->kolTirazzey(), 2);
+    emit importSaveEnded();
+    m_addLabel->setEnabled(true);
+}
+
+void DrawTablePanel::printTable() {
+    if (m_state == nullptr) {
+        return;
+    }
+    const auto path = m_state->papkaProgrammy / std::string(drawTablePageFileName);
+    const std::string page = drawTablePage(reportGrid(), m_state->nameLotery, m_state->yazyk,
+                                           printStampNow(m_state->shortDateFormat));
+    const Status written = writeFileAtomically(path, page);
+    if (!written) {
+        MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+        return;
+    }
+    Shell::open(qText(path.string()));
+}
+
+} // namespace quorvex::ui

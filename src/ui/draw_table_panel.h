@@ -1,0 +1,98 @@
+#pragma once
+
+#include "setups/html_reports.h"
+
+#include <QGroupBox>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace quorvex {
+struct LocalizedText;
+struct ProgramState;
+} // namespace quorvex
+
+namespace quorvex::ui {
+
+class ClickableLabel;
+class DrawGridWidget;
+
+// The group "Статистика тиражей" (`GroupBox3`): the draw grid `StringGrid1` with in-place editing, adding a
+// row, saving, the page for printing, and the editing panel `GroupBox6` that rewrites the table as text
+// lines. It reads the program state but never reloads it: after a save it tells the main window, which
+// runs the reload and redraws the chart.
+class DrawTablePanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit DrawTablePanel(QWidget* parent = nullptr);
+
+    // Read-only; the main window owns the state and keeps it alive.
+    void setState(const ProgramState* state);
+    // Captions, hints and grid headings in the state's language.
+    void retranslate();
+    // `StringGrid1` from the stored draws: kolChisel + 3 columns, one row per draw.
+    void fill();
+    // The draw being forecast is painted yellow with grey text while it is a stored draw.
+    void setForecastRow(int nomStrokiPrognoza);
+    // Rows and columns as the grid counts them: row 1 is the first draw, column 2 the date. The row after
+    // the last (the grid's row count) means the last row, column 3.
+    void proc_SetGridFocus(int nomRow, int nomCol);
+    void scrollRowToTop(int nomRow);
+    // The heading row and every grid row, all columns, as the grid shows them: unsaved edits included, also
+    // the text of a cell editor still open.
+    ReportGrid reportGrid() const;
+    // formPokazana: once the main window is shown, a click into the grid keeps the cell editor on.
+    void setWindowShown(bool shown);
+
+public slots:
+    void Label7Click();    // "добавить"
+    void saveGrid();       // Label2Click: "сохранить", Image10 and the menu item N9
+    void Label1Click();    // "редактировать": open the editing panel
+    void BitBtn300Click(); // "R"
+    void BitBtn301Click(); // the panel's "сохранить"
+    void Label29Click();   // " X"
+    void printTable();     // Image30, Label3: statistica.html
+
+signals:
+    void chartHideRequested();
+    void drawTableWritten();
+    void gridSaveEnded();
+    void importSaveEnded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildEditingPanel();
+    void inform(const LocalizedText& text);
+    void setColumnWidths();
+    void paintRow(int tableRow, bool forecast);
+    void placeEditingPanel();
+    void selectMemoLine(int line);
+
+    const ProgramState* m_state = nullptr;
+    bool m_windowShown = false;
+    int m_forecastRow = 0;
+    DrawGridWidget* m_grid = nullptr;
+    ClickableLabel* m_addLabel = nullptr;   // Label7
+    ClickableLabel* m_saveLabel = nullptr;  // Label2
+    ClickableLabel* m_editLabel = nullptr;  // Label1
+    ClickableLabel* m_printLabel = nullptr; // Label3
+    ClickableLabel* m_saveImage = nullptr;  // Image10
+    ClickableLabel* m_printImage = nullptr; // Image30
+    QGroupBox* m_editBox = nullptr;         // GroupBox6
+    QLabel* m_formatCaption = nullptr;
+    QLabel* m_newLineCaption = nullptr;
+    QLabel* m_limitCaption = nullptr;
+    QPlainTextEdit* m_memo = nullptr;         // Memo2
+    QPushButton* m_reverseButton = nullptr;   // BitBtn300
+    QPushButton* m_savePanelButton = nullptr; // BitBtn301
+    ClickableLabel* m_closeLabel = nullptr;   // Label29
+    QLabel* m_helpImage = nullptr;            // Image59
+};
+
+} // namespace quorvex::ui

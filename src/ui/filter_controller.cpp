@@ -1,0 +1,400 @@
+#include "ui/filter_controller.h"
+
+#include "filters/frequency_tool.h"
+#include "filters/overlay.h"
+#include "filters/registry.h"
+#include "texts/filter_hints.h"
+#include "texts/main_window_texts.h"
+#include "ui/filter_chart_view.h"
+#include "ui/filter_row.h"
+#include "ui/message_box.h"
+#include "ui/number_line.h"
+#include "ui/pages/filter_page.h"
+#include "ui/up_down.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace quorvex::ui {
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// The condition menus: item name and the condition it stands for.
+struct ConditionItem {
+    const char* name;
+    const char* condition;
+};
+constexpr ConditionItem popupMenu1Items[] = {{"n1", "<="}, {"n2", "="}, {"n3", "<>"}, {"N8", ">="}};
+constexpr ConditionItem popupMenu2Items[] = {{"n4", "<>"}, {"n5", "="}};
+// `PopupMenu2Popup` searches only this far for the button's row.
+constexpr int popupMenu2LastRow = 288;
+
+QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    auto* group = new QActionGroup(menu);
+    for (const ConditionItem& item : items) {
+        QAction* action = menu->addAction(QString::fromLatin1(item.condition));
+        action->setObjectName(item.name);
+        action->setCheckable(true);
+        action->setData(QString::fromLatin1(item.condition));
+        group->addAction(action);
+    }
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+constexpr QColor maroon(128, 0, 0);
+
+// The spinners that clear the forecast's result when they move: all but those of 55, 79, 103, 127, 200 and
+// 268..287.
+bool spinnerClearsRemainingCombinations(int filter) {
+    const bool withoutHandler = filter == 55 || filter == 79 || filter == 103 || filter == 127 ||
+                                filter == 200 || (filter >= 268 && filter <= 287);
+    return !withoutHandler;
+}
+
+// The date spinners 151, 155 and 157 leave the focus where it is; every other spinner hands it to its button.
+bool spinnerFocusesItsButton(int filter) {
+    return filter != 151 && filter != 155 && filter != 157;
+}
+
+} // namespace
+
+FilterController::FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya,
+                                   FilterChartView* chart, NumberLineView* numberLine)
+    : QObject(window), m_window(window), m_state(state), m_hits(arr_Popadaniya), m_chart(chart),
+      m_numberLine(numberLine) {
+    m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
+    m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
+    for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
+        connect(menu, &QMenu::triggered, this, &FilterController::chooseCondition);
+    }
+    connect(named<QPushButton>("BitBtn278"), &QPushButton::clicked, this, [this] { stepBand(+1); });
+    connect(named<QPushButton>("BitBtn279"), &QPushButton::clicked, this, [this] { stepBand(-1); });
+    connect(named<QPushButton>("BitBtn225"), &QPushButton::clicked, this,
+            &FilterController::runEveryEnabledFilter);
+    connect(named<QPushButton>("BitBtn275"), &QPushButton::clicked, this, &FilterController::drawOverlay);
+    connect(named<QCheckBox>("CheckBox241"), &QCheckBox::clicked, this, [this](bool checked) {
+        if (!checked) {
+            m_chart->showWeekdayPoints({});
+        }
+    });
+}
+
+template <typename Widget> Widget* FilterController::named(const char* name) const {
+    return m_window->findChild<Widget*>(QString::fromLatin1(name));
+}
+
+QString FilterController::text(const LocalizedText& localized) const {
+    return QString::fromStdString(localized.in(m_state.yazyk));
+}
+
+void FilterController::addPage(FilterPage* page) {
+    m_pages.push_back(page);
+    for (FilterRow* row : page->rows()) {
+        m_rows[row->filter().number] = row;
+        connectRow(row);
+    }
+}
+
+void FilterController::connectRow(FilterRow* row) {
+    const int filter = row->filter().number;
+    connect(row->button(), &QPushButton::clicked, this, [this, filter] { pressFilter(filter); });
+    connect(row->button(), &FilterButton::rightClicked, this,
+            [this, row](const QPoint& position) { openConditionMenu(row, position); });
+    connect(row->enableBox(), &QCheckBox::clicked, this,
+            [this, row](bool checked) { onEnableBoxClicked(row, checked); });
+    if (UpDown* upDown = row->upDown()) {
+        if (spinnerClearsRemainingCombinations(filter)) {
+            connect(upDown, &UpDown::changing, this, &FilterController::remainingCombinationsCleared);
+        }
+        connect(upDown, &UpDown::clicked, this, [this, row] { onSpinnerClicked(row); });
+    }
+}
+
+void FilterController::connectFrequencyTool(UpDown* upDown26, QPushButton* bitBtn277) {
+    m_frequencyUpDown = upDown26;
+    connect(bitBtn277, &QPushButton::clicked, this, &FilterController::runFrequencyTool);
+    connect(upDown26, &UpDown::clicked, this, &FilterController::runFrequencyTool);
+}
+
+FilterRow* FilterController::rowOf(int filter) const {
+    const auto found = m_rows.find(filter);
+    return found == m_rows.end() ? nullptr : found->second;
+}
+
+void FilterController::applySettingsToControls() {
+    FilterTable& table = m_state.focus.arr_Filtry;
+    for (const BaseControl& control : baseControls(table)) {
+        if (auto* upDown = m_window->findChild<UpDown*>(qText(control.upDown))) {
+            upDown->setPosition(control.position.value_or(upDown->position()), qText(control.caption));
+        }
+    }
+    for (const auto& [filter, row] : m_rows) {
+        const int tableRow = table.rowOfButton(row->filter().button);
+        if (tableRow != 0) {
+            row->button()->setText(QString::fromStdString(buttonCaption(table, tableRow)));
+        }
+    }
+    const auto stored = storedSpinnerPositions(table);
+    for (std::size_t index = 0; index < row28Spinners.size(); ++index) {
+        auto* upDown = m_window->findChild<UpDown*>(qText(row28Spinners[index].upDown));
+        if (upDown != nullptr && stored[index]) {
+            upDown->setPosition(*stored[index]);
+        }
+    }
+    for (int tableRow = 1; tableRow <= FilterTable::rowCount; ++tableRow) {
+        auto* box = m_window->findChild<QCheckBox*>(qText(table.cell(tableRow, column::checkBox)));
+        const std::string& enabled = table.cell(tableRow, column::enabled);
+        if (box != nullptr && (enabled == "True" || enabled == "False")) {
+            box->setChecked(enabled == "True");
+        }
+    }
+    updateEnabledCount();
+}
+
+void FilterController::applyLotteryShape() {
+    for (const auto& [filter, row] : m_rows) {
+        row->setAvailable(filterPresent(filter, m_state.kolChisel));
+    }
+}
+
+void FilterController::retranslate() {
+    for (const auto& [filter, row] : m_rows) {
+        row->button()->setToolTip(text(texts::filterHint(filter)));
+        row->helpImage()->setToolTip(row->button()->toolTip());
+    }
+}
+
+bool FilterController::pressFilter(int filter) {
+    auto result = quorvex::pressFilterButton(filter, m_state.focus.arr_Filtry, m_state.filterContext());
+    if (!result) {
+        MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
+        return false;
+    }
+    m_nomFiltra = filter;
+    m_hits.row(filter) = result.value().summary.popadaniya;
+    named<QLabel>("StaticText3")->setText(QString::number(result.value().kolPopadaniy));
+    const bool equals = result.value().condition == "=";
+    showBandControls(equals);
+    if (equals) {
+        named<QLabel>("StaticText168")
+            ->setText(QString::fromStdString(m_state.focus.arr_Filtry.cell(filter, column::band)));
+    }
+    m_chart->procTextTitleChart(text(result.value().foot));
+    m_numberLine->setNumberLine(result.value().summary.numberLine);
+    named<QLabel>("Label89")->setText(QString::number(result.value().summary.label89));
+    drawFilter(result.value());
+    if (result.value().message) {
+        MessageBox::information(m_window, text(*result.value().message));
+    }
+    return true;
+}
+
+void FilterController::drawFilter(const FilterResult& result) {
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    emit remainingCombinationsCleared();
+    if (auto* label49 = named<QLabel>("Label49")) {
+        label49->setText("0");
+    }
+    if (FilterRow* row = rowOf(result.filter)) {
+        row->button()->setBold(true);
+    }
+    const FilterTable& table = m_state.focus.arr_Filtry;
+    named<QLabel>("StaticText4")
+        ->setText(text(texts::filterCaptionPrefix()) +
+                  QString::fromStdString(table.cell(result.filter, column::shortName) +
+                                         table.cell(result.filter, column::condition)));
+    m_chart->showFilter(result.chart);
+    m_arrGrafik = result.values;
+    if (named<QCheckBox>("CheckBox241")->isChecked()) {
+        m_chart->showWeekdayPoints(weekdayPoints(m_state.draws, m_arrGrafik,
+                                                 table.cell(savedForecastDateRow, column::enabled),
+                                                 m_state.shortDateFormat));
+    } else {
+        m_chart->showWeekdayPoints({});
+    }
+}
+
+void FilterController::onSpinnerClicked(FilterRow* row) {
+    const int filter = row->filter().number;
+    setBase(m_state.focus.arr_Filtry, filter, row->upDown()->position());
+    pressFilter(filter);
+    if (spinnerFocusesItsButton(filter)) {
+        row->button()->setFocus();
+    }
+}
+
+void FilterController::onEnableBoxClicked(FilterRow* row, bool checked) {
+    if (auto* label49 = named<QLabel>("Label49")) {
+        label49->setText("0");
+    }
+    switchFilter(m_state.focus.arr_Filtry, row->filter().checkBox, checked);
+    emit remainingCombinationsCleared();
+    updateEnabledCount();
+}
+
+void FilterController::updateEnabledCount() {
+    for (const auto& [filter, row] : m_rows) {
+        QPalette look = row->enableBox()->palette();
+        look.setColor(QPalette::WindowText, row->enableBox()->isChecked()
+                                                ? maroon
+                                                : m_window->palette().color(QPalette::WindowText));
+        row->enableBox()->setPalette(look);
+    }
+    named<QLabel>("Label50")->setText(QString::number(enabledFilterCount(m_state.focus.arr_Filtry)));
+}
+
+void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPosition) {
+    emit remainingCombinationsCleared();
+    m_menuRow = row;
+    const bool twoConditions = row->filter().menu == ConditionMenu::PopupMenu2;
+    QMenu* menu = twoConditions ? m_popupMenu2 : m_popupMenu1;
+    const FilterTable& table = m_state.focus.arr_Filtry;
+    const int tableRow =
+        table.rowOfButton(row->filter().button, twoConditions ? popupMenu2LastRow : FilterTable::rowCount);
+    const QString condition =
+        tableRow == 0 ? QString() : QString::fromStdString(table.cell(tableRow, column::condition));
+    for (QAction* item : menu->actions()) {
+        item->setChecked(item->data().toString() == condition);
+    }
+    if (!twoConditions) {
+        showBandControls(condition == "=");
+    }
+    menu->popup(globalPosition);
+}
+
+void FilterController::chooseCondition(QAction* item) {
+    item->setChecked(true);
+    if (m_menuRow.isNull()) {
+        return;
+    }
+    FilterRow* row = m_menuRow;
+    const bool twoConditions = row->filter().menu == ConditionMenu::PopupMenu2;
+    FilterTable& table = m_state.focus.arr_Filtry;
+    const int tableRow =
+        quorvex::chooseCondition(table, row->filter().button, item->data().toString().toStdString(),
+                                 twoConditions ? popupMenu2LastRow : FilterTable::rowCount);
+    if (tableRow == 0) {
+        return;
+    }
+    row->button()->setText(QString::fromStdString(buttonCaption(table, tableRow)));
+    pressFilter(row->filter().number);
+    row->button()->setFocus();
+}
+
+void FilterController::stepBand(int step) {
+    if (m_nomFiltra == 0) {
+        return;
+    }
+    const int band = quorvex::stepBand(m_state.focus.arr_Filtry, m_nomFiltra, step);
+    named<QLabel>("StaticText168")->setText(QString::number(band));
+    pressFilter(m_nomFiltra);
+}
+
+void FilterController::showBandControls(bool visible) {
+    for (const char* name : {"StaticText168", "BitBtn278", "BitBtn279"}) {
+        named<QWidget>(name)->setVisible(visible);
+    }
+}
+
+void FilterController::hideBandControls() {
+    showBandControls(false);
+}
+
+void FilterController::runEveryEnabledFilter() {
+    const Status status = quorvex::runEveryEnabledFilter(m_state.focus.arr_Filtry, m_hits, m_catalogue,
+                                                         m_state.filterContext());
+    if (!status) {
+        MessageBox::information(m_window, QString::fromStdString(status.error().describe(m_state.yazyk)));
+    }
+    setAllButtonsNormal();
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->setChartTitle({});
+    m_chart->procTextTitleChart({});
+    named<QLabel>("StaticText4")->setText(text(texts::filterCaptionPrefix()));
+    hideBandControls();
+}
+
+void FilterController::drawOverlay() {
+    const Overlay overlay =
+        overlayEnabledFilters(m_state.focus.arr_Filtry, m_hits, m_state.kolTirazzey(), m_state.kolChisel);
+    m_numberLine->setNumberLine(overlay.numberLine);
+    named<QLabel>("Label89")->setText(QString::number(overlay.label89));
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->setChartTitle(text(texts::overlayChartTitle()));
+    m_chart->procTextTitleChart(text(texts::overlayChartFoot()));
+    m_chart->showOverlay(
+        std::vector<int>(overlay.errors.begin(), overlay.errors.begin() + m_state.kolTirazzey()));
+}
+
+void FilterController::runFrequencyTool() {
+    if (m_frequencyUpDown == nullptr) {
+        return;
+    }
+    const FrequencyChart chart =
+        numberFrequency(m_state.filterContext(),
+                        {m_frequencyUpDown->position(), named<QCheckBox>("CheckBox241")->isChecked()});
+    if (!chart.dateReadable) {
+        return;
+    }
+    named<QLabel>("StaticText4")->setText(text(texts::filterUnknown()));
+    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
+        if (auto* label = named<QLabel>(name)) {
+            label->setText("-");
+        }
+    }
+    hideBandControls();
+    m_frequencyUpDown->setRange(1, chart.spinnerMaximum);
+    m_frequencyUpDown->setPosition(chart.spinnerPosition);
+    m_chart->setChartTitle(text(chart.title));
+    if (!chart.plotted) {
+        return;
+    }
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->procTextTitleChart(text(chart.foot));
+    std::vector<ChartPoint> points;
+    points.reserve(chart.points.size());
+    for (const FrequencyPoint& point : chart.points) {
+        points.push_back({static_cast<double>(point.number), static_cast<double>(point.count)});
+    }
+    m_chart->showBaseLinePoints(points);
+}
+
+void FilterController::switchAllFiltersOff() {
+    FilterTable& table = m_state.focus.arr_Filtry;
+    for (int tableRow = 1; tableRow <= FilterTable::rowCount; ++tableRow) {
+        if (table.cell(tableRow, column::enabled) != "True") {
+            continue;
+        }
+        table.cell(tableRow, column::enabled) = "False";
+        if (auto* box = m_window->findChild<QCheckBox*>(qText(table.cell(tableRow, column::checkBox)))) {
+            box->setChecked(false);
+        }
+    }
+    m_hits.fill('1');
+    updateEnabledCount();
+    drawOverlay();
+}
+
+void FilterController::setAllButtonsNormal() {
+    for (const auto& [filter, row] : m_rows) {
+        row->button()->setBold(false);
+    }
+}
+
+void FilterController::repaintNumberLineYellow() {
+    NumberLine line;
+    line.fill(NumberColour::Yellow);
+    m_numberLine->setNumberLine(line);
+}
+
+} // namespace quorvex::ui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/program_state.h"
+#include "filters/catalogue/catalogue.h"
+#include "filters/hit_summary.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace quorvex::ui {
+
+class FilterChartView;
+class FilterPage;
+class FilterRow;
+class NumberLineView;
+class UpDown;
+
+// Everything the filter controls do: a button press with its chart, the condition menus, the band
+// buttons, the spinners, the enable boxes, running every enabled filter, the overlay and the number
+// frequency tool. It asks the core for every value and paints what it gets; the shared controls
+// (`StaticText3`, `StaticText4`, `Label50`, `Label89`, the band controls, `CheckBox241` ...) are found by
+// name in the main window.
+class FilterController : public QObject {
+    Q_OBJECT
+
+public:
+    FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya, FilterChartView* chart,
+                     NumberLineView* numberLine);
+
+    void addPage(FilterPage* page);
+    void connectFrequencyTool(UpDown* upDown26, QPushButton* bitBtn277);
+
+    // Reload: rows to controls (spinners, displays, captions, row 28), then the enable boxes.
+    void applySettingsToControls();
+    // The sixth-number rows shown and usable only on 6-number lotteries.
+    void applyLotteryShape();
+    // Tooltips of the filter buttons and the condition menu items in the current language.
+    void retranslate();
+
+    // The standard sequence of a filter button; false (after a message) when the row cannot be run.
+    bool pressFilter(int filter);
+    void runEveryEnabledFilter(); // BitBtn225
+    void drawOverlay();           // BitBtn275
+    void runFrequencyTool();      // BitBtn277
+    // The calendar's "switch every filter off": every enabled row off, the hit table all hits.
+    void switchAllFiltersOff();
+
+    void setAllButtonsNormal();
+    void hideBandControls();
+    void updateEnabledCount();
+    void repaintNumberLineYellow();
+    int nomFiltra() const { return m_nomFiltra; }
+    FilterRow* rowOf(int filter) const;
+
+signals:
+    // Whatever the forecast left on screen is out of date.
+    void remainingCombinationsCleared();
+
+private:
+    void connectRow(FilterRow* row);
+    void onSpinnerClicked(FilterRow* row);
+    void onEnableBoxClicked(FilterRow* row, bool checked);
+    void openConditionMenu(FilterRow* row, const QPoint& globalPosition);
+    void chooseCondition(QAction* item);
+    void stepBand(int step);
+    void drawFilter(const FilterResult& result);
+    void showBandControls(bool visible);
+    QString text(const LocalizedText& localized) const;
+    template <typename Widget> Widget* named(const char* name) const;
+
+    QWidget* m_window;
+    ProgramState& m_state;
+    HitTable& m_hits;
+    FilterChartView* m_chart;
+    NumberLineView* m_numberLine;
+    Catalogue m_catalogue;
+    std::map<int, FilterRow*> m_rows;
+    std::vector<FilterPage*> m_pages;
+    QMenu* m_popupMenu1;
+    QMenu* m_popupMenu2;
+    QPointer<FilterRow> m_menuRow; // the row whose button opened a condition menu
+    UpDown* m_frequencyUpDown = nullptr;
+    int m_nomFiltra = 0;
+    std::vector<int> m_arrGrafik;
+};
+
+} // namespace quorvex::ui

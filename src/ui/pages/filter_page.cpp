@@ -1,0 +1,99 @@
+#include "ui/pages/filter_page.h"
+
+#include "ui/filter_row.h"
+#include "ui/icons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace quorvex::ui {
+namespace {
+
+// Each page's help image opens the help topic of the page.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> pageHelpImages{{
+    {"TabSheet13", "Image38"},
+    {"TabSheet1", "Image39"},
+    {"TabSheet10", "Image40"},
+    {"TabSheet7", "Image41"},
+    {"TabSheet8", "Image42"},
+    {"TabSheet12", "Image47"},
+    {"TabSheet2", "Image48"},
+    {"TabSheet3", "Image49"},
+    {"TabSheet4", "Image50"},
+    {"TabSheet5", "Image51"},
+    {"TabSheet6", "Image52"},
+    {"TabSheet9", "Image53"},
+    {"TabSheet16", "Image199"},
+}};
+
+QString qName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+QString pageHelpImageName(std::string_view sheet) {
+    for (const auto& [page, image] : pageHelpImages) {
+        if (page == sheet) {
+            return qName(image);
+        }
+    }
+    return {};
+}
+
+constexpr int rowsPerColumn = 12;
+
+} // namespace
+
+FilterPage::FilterPage(const TabSheetInfo& sheet, QWidget* parent) : QWidget(parent), m_sheet(sheet) {
+    setObjectName(qName(sheet.name));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 4);
+    outer->setSpacing(2);
+
+    auto* header = new QHBoxLayout;
+    m_helpImage = new QLabel(this);
+    m_helpImage->setPixmap(ui::helpImage(this));
+    m_helpImage->setObjectName(pageHelpImageName(sheet.name));
+    m_helpImage->setCursor(Qt::PointingHandCursor);
+    m_saveLabel = new QLabel(this);
+    m_saveLabel->setObjectName("Label_save_" + qName(sheet.name));
+    m_saveLabel->setCursor(Qt::PointingHandCursor);
+    m_saveLabel->setStyleSheet("color: #800000; text-decoration: underline;");
+    header->addWidget(m_helpImage);
+    header->addStretch();
+    header->addWidget(m_saveLabel);
+    outer->addLayout(header);
+
+    auto* body = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(2);
+    int index = 0;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filter.tabSheet != sheet.name) {
+            continue;
+        }
+        auto* row = new FilterRow(filter, this);
+        grid->addWidget(row, index % rowsPerColumn, index / rowsPerColumn);
+        m_rows.push_back(row);
+        ++index;
+    }
+    grid->setRowStretch(rowsPerColumn, 1);
+    body->addLayout(grid, 1);
+    m_extraColumn = new QVBoxLayout;
+    body->addLayout(m_extraColumn);
+    outer->addLayout(body, 1);
+}
+
+void FilterPage::addExtraWidget(QWidget* widget) {
+    widget->setParent(this);
+    m_extraColumn->addWidget(widget);
+    m_extraColumn->addStretch();
+}
+
+} // namespace quorvex::ui

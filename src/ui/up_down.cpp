@@ -1,0 +1,56 @@
+#include "ui/up_down.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvex::ui {
+namespace {
+
+QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFixedSize(16, 11);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(const QString& name, QLabel* display, QWidget* parent) : QWidget(parent), m_display(display) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_up = arrowButton(Qt::UpArrow, this);
+    m_down = arrowButton(Qt::DownArrow, this);
+    layout->addWidget(m_up);
+    layout->addWidget(m_down);
+    setFixedSize(16, 22);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    m_position = std::clamp(m_position, m_minimum, m_maximum);
+}
+
+void UpDown::setPosition(int position, const QString& caption) {
+    m_position = std::clamp(position, m_minimum, m_maximum);
+    if (m_display != nullptr) {
+        m_display->setText(caption.isEmpty() ? QString::number(m_position) : caption);
+    }
+}
+
+void UpDown::step(int direction) {
+    emit changing();
+    setPosition(m_position + direction);
+    emit clicked();
+}
+
+} // namespace quorvex::ui

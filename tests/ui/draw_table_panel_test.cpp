@@ -1,0 +1,344 @@
+#include "app/program_state.h"
+#include "stats/draw_file.h"
+#include "test_support.h"
+#include "ui/draw_table_panel.h"
+#include "ui/message_box.h"
+#include "ui/shell.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+using quorvex::ProgramState;
+using quorvex::testing::readText;
+using quorvex::testing::TemporaryFolder;
+using quorvex::testing::writeText;
+using quorvex::ui::DrawTablePanel;
+using quorvex::ui::MessageBox;
+
+namespace {
+
+// A program folder made from the shipped data with `datIni`, its state, and the panel on it. A written draw
+// table is read back and the grid refilled, as the main window's reload does.
+struct Fixture {
+    explicit Fixture(const char* datIni) {
+        std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
+                              std::filesystem::copy_options::recursive);
+        writeText(folder / "bd/dat.ini", datIni);
+        if (!quorvex::openProgramFolder(state, folder.path()).empty()) {
+            qFatal("the shipped data folder does not open");
+        }
+        QObject::connect(&panel, &DrawTablePanel::drawTableWritten, [this] {
+            (void)quorvex::reloadDraws(state);
+            panel.fill();
+        });
+        panel.setState(&state);
+        panel.retranslate();
+        panel.fill();
+        panel.resize(400, 330);
+        panel.show();
+        storedBefore = readText(state.drawFile());
+    }
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = panel.findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    QTableWidget* grid() const { return find<QTableWidget>("StringGrid1"); }
+    QPlainTextEdit* memo() const { return find<QPlainTextEdit>("Memo2"); }
+    void click(const char* name) const { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
+    bool fileUnchanged() const { return readText(state.drawFile()) == storedBefore; }
+    // Table row r holds grid row r + 1.
+    void setCell(int gridRow, int column, const QString& text) const {
+        grid()->item(gridRow - 1, column)->setText(text);
+    }
+
+    TemporaryFolder folder;
+    ProgramState state;
+    DrawTablePanel panel;
+    std::string storedBefore;
+};
+
+QStringList memoLines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().split('\n');
+}
+
+} // namespace
+
+class DrawTablePanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBox::setRecording(true);
+        MessageBox::takeRecorded();
+        quorvex::ui::Shell::setRecording(true);
+        quorvex::ui::Shell::takeOpened();
+    }
+
+    void showsTheDrawsWithTheFirstFieldHiddenAndMarksTheForecastRow() {
+        Fixture fixture("6451");
+        QTableWidget* grid = fixture.grid();
+        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->rowCount(), fixture.state.kolTirazzey());
+        QVERIFY(grid->isColumnHidden(1));
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("N п/п"));
+        QCOMPARE(grid->horizontalHeaderItem(8)->text(), QString("6-е"));
+        QCOMPARE(fixture.panel.title(), QString("  Статистика тиражей "));
+        QCOMPARE(grid->item(49, 0)->text(), QString("50"));
+        QCOMPARE(grid->item(49, 2)->text(), QString::fromStdString(fixture.state.draws.cell(50, 2)));
+
+        const auto isMarked = [grid](int gridRow) {
+            return grid->item(gridRow - 1, 4)->background().color() == QColor(255, 255, 0);
+        };
+        fixture.panel.setForecastRow(20);
+        QVERIFY(isMarked(20));
+        QCOMPARE(grid->item(19, 4)->foreground().color(), QColor(128, 128, 128));
+        fixture.panel.setForecastRow(51); // the next draw: no stored row is marked
+        QVERIFY(!isMarked(20));
+        QVERIFY(!isMarked(50));
+
+        // The panel fits the column beside the chart.
+        QVERIFY(fixture.panel.minimumSizeHint().width() <= 400);
+        QVERIFY(fixture.panel.minimumSizeHint().height() <= 330);
+    }
+
+    void gridFocusCountsRowsAsTheGridDoes() {
+        Fixture fixture("6452");
+        fixture.panel.proc_SetGridFocus(7, 2);
+        QCOMPARE(fixture.grid()->currentRow(), 6);
+        QCOMPARE(fixture.grid()->currentColumn(), 2);
+        QCOMPARE(fixture.grid()->selectedItems().size(), 1);
+        fixture.panel.proc_SetGridFocus(51, 2); // the grid's row count: the last row, column 3
+        QCOMPARE(fixture.grid()->currentRow(), 49);
+        QCOMPARE(fixture.grid()->currentColumn(), 3);
+
+        // Until the main window is shown a click only selects; afterwards the editor follows the cell.
+        QTableWidget* grid = fixture.grid();
+        const QPoint cell = grid->visualItemRect(grid->item(2, 3)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QVERIFY(!grid->editTriggers().testFlag(QAbstractItemView::CurrentChanged));
+        fixture.panel.setWindowShown(true);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::EditTriggers(QAbstractItemView::AllEditTriggers));
+    }
+
+    void tooFewDrawRowsAreRefused_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("chartHidden");
+        QTest::newRow("13 rows") << 13 << "The statistics\nmust be greater than\n14-th draws" << false;
+        QTest::newRow("14 rows") << 14 << "Draws in the statistics must be greater than 14" << true;
+    }
+    void tooFewDrawRowsAreRefused() {
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        QFETCH(bool, chartHidden);
+        Fixture fixture("6452");
+        QSignalSpy hide(&fixture.panel, &DrawTablePanel::chartHideRequested);
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        QSignalSpy ended(&fixture.panel, &DrawTablePanel::gridSaveEnded);
+        fixture.grid()->setRowCount(rows);
+        fixture.click("Label2");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{message});
+        QCOMPARE(hide.count(), chartHidden ? 1 : 0);
+        QCOMPARE(ended.count(), chartHidden ? 1 : 0);
+        QCOMPARE(written.count(), 0);
+        QVERIFY(fixture.fileUnchanged());
+    }
+
+    void numberCellsAreCheckedBeforeAnythingIsWritten_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("leading zero") << "07" << true;
+        QTest::newRow("letter") << "7a" << false;
+        QTest::newRow("outside the lottery") << "46" << false;
+    }
+    void numberCellsAreCheckedBeforeAnythingIsWritten() {
+        QFETCH(QString, cell);
+        QFETCH(bool, saved);
+        Fixture fixture("6452");
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        QSignalSpy ended(&fixture.panel, &DrawTablePanel::gridSaveEnded);
+        fixture.setCell(30, 5, cell);
+        fixture.panel.saveGrid();
+        QCOMPARE(ended.count(), 1);
+        if (saved) {
+            QCOMPARE(MessageBox::takeRecorded(),
+                     QStringList{"Table of the draws are saved. The program will be restarted"});
+            QCOMPARE(written.count(), 1);
+            QCOMPARE(fixture.state.draws.cell(30, 5), std::string("7"));
+            QVERIFY(!fixture.fileUnchanged());
+        } else {
+            QCOMPARE(MessageBox::takeRecorded(), QStringList{"The error in filling out the field"});
+            QCOMPARE(written.count(), 0);
+            QVERIFY(fixture.fileUnchanged());
+            QCOMPARE(fixture.grid()->currentRow(), 29);
+            QCOMPARE(fixture.grid()->currentColumn(), 5);
+        }
+    }
+
+    void anAddedRowIsStoredWithTheFirstField8() {
+        Fixture fixture("5362");
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        QTableWidget* grid = fixture.grid();
+        QCOMPARE(grid->columnCount(), 8);
+        fixture.click("Label7");
+        QCOMPARE(MessageBox::takeRecorded(),
+                 QStringList{"After adding or editing draws\nSAVE\nnew version of the statistics!"});
+        QCOMPARE(grid->rowCount(), 51);
+        QCOMPARE(grid->item(50, 0)->text(), QString("51"));
+        QCOMPARE(grid->item(50, 1)->text(), QString("8"));
+        QCOMPARE(grid->currentRow(), 50);
+        QCOMPARE(grid->currentColumn(), 2);
+
+        const QStringList cells{"01.01.2030", "3", "11", "19", "27"};
+        for (int column = 2; column <= 6; ++column) {
+            fixture.setCell(51, column, cells[column - 2]);
+        }
+        // The last number is typed and left in the open editor: the save must take it.
+        grid->setCurrentCell(50, 7);
+        grid->editItem(grid->item(50, 7));
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        QTest::keyClicks(editor, "36");
+        const std::string lastDateBefore = fixture.state.draws.cell(50, 2);
+        fixture.click("Label2");
+
+        QCOMPARE(written.count(), 1);
+        const auto stored =
+            quorvex::loadDrawTable(fixture.state.drawFile(), {5, 36}, fixture.state.shortDateFormat);
+        QVERIFY(stored.ok());
+        const auto& table = stored.value();
+        QCOMPARE(table.kolTirazzey, 50); // the oldest draw gave way
+        QCOMPARE(table.cell(50, 1), std::string("8"));
+        QCOMPARE(table.cell(50, 2), std::string("01.01.2030"));
+        QCOMPARE(table.cell(50, 7), std::string("36"));
+        QCOMPARE(table.cell(49, 2), lastDateBefore);
+        QCOMPARE(grid->rowCount(), 50);
+    }
+
+    void theEditingPanelListsTheGridAndReversesIt() {
+        Fixture fixture("5362");
+        auto* box = fixture.find<QGroupBox>("GroupBox6");
+        QVERIFY(box->isHidden());
+        fixture.click("Label1");
+        QVERIFY(!box->isHidden());
+        QVERIFY(!fixture.find<QLabel>("Label7")->isEnabled());
+        const QStringList lines = memoLines(fixture.memo());
+        QCOMPARE(lines.size(), 50);
+        const auto& draws = fixture.state.draws;
+        QCOMPARE(lines[49], QString::fromStdString("50-" + draws.cell(50, 2) + "-" + draws.cell(50, 3) + "-" +
+                                                   draws.cell(50, 4) + "-" + draws.cell(50, 5) + "-" +
+                                                   draws.cell(50, 6) + "-" + draws.cell(50, 7)));
+
+        fixture.memo()->setPlainText(
+            "5-05.01.2013-1-2-3-4-5\n9-12.01.2013-6-7-8-9-10\n2-19.01.2013-1-3-5-7-9");
+        fixture.click("BitBtn300");
+        QCOMPARE(memoLines(fixture.memo()), QStringList({"1-19.01.2013-1-3-5-7-9", "2-12.01.2013-6-7-8-9-10",
+                                                         "3-05.01.2013-1-2-3-4-5"}));
+
+        fixture.click("Label29");
+        QVERIFY(box->isHidden());
+        QVERIFY(fixture.find<QLabel>("Label7")->isEnabled());
+        QVERIFY(fixture.fileUnchanged());
+    }
+
+    void aBadPanelLineIsSelectedAndNothingIsWritten_data() {
+        QTest::addColumn<QString>("badLine");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("invalid character") << "7-07.01.2014-1-2-3-4-x" << QStringList{"Invalid character"};
+        QTest::newRow("format") << "7-07.01.2014-1-2-3-4"
+                                << QStringList{
+                                       "Invalid format of record.\nShould be: NUMBER-DATE-N1-N2-N3-N4-N5.\n"
+                                       "The line number can be any"};
+        QTest::newRow("date") << "7-32.01.2014-1-2-3-4-5" << QStringList{};
+    }
+    void aBadPanelLineIsSelectedAndNothingIsWritten() {
+        QFETCH(QString, badLine);
+        QFETCH(QStringList, messages);
+        Fixture fixture("5362");
+        QSignalSpy hide(&fixture.panel, &DrawTablePanel::chartHideRequested);
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        fixture.click("Label1");
+        QStringList lines = memoLines(fixture.memo());
+        lines[6] = badLine;
+        fixture.memo()->setPlainText(lines.join('\n'));
+        fixture.click("BitBtn301");
+        QCOMPARE(MessageBox::takeRecorded(), messages);
+        QCOMPARE(fixture.memo()->textCursor().selectedText(), badLine);
+        QCOMPARE(hide.count(), 1);
+        QCOMPARE(written.count(), 0);
+        QVERIFY(!fixture.find<QGroupBox>("GroupBox6")->isHidden());
+        QVERIFY(fixture.fileUnchanged());
+    }
+
+    void panelLinesReplaceTheDrawTable() {
+        Fixture fixture("5362");
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        QSignalSpy ended(&fixture.panel, &DrawTablePanel::importSaveEnded);
+        fixture.click("BitBtn301"); // the panel is closed: nothing happens
+        QVERIFY(MessageBox::recorded().isEmpty());
+
+        fixture.click("Label1");
+        QStringList lines;
+        for (int day = 1; day <= 16; ++day) {
+            lines
+                << QString("%1 - %2.02.2014 - 1-2-3-4-%3").arg(day).arg(day, 2, 10, QChar('0')).arg(day + 4);
+        }
+        lines.insert(3, "");
+        fixture.memo()->setPlainText(lines.join('\n'));
+        fixture.click("BitBtn301");
+        QCOMPARE(MessageBox::takeRecorded(),
+                 QStringList{"Table of the draws is saved. The program will be restarted"});
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(fixture.state.kolTirazzey(), 16);
+        QCOMPARE(fixture.state.draws.cell(16, 1), std::string("8"));
+        QCOMPARE(fixture.state.draws.cell(16, 7), std::string("20"));
+        QCOMPARE(fixture.grid()->rowCount(), 16);
+        QVERIFY(fixture.find<QGroupBox>("GroupBox6")->isHidden());
+        QVERIFY(fixture.find<QLabel>("Label7")->isEnabled());
+
+        fixture.click("Label1");
+        fixture.memo()->setPlainText(lines.mid(0, 13).join('\n'));
+        fixture.click("BitBtn301");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"In statistics\n must be more then\n14 draws"});
+    }
+
+    void printingWritesTheWholeGridButTheHiddenField() {
+        Fixture fixture("6452");
+        fixture.setCell(3, 1, "hidden-first-field");
+        fixture.panel.Label7Click(); // an unsaved row is printed too
+        MessageBox::takeRecorded();
+        fixture.click("Image30");
+        const auto page = fixture.folder / "statistica.html";
+        QCOMPARE(quorvex::ui::Shell::takeOpened(), QStringList{QString::fromStdString(page.string())});
+        const std::string html = readText(page);
+        QVERIFY(html.find("hidden-first-field") == std::string::npos);
+        QVERIFY(html.find(fixture.state.draws.cell(3, 2)) != std::string::npos);
+        QCOMPARE(QString::fromStdString(html).count("<tr style="), 52);
+        QVERIFY(MessageBox::recorded().isEmpty());
+    }
+
+    void aPageThatCannotBeWrittenIsReported() {
+        Fixture fixture("6452");
+        std::filesystem::create_directories(fixture.folder / "statistica.html" / "blocked");
+        fixture.click("Label3");
+        const QStringList messages = MessageBox::takeRecorded();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("statistica.html"), qPrintable(messages.first()));
+        QVERIFY(quorvex::ui::Shell::takeOpened().isEmpty());
+    }
+};
+
+QTEST_MAIN(DrawTablePanelTest)
+#include "draw_table_panel_test.moc"
