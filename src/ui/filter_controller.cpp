@@ -13,11 +13,12 @@
 #include "ui/up_down.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quorvex::ui {
 namespace {
@@ -39,13 +40,11 @@ constexpr int popupMenu2LastRow = 288;
 QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(name);
-    auto* group = new QActionGroup(menu);
     for (const ConditionItem& item : items) {
         QAction* action = menu->addAction(QString::fromLatin1(item.condition));
         action->setObjectName(item.name);
         action->setCheckable(true);
         action->setData(QString::fromLatin1(item.condition));
-        group->addAction(action);
     }
     menu->setToolTipsVisible(true);
     return menu;
@@ -183,9 +182,13 @@ bool FilterController::pressFilter(int filter) {
     m_nomFiltra = filter;
     m_hits.row(filter) = result.value().summary.popadaniya;
     named<QLabel>("StaticText3")->setText(QString::number(result.value().kolPopadaniy));
+    // The yes/no filters have no band: their presses leave the band controls as they are.
+    const bool withBand = findFilter(filter)->kind == FilterKind::FourCondition;
     const bool equals = result.value().condition == "=";
-    showBandControls(equals);
-    if (equals) {
+    if (withBand) {
+        showBandControls(equals);
+    }
+    if (withBand && equals) {
         named<QLabel>("StaticText168")
             ->setText(QString::fromStdString(m_state.focus.arr_Filtry.cell(filter, column::band)));
     }
@@ -200,6 +203,7 @@ bool FilterController::pressFilter(int filter) {
 }
 
 void FilterController::drawFilter(const FilterResult& result) {
+    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     emit remainingCombinationsCleared();
     if (auto* label49 = named<QLabel>("Label49")) {
@@ -273,7 +277,13 @@ void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPos
 }
 
 void FilterController::chooseCondition(QAction* item) {
-    item->setChecked(true);
+    for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
+        if (menu->actions().contains(item)) {
+            for (QAction* other : menu->actions()) {
+                other->setChecked(other == item);
+            }
+        }
+    }
     if (m_menuRow.isNull()) {
         return;
     }
@@ -360,6 +370,8 @@ void FilterController::runFrequencyTool() {
         return;
     }
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    // Every number of the lottery gets its point, also when fewer draws are stored than numbers.
+    m_chart->procReloadChartToNTirazzey(std::max(m_state.kolTirazzey(), static_cast<int>(m_state.maxChislo)));
     m_chart->procTextTitleChart(text(chart.foot));
     std::vector<ChartPoint> points;
     points.reserve(chart.points.size());

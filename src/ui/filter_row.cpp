@@ -80,7 +80,7 @@ FilterRow::FilterRow(const FilterInfo& filter, QWidget* parent) : QWidget(parent
     m_enableBox->setObjectName(qName(filter.checkBox));
     m_button = new FilterButton(qName(filter.button), this);
     m_button->setMinimumWidth(150);
-    m_button->setFixedHeight(22);
+    m_button->setFixedHeight(24);
     m_button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(m_enableBox);
     layout->addWidget(m_button, 1);

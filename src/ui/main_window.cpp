@@ -22,7 +22,6 @@
 #include "ui/pages/filter_page.h"
 #include "ui/up_down.h"
 
-#include <QActionGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
@@ -63,6 +62,7 @@ std::chrono::year_month_day toYearMonthDay(const QDate& date) {
            std::chrono::day{static_cast<unsigned>(date.day())};
 }
 
+constexpr int leftColumnWidth = 668;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
 
@@ -94,7 +94,11 @@ void MainWindow::buildWidgets() {
     m_numberLine = new NumberLineView(central);
     left->addWidget(m_pages, 1);
     left->addWidget(buildFilterResultBox());
-    body->addLayout(left, 48);
+    auto* leftColumn = new QWidget(central);
+    leftColumn->setFixedWidth(leftColumnWidth);
+    leftColumn->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(leftColumn);
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_chart, 1);
@@ -117,7 +121,7 @@ void MainWindow::buildWidgets() {
     dateColumn->addStretch();
     bottom->addLayout(dateColumn);
     right->addLayout(bottom);
-    body->addLayout(right, 52);
+    body->addLayout(right, 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
 
@@ -345,19 +349,20 @@ QWidget* MainWindow::buildFrequencyTool() {
 void MainWindow::buildMenus() {
     m_lotteryMenu = new QMenu(this);
     m_lotteryMenu->setObjectName("PopupMenu6");
-    auto* kinds = new QActionGroup(m_lotteryMenu);
-    for (const LotteryKind& kind : lotteryKinds) {
+    for (std::size_t index = 0; index < lotteryKinds.size(); ++index) {
+        const LotteryKind& kind = lotteryKinds[index];
         QAction* item = m_lotteryMenu->addAction(qText(kind.caption));
         item->setObjectName(qText(kind.menuItem));
         item->setCheckable(true);
-        kinds->addAction(item);
         connect(item, &QAction::triggered, this, [this, name = item->objectName()] { chooseLottery(name); });
-        for (const MenuSeparator& separator : lotteryMenuSeparators) {
-            if (separator.groupIndex == kind.groupIndex + 1) {
-                m_lotteryMenu->addSeparator()->setObjectName(qText(separator.menuItem));
-            }
+        // `N10` parts the 5-number kinds from the 6-number ones; `N21` closes the menu.
+        const bool lastFiveNumberKind =
+            index + 1 < lotteryKinds.size() && lotteryKinds[index + 1].kolChisel != kind.kolChisel;
+        if (lastFiveNumberKind) {
+            m_lotteryMenu->addSeparator()->setObjectName(qText(lotteryMenuSeparators[0].menuItem));
         }
     }
+    m_lotteryMenu->addSeparator()->setObjectName(qText(lotteryMenuSeparators[1].menuItem));
 
     m_mainMenu = new QMenu(this);
     m_mainMenu->setObjectName("PopupMenu4");
@@ -376,6 +381,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::retranslate() {
     setWindowTitle(text(texts::mainWindowTitle()));
+    m_calendar->setLocale(QLocale(m_state.yazyk == Language::Russian ? QLocale::Russian : QLocale::English));
     for (const texts::ControlText& entry : texts::mainWindowControlTexts()) {
         QObject* control = findChild<QObject*>(qText(entry.control));
         const QString value = text(entry.text);
@@ -634,6 +640,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     m_formPokazana = true;
     m_drawTable->setWindowShown(true);
     screenAdaptation();
+    // The open sheet becomes visible with the window: its own title and foot replace the overlay's.
+    pageShown(m_pages->currentIndex());
     if (!m_startProblems.empty()) {
         QTimer::singleShot(0, this, [this] {
             reportProblems(m_startProblems);

@@ -290,6 +290,27 @@ private slots:
         QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
     }
 
+    void savingTheDrawGridChecksItThenReloadsTheWindow() {
+        Fixture fixture("6452");
+        auto* grid = fixture.find<QTableWidget>("StringGrid1");
+        const std::string stored = readText(fixture.folder / "bd/6_45/bd_statist/bd_statist.txt");
+        grid->item(4, 3)->setText("7a");
+        fixture.chooseMenuItem("N9");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"The error in filling out the field"});
+        QCOMPARE(readText(fixture.folder / "bd/6_45/bd_statist/bd_statist.txt"), stored);
+        QVERIFY(fixture.find<quorvex::ui::FilterChartView>("Chart")->isVisible());
+        // A good edit is written, the window reloads from the file and the enabled filters run again.
+        grid->item(4, 3)->setText("07");
+        grid->item(4, 4)->setText("08");
+        QCOMPARE(fixture.window->state().draws.cell(5, 3) == "7", false);
+        fixture.chooseMenuItem("N9");
+        QCOMPARE(MessageBox::takeRecorded().first(),
+                 QString("Table of the draws are saved. The program will be restarted"));
+        QCOMPARE(fixture.window->state().draws.cell(5, 3), std::string("7"));
+        QCOMPARE(grid->item(4, 3)->text(), QString("7"));
+        QCOMPARE(fixture.labelText("Label50"), QString("6"));
+    }
+
     void openingWithoutFocusFilesSaysSo() {
         Fixture fixture("6452");
         fixture.chooseMenuItem("N26");
