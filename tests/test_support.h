@@ -40,4 +40,13 @@ inline std::string readText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+#ifdef QUORVEX_SOURCE_DIR
+// A program folder made from the shipped data, with dat.ini set to `datIni` ("6452": 6 of 45, English).
+inline void copyShippedProgramFolder(const TemporaryFolder& folder, std::string_view datIni) {
+    std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
+                          std::filesystem::copy_options::recursive);
+    writeText(folder / "bd/dat.ini", datIni);
+}
+#endif
+
 } // namespace quorvex::testing

@@ -28,9 +28,7 @@ namespace {
 // table is read back and the grid refilled, as the main window's reload does.
 struct Fixture {
     explicit Fixture(const char* datIni) {
-        std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
-                              std::filesystem::copy_options::recursive);
-        writeText(folder / "bd/dat.ini", datIni);
+        quorvex::testing::copyShippedProgramFolder(folder, datIni);
         if (!quorvex::openProgramFolder(state, folder.path()).empty()) {
             qFatal("the shipped data folder does not open");
         }

@@ -32,9 +32,7 @@ namespace {
 // A program folder made from the shipped data, with dat.ini set to `datIni`, and its main window shown.
 struct Fixture {
     explicit Fixture(const char* datIni) {
-        std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
-                              std::filesystem::copy_options::recursive);
-        writeText(folder / "bd/dat.ini", datIni);
+        quorvex::testing::copyShippedProgramFolder(folder, datIni);
         window = std::make_unique<MainWindow>(QString::fromStdString(folder.path().string()));
         window->show();
     }
