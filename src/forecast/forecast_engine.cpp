@@ -443,7 +443,7 @@ public:
         }
         if (progress) {
             workers.emplace_back(work);
-            watch(done, static_cast<double>(m_errors.size()), progress, next, tasks.size());
+            watch(done, static_cast<double>(m_errors.size()), progress, next, tasks.size(), stop);
         } else {
             work();
         }
@@ -480,8 +480,9 @@ private:
 
     void watch(const std::atomic<std::int64_t>& done, double total,
                const std::function<void(double)>& progress, const std::atomic<std::size_t>& next,
-               std::size_t tasks) const {
-        while (next.load() < tasks) {
+               std::size_t tasks, const std::stop_token& stop) const {
+        // A stopped run leaves tasks untaken: the watch ends with the stop request too.
+        while (next.load() < tasks && !stop.stop_requested()) {
             progress(static_cast<double>(done.load()) / total);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -41,4 +41,45 @@ LocalizedText wrongForecastDate() {
     return {"Неверно выбрана ДАТА для ПРОГНОЗА", "Wrong for FORECAST DATE"};
 }
 
+LocalizedText forecastButtonHint() {
+    return {"Обрабатываются все престановки", "All combinations are processed"};
+}
+
+LocalizedText stopForecastCaption() {
+    return {"стоп", "stop"};
+}
+
+LocalizedText stopForecastHint() {
+    return {"Остановить прогноз: всё останется как до его начала",
+            "Stop the forecast: everything stays as it was before it started"};
+}
+
+LocalizedText forecastCancelled() {
+    return {"Прогноз остановлен.", "The forecast was stopped."};
+}
+
+LocalizedText digitsAndDatesOfAllDrawsFoot() {
+    return {"Обрабатываются ЦИФРЫ и ДАТЫ ВСЕХ тиражей.", "Numbers and dates are processed for ALL draws."};
+}
+
+LocalizedText statisticsProcessing() {
+    return {"Обрабатывается статистика", "Statistics are processed"};
+}
+
+LocalizedText statisticsProcessed() {
+    return {"Статистика обработана", "Processing of statistics completed"};
+}
+
+LocalizedText filterAllSelectedWithoutDate() {
+    return {" Фильтр: все выбранные без даты", " Filter: all selected w/o date"};
+}
+
+LocalizedText filterAllSelected() {
+    return {" Фильтр: ВСЕ ВЫБРАННЫЕ", " Filter: ALL SELECTED"};
+}
+
+LocalizedText filterNotSelectedFoot() {
+    return {"Фильтр не выбран.", "Filter is not select."};
+}
+
 } // namespace quorvex::texts

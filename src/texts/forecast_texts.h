@@ -18,4 +18,16 @@ LocalizedText tooManyAfterFirstPass(std::int64_t count);
 LocalizedText tooManyAfterSecondPass();
 LocalizedText wrongForecastDate();
 
+// The window during a forecast run.
+LocalizedText forecastButtonHint();  // `BitBtn17`
+LocalizedText stopForecastCaption(); // the stop button of a running forecast
+LocalizedText stopForecastHint();
+LocalizedText forecastCancelled();            // after the stop button
+LocalizedText digitsAndDatesOfAllDrawsFoot(); // the chart's foot when the button is pressed
+LocalizedText statisticsProcessing();         // `StaticText18` while it runs
+LocalizedText statisticsProcessed();          // `StaticText18` after a listing
+LocalizedText filterAllSelectedWithoutDate(); // `StaticText4` during the first pass
+LocalizedText filterAllSelected();            // `StaticText4` during the second pass
+LocalizedText filterNotSelectedFoot();        // the chart's foot during the run
+
 } // namespace quorvex::texts

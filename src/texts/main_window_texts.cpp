@@ -1,5 +1,7 @@
 #include "texts/main_window_texts.h"
 
+#include "texts/forecast_texts.h"
+
 #include <array>
 
 namespace quorvex::texts {
@@ -13,12 +15,14 @@ const LocalizedText saveSetupHint{"СОХРАНИТЬ Базу фильтров 
 const LocalizedText conditionItemHint{"Выбрать условие", "Select the condition"};
 
 // The help images of the filter pages and of the main window's boxes.
-constexpr std::array<std::string_view, 18> helpImages{
-    "Image16", "Image17", "Image22", "Image38", "Image39", "Image40", "Image41", "Image42", "Image47",
-    "Image48", "Image49", "Image50", "Image51", "Image52", "Image53", "Image54", "Image56", "Image199"};
+constexpr std::array<std::string_view, 21> helpImages{
+    "Image16", "Image17", "Image22", "Image38", "Image39", "Image40",  "Image41",
+    "Image42", "Image47", "Image48", "Image49", "Image50", "Image51",  "Image52",
+    "Image53", "Image54", "Image55", "Image56", "Image59", "Image197", "Image199"};
 
 std::vector<ControlText> buildControlTexts() {
     std::vector<ControlText> table = {
+        {"StaticText1", Caption, {" Удачи !!!", " Good luck !!!"}},
         {"StaticText23", Caption, {"Меню", "Menu"}},
         {"N28", Caption, {"Меню", "Menu"}},
         {"N26", Caption, {"Открыть Файл Фильтров", "Open filters file"}},
@@ -40,7 +44,12 @@ std::vector<ControlText> buildControlTexts() {
         {"GroupBox5", Caption, {" Дата тиража ", " Date of the draw "}},
         {"GroupBox7", Caption, {"  Работа с программой  ", "How to use"}},
         {"BitBtn17", Caption, {"объединить", "combining filters"}},
-        {"BitBtn26", Caption, {"показать", "chart"}},
+        {"BitBtn17", Hint, forecastButtonHint()},
+        {"StopForecast", Caption, stopForecastCaption()},
+        {"StopForecast", Hint, stopForecastHint()},
+        {"Label93", Caption, {" чисел осталось :", " numbers left :"}},
+        {"Label94", Caption, {" перестановок :", " combinations :"}},
+        {"Label95", Caption, {"фильтров:", "filters:"}},
         {"BitBtn275", Caption, {" наложение", "combination"}},
         {"BitBtn275",
          Hint,

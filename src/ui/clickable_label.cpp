@@ -16,4 +16,28 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ClickableLabel::setHoverColours(const QColor& normal, const QColor& hover) {
+    m_normal = normal;
+    m_hover = hover;
+    paintText(normal);
+}
+
+void ClickableLabel::paintText(const QColor& colour) {
+    if (colour.isValid()) {
+        QPalette look = palette();
+        look.setColor(QPalette::WindowText, colour);
+        setPalette(look);
+    }
+}
+
+void ClickableLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    paintText(m_hover);
+}
+
+void ClickableLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    paintText(m_normal);
+}
+
 } // namespace quorvex::ui

@@ -10,12 +10,22 @@ class ClickableLabel : public QLabel {
 
 public:
     explicit ClickableLabel(const QString& name, QWidget* parent = nullptr);
+    // The text takes `hover` while the mouse is over the label and `normal` again when it leaves.
+    void setHoverColours(const QColor& normal, const QColor& hover);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void paintText(const QColor& colour);
+
+    QColor m_normal;
+    QColor m_hover;
 };
 
 } // namespace quorvex::ui

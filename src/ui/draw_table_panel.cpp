@@ -121,7 +121,7 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     layout->addWidget(m_grid, 1);
 
     auto* links = new QHBoxLayout;
-    links->setSpacing(10);
+    links->setSpacing(6);
     m_addLabel = linkLabel("Label7", this);
     m_saveLabel = linkLabel("Label2", this);
     m_saveImage = imageLabel("Image10", saveImage(this), this);
@@ -135,6 +135,7 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     links->addStretch();
     links->addWidget(m_printLabel);
     links->addWidget(m_printImage);
+    links->addWidget(imageLabel("Image17", helpImage(this), this));
     layout->addLayout(links);
 
     m_editBox = qobject_cast<QGroupBox*>(buildEditingPanel());

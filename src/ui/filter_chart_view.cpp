@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -154,6 +155,14 @@ FilterChartView::FilterChartView(QWidget* parent) : QWidget(parent) {
 
     procReloadChartToNTirazzey(50);
     rescaleLeftAxis();
+}
+
+// The chart deletes the point labels with itself; the lists must not outlive them, in case its teardown
+// still signals a change of points or axes.
+FilterChartView::~FilterChartView() {
+    for (auto& labels : m_pointLabels) {
+        labels.clear();
+    }
 }
 
 QLineSeries* FilterChartView::series(int seriesNumber) const {
@@ -317,6 +326,70 @@ void FilterChartView::setSeriesLineWidth(int seriesNumber, int width) {
 
 int FilterChartView::seriesLineWidth(int seriesNumber) const {
     return series(seriesNumber)->pen().width();
+}
+
+void FilterChartView::setSeriesPointLabels(int seriesNumber, const std::vector<QString>& labels) {
+    QLineSeries* line = series(seriesNumber);
+    removePointLabels(seriesNumber);
+    const int index = seriesNumber - 1;
+    if (!m_pointLabelsWatched[index]) {
+        m_pointLabelsWatched[index] = true;
+        const auto drop = [this, seriesNumber] { removePointLabels(seriesNumber); };
+        connect(line, &QXYSeries::pointsReplaced, this, drop);
+        connect(line, &QXYSeries::pointsRemoved, this, drop);
+        connect(line, &QXYSeries::pointAdded, this, drop);
+        connect(line, &QXYSeries::pointReplaced, this, drop);
+        connect(line, &QXYSeries::pointRemoved, this, drop);
+    }
+    if (!m_plotWatched) {
+        m_plotWatched = true;
+        connect(m_chart, &QChart::plotAreaChanged, this, &FilterChartView::placePointLabels);
+        connect(m_bottomAxis, &QValueAxis::rangeChanged, this, &FilterChartView::placePointLabels);
+        connect(m_leftAxis, &QValueAxis::rangeChanged, this, &FilterChartView::placePointLabels);
+    }
+    QFont labelFont = font();
+    labelFont.setPointSizeF(std::max(7.0, labelFont.pointSizeF() - 1.0));
+    const qsizetype count = std::min<qsizetype>(line->count(), static_cast<qsizetype>(labels.size()));
+    for (qsizetype point = 0; point < count; ++point) {
+        auto* item = new QGraphicsSimpleTextItem(labels[static_cast<std::size_t>(point)], m_chart);
+        item->setFont(labelFont);
+        item->setBrush(line->pen().color());
+        item->setZValue(10);
+        m_pointLabels[index].push_back(item);
+    }
+    placePointLabels();
+}
+
+std::vector<QString> FilterChartView::seriesPointLabels(int seriesNumber) const {
+    series(seriesNumber);
+    std::vector<QString> labels;
+    for (const QGraphicsSimpleTextItem* item : m_pointLabels[seriesNumber - 1]) {
+        labels.push_back(item->text());
+    }
+    return labels;
+}
+
+void FilterChartView::removePointLabels(int seriesNumber) {
+    for (QGraphicsSimpleTextItem* item : m_pointLabels[seriesNumber - 1]) {
+        delete item;
+    }
+    m_pointLabels[seriesNumber - 1].clear();
+}
+
+// The labels sit centred over their points; a point clipped by the axes takes its label with it.
+void FilterChartView::placePointLabels() {
+    const QRectF plot = m_chart->plotArea();
+    for (std::size_t index = 0; index < m_pointLabels.size(); ++index) {
+        const QList<QPointF> points = m_series[index]->points();
+        const auto count = std::min(m_pointLabels[index].size(), static_cast<std::size_t>(points.size()));
+        for (std::size_t point = 0; point < count; ++point) {
+            QGraphicsSimpleTextItem* item = m_pointLabels[index][point];
+            const QPointF at = m_chart->mapToPosition(points[static_cast<qsizetype>(point)], m_series[index]);
+            const QRectF box = item->boundingRect();
+            item->setPos(at.x() - box.width() / 2.0, at.y() - box.height() - markerSize / 2.0);
+            item->setVisible(!item->text().isEmpty() && plot.contains(at));
+        }
+    }
 }
 
 void FilterChartView::printTo(QPrinter& printer) {

@@ -12,6 +12,7 @@
 
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
 class QPrinter;
@@ -30,6 +31,7 @@ public:
     static constexpr int seriesCount = 11;
 
     explicit FilterChartView(QWidget* parent = nullptr);
+    ~FilterChartView() override;
 
     // Empties all eleven series, gives the base line its width 2 back and marks the draws after the
     // forecast row: `Series6` spans x from nomStrokiPrognoza - 1 to kolTirazzey, y from 1 to 0.
@@ -68,6 +70,11 @@ public:
     void setSeriesLineWidth(int seriesNumber, int width);
     int seriesLineWidth(int seriesNumber) const;
 
+    // Texts over the points of a series, entry i over point i; an empty text leaves its point bare. They
+    // belong to the points they were given for: any change of the series' points removes them.
+    void setSeriesPointLabels(int seriesNumber, const std::vector<QString>& labels);
+    std::vector<QString> seriesPointLabels(int seriesNumber) const;
+
     // `BitBtn312`: the print preview of the chart, title and foot included, scaled to the page with its
     // proportions kept; the chart is repainted when the preview closes.
     void printPreview();
@@ -81,6 +88,8 @@ private:
     QLineSeries* series(int seriesNumber) const;
     void replacePoints(int seriesNumber, const std::vector<ChartPoint>& points);
     void rescaleLeftAxis();
+    void removePointLabels(int seriesNumber);
+    void placePointLabels();
 
     QChart* m_chart = nullptr;
     QChartView* m_view = nullptr;
@@ -88,6 +97,9 @@ private:
     QValueAxis* m_bottomAxis = nullptr;
     QValueAxis* m_leftAxis = nullptr;
     std::array<QLineSeries*, seriesCount> m_series{};
+    std::array<std::vector<QGraphicsSimpleTextItem*>, seriesCount> m_pointLabels{};
+    std::array<bool, seriesCount> m_pointLabelsWatched{};
+    bool m_plotWatched = false;
 };
 
 } // namespace quorvex::ui

@@ -206,6 +206,7 @@ void FilterController::drawFilter(const FilterResult& result) {
     m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     emit remainingCombinationsCleared();
+    emit forecastInvalidated();
     if (auto* label49 = named<QLabel>("Label49")) {
         label49->setText("0");
     }

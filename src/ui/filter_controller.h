@@ -65,6 +65,8 @@ public:
 signals:
     // Whatever the forecast left on screen is out of date.
     void remainingCombinationsCleared();
+    // A filter's chart replaced the forecast's: the winners labels no longer list anything.
+    void forecastInvalidated();
 
 private:
     void connectRow(FilterRow* row);

@@ -4,10 +4,14 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/registry.h"
 #include "setups/focus_file.h"
+#include "setups/html_reports.h"
 #include "stats/forecast_target.h"
 #include "texts/filter_texts.h"
 #include "texts/forecast_texts.h"
+#include "texts/help_texts.h"
 #include "texts/main_window_texts.h"
+#include "ui/about_window.h"
+#include "ui/additional_panel.h"
 #include "ui/clickable_label.h"
 #include "ui/draw_table_panel.h"
 #include "ui/file_dialog.h"
@@ -15,15 +19,24 @@
 #include "ui/filter_controller.h"
 #include "ui/filter_row.h"
 #include "ui/flags.h"
+#include "ui/forecast_controller.h"
+#include "ui/forecast_results_panel.h"
+#include "ui/help_box.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
+#include "ui/notebook_window.h"
 #include "ui/number_line.h"
 #include "ui/page_control.h"
 #include "ui/pages/filter_page.h"
+#include "ui/pages/luck_page.h"
+#include "ui/pages/number_page.h"
+#include "ui/shell.h"
+#include "ui/sound.h"
 #include "ui/up_down.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -31,11 +44,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace quorvex::ui {
@@ -62,7 +77,7 @@ std::chrono::year_month_day toYearMonthDay(const QDate& date) {
            std::chrono::day{static_cast<unsigned>(date.day())};
 }
 
-constexpr int leftColumnWidth = 668;
+constexpr int leftColumnWidth = 646;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
 
@@ -74,6 +89,8 @@ MainWindow::MainWindow(const QString& papkaProgrammy, QWidget* parent) : QMainWi
     buildWidgets();
     m_startProblems = openProgramFolder(m_state, papkaProgrammy.toStdString());
     reload();
+    // The notebook is made after the first reload and takes the start-up setup's text.
+    m_notebook->setState(&m_state);
 }
 
 QString MainWindow::text(const LocalizedText& localized) const {
@@ -94,6 +111,10 @@ void MainWindow::buildWidgets() {
     m_numberLine = new NumberLineView(central);
     left->addWidget(m_pages, 1);
     left->addWidget(buildFilterResultBox());
+    auto* leftBottom = new QHBoxLayout;
+    leftBottom->addWidget(buildCalendarBox());
+    leftBottom->addWidget(buildForecastRunBox(), 1);
+    left->addLayout(leftBottom);
     auto* leftColumn = new QWidget(central);
     leftColumn->setFixedWidth(leftColumnWidth);
     leftColumn->setLayout(left);
@@ -106,26 +127,15 @@ void MainWindow::buildWidgets() {
     m_drawTable = new DrawTablePanel(central);
     m_drawTable->setState(&m_state);
     bottom->addWidget(m_drawTable, 1);
-    auto* dateColumn = new QVBoxLayout;
-    auto* calendarBox = new QGroupBox(central);
-    calendarBox->setObjectName("GroupBox5");
-    auto* calendarLayout = new QVBoxLayout(calendarBox);
-    calendarLayout->setContentsMargins(4, 4, 4, 4);
-    m_calendar = new QCalendarWidget(calendarBox);
-    m_calendar->setObjectName("MonthCalendar2");
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setFixedSize(250, 170);
-    calendarLayout->addWidget(m_calendar);
-    dateColumn->addWidget(calendarBox);
-    dateColumn->addWidget(buildForecastBox());
-    dateColumn->addStretch();
-    bottom->addLayout(dateColumn);
+    bottom->addWidget(buildForecastBox());
     right->addLayout(bottom);
     body->addLayout(right, 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
 
     m_filters = new FilterController(this, m_state, m_hits, m_chart, m_numberLine);
+    m_additionalPanel = new AdditionalPanel(this);
+    m_additionalPanel->setState(&m_state);
     for (const TabSheetInfo& sheet : tabSheets()) {
         QWidget* page = nullptr;
         if (sheet.hasFilters) {
@@ -136,15 +146,22 @@ void MainWindow::buildWidgets() {
             connect(filterPage->saveLabel(), &QLabel::linkActivated, this, &MainWindow::saveFocusFile);
             m_filters->addPage(filterPage);
             page = filterPage;
+        } else if (sheet.name == "TabSheet11") {
+            m_numberPage = new NumberPage(m_state, m_chart, m_additionalPanel, this, m_pages);
+            connect(m_numberPage, &NumberPage::remainingCombinationsCleared, this,
+                    &MainWindow::clearRemainingCombinations);
+            page = m_numberPage;
         } else {
-            page = new QWidget(m_pages);
-            page->setObjectName(qText(sheet.name));
+            m_luckPage = new LuckPage(m_state, m_chart, m_pages);
+            page = m_luckPage;
         }
         m_pages->addTab(page, {});
     }
     m_filters->connectFrequencyTool(findChild<UpDown*>("UpDown26"), findChild<QPushButton*>("BitBtn277"));
     connect(m_filters, &FilterController::remainingCombinationsCleared, this,
             &MainWindow::clearRemainingCombinations);
+    connect(m_filters, &FilterController::forecastInvalidated, this,
+            [this] { m_results->setForecastAvailable(false); });
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
@@ -165,7 +182,15 @@ void MainWindow::buildWidgets() {
         m_filters->drawOverlay();
         m_chart->procTextTitleChart(text(texts::selectedFilterResultFoot()));
     });
+    m_helpBox = new HelpBox(m_pages);
+    m_helpBox->setGeometry(20, 74, 620, 290);
+    m_about = new AboutWindow(this);
+    m_notebook = new NotebookWindow(this);
     buildMenus();
+    m_forecast = new ForecastController(this, m_state, m_filters, m_chart, m_results, m_pages);
+    installChartMenu(m_chart, m_state);
+    connectHelpImages(this, m_helpBox, [this] { return m_state.yazyk; });
+    connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.yazyk; });
     setFixedSize(windowSize);
 }
 
@@ -174,41 +199,62 @@ QWidget* MainWindow::buildTopBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    const QString linkLook = "color: #000080; font-weight: bold;";
+    // A dark strip, so the lime captions and their yellow under the mouse both read well.
+    bar->setAutoFillBackground(true);
+    QPalette strip = bar->palette();
+    strip.setColor(QPalette::Window, QColor(0x1c, 0x2a, 0x48));
+    strip.setColor(QPalette::WindowText, Qt::white);
+    bar->setPalette(strip);
+    layout->setContentsMargins(6, 2, 6, 2);
     auto* menuLabel = new ClickableLabel("StaticText23", bar);
     auto* aboutLabel = new ClickableLabel("StaticText106", bar);
     auto* notebookLabel = new ClickableLabel("StaticText138", bar);
     auto* lotteryLabel = new ClickableLabel("StaticText171", bar);
-    for (QLabel* label : {static_cast<QLabel*>(menuLabel), static_cast<QLabel*>(aboutLabel),
-                          static_cast<QLabel*>(notebookLabel), static_cast<QLabel*>(lotteryLabel)}) {
-        label->setStyleSheet(linkLook);
+    for (ClickableLabel* label : {menuLabel, aboutLabel, notebookLabel, lotteryLabel}) {
+        label->setHoverColours(Qt::green, Qt::yellow);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
         layout->addWidget(label);
     }
+    // The menus open at the mouse, 10 pixels below it.
     connect(menuLabel, &ClickableLabel::clicked, this,
-            [this, menuLabel] { m_mainMenu->popup(menuLabel->mapToGlobal(QPoint(0, menuLabel->height()))); });
-    connect(lotteryLabel, &ClickableLabel::clicked, this, [this, lotteryLabel] {
-        m_lotteryMenu->popup(lotteryLabel->mapToGlobal(QPoint(0, lotteryLabel->height())));
-    });
+            [this] { m_mainMenu->popup(QCursor::pos() + QPoint(0, 10)); });
+    const auto openLotteryMenu = [this] { m_lotteryMenu->popup(QCursor::pos() + QPoint(0, 10)); };
+    connect(lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
+    connect(aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.yazyk); });
+    connect(notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
     layout->addSpacing(20);
-    auto* heading = namedLabel("StaticText14", bar);
+    auto* heading = new ClickableLabel("StaticText14", bar);
+    connect(heading, &ClickableLabel::clicked, this, openLotteryMenu);
     auto* caption = namedLabel("StaticText108", bar);
     QFont big = caption->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 4);
     caption->setFont(big);
-    caption->setStyleSheet("color: #800000;");
+    caption->setStyleSheet("color: #7fff00;");
     layout->addWidget(heading);
     layout->addWidget(caption);
     layout->addSpacing(20);
     layout->addWidget(namedLabel("Label87", bar));
     auto* focusName = namedLabel("Label8", bar);
-    focusName->setStyleSheet("color: #000080;");
+    focusName->setStyleSheet("color: #ffff80;");
     layout->addWidget(focusName);
     layout->addStretch();
+    auto* greeting = namedLabel("StaticText1", bar);
+    greeting->setStyleSheet("color: yellow; font-weight: bold;");
+    greeting->hide();
+    layout->addWidget(greeting);
+    m_greetingTimer = new QTimer(this);
+    m_greetingTimer->setObjectName("Timer1");
+    m_greetingTimer->setInterval(1000);
+    m_greetingTimer->setSingleShot(true);
+    connect(m_greetingTimer, &QTimer::timeout, greeting, &QWidget::hide);
     auto* status = namedLabel("StaticText18", bar);
-    status->setStyleSheet("color: #800000;");
+    status->setStyleSheet("color: yellow; font-weight: bold;");
     status->hide();
     layout->addWidget(status);
+    layout->addWidget(createInformationPanel(bar));
     auto* russian = new ClickableLabel("Image23", bar);
     russian->setPixmap(flagPixmap(Language::Russian));
     auto* english = new ClickableLabel("Image25", bar);
@@ -269,10 +315,9 @@ QWidget* MainWindow::buildFilterResultBox() {
     auto* thirdRow = new QHBoxLayout;
     thirdRow->addWidget(namedButton("BitBtn225", box));
     thirdRow->addWidget(namedButton("BitBtn275", box));
-    auto* enabledCount = namedLabel("Label50", box);
-    enabledCount->setFont(big);
-    enabledCount->setStyleSheet("color: #800000;");
-    thirdRow->addWidget(enabledCount);
+    auto* overlayHelp = new ClickableLabel("Image55", box);
+    overlayHelp->setPixmap(helpImage(box));
+    thirdRow->addWidget(overlayHelp);
     thirdRow->addStretch();
     auto* weekday = new QCheckBox(box);
     weekday->setObjectName("CheckBox241");
@@ -289,40 +334,102 @@ QWidget* MainWindow::buildFilterResultBox() {
     save->setPixmap(saveImage(box));
     connect(save, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
     thirdRow->addWidget(save);
-    auto* resultHelp = new ClickableLabel("Image56", box);
-    resultHelp->setPixmap(helpImage(box));
-    thirdRow->addWidget(resultHelp);
+
     grid->addLayout(thirdRow, 2, 0, 1, 2);
+    return box;
+}
+
+QWidget* MainWindow::buildCalendarBox() {
+    auto* calendarBox = new QGroupBox(this);
+    calendarBox->setObjectName("GroupBox5");
+    auto* calendarLayout = new QVBoxLayout(calendarBox);
+    calendarLayout->setContentsMargins(4, 2, 4, 2);
+    m_calendar = new QCalendarWidget(calendarBox);
+    m_calendar->setObjectName("MonthCalendar2");
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setFixedSize(250, 160);
+    calendarLayout->addWidget(m_calendar);
+    auto* dateHelp = new ClickableLabel("Image54", calendarBox);
+    dateHelp->setPixmap(helpImage(calendarBox));
+    dateHelp->move(226, 0);
+    return calendarBox;
+}
+
+QWidget* MainWindow::buildForecastRunBox() {
+    auto* box = new QGroupBox(this);
+    box->setObjectName("Panel16");
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setVerticalSpacing(4);
+    auto* combine = namedButton("BitBtn17", box);
+    QFont bold = combine->font();
+    bold.setBold(true);
+    combine->setFont(bold);
+    combine->setMinimumHeight(30);
+    layout->addWidget(combine, 0, 0, 1, 2);
+    auto* stop = namedButton("StopForecast", box);
+    stop->setEnabled(false);
+    auto* combineHelp = new ClickableLabel("Image56", box);
+    combineHelp->setPixmap(helpImage(box));
+    auto* stopAndHelp = new QHBoxLayout;
+    stopAndHelp->addWidget(stop);
+    stopAndHelp->addWidget(combineHelp);
+    layout->addLayout(stopAndHelp, 0, 2);
+    const auto addCounter = [&](int row, const char* caption, const char* value) {
+        layout->addWidget(namedLabel(caption, box), row, 0, 1, 2);
+        auto* label = namedLabel(value, box);
+        label->setFont(bold);
+        label->setStyleSheet("color: #000080;");
+        label->setText("-");
+        layout->addWidget(label, row, 2);
+    };
+    addCounter(1, "Label93", "StaticText6");
+    addCounter(2, "Label94", "StaticText8");
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(namedLabel("Label95", box));
+    auto* applied = namedLabel("Label49", box);
+    applied->setText("0");
+    applied->setFont(bold);
+    filters->addWidget(applied);
+    filters->addWidget(new QLabel("/", box));
+    auto* enabledCount = namedLabel("Label50", box);
+    enabledCount->setFont(bold);
+    enabledCount->setStyleSheet("color: #800000;");
+    filters->addWidget(enabledCount);
+    filters->addStretch();
+    layout->addLayout(filters, 3, 0, 1, 3);
+    auto* progress = new QProgressBar(box);
+    progress->setObjectName("ProgressBar1");
+    progress->setTextVisible(false);
+    progress->setFixedHeight(12);
+    layout->addWidget(progress, 4, 0, 1, 3);
+    auto* notice = new QPlainTextEdit(box);
+    notice->setObjectName("Memo1");
+    notice->setReadOnly(true);
+    notice->setStyleSheet("background: #ffffe0; color: #800000; font-weight: bold;");
+    notice->hide();
+    layout->addWidget(notice, 1, 0, 3, 3);
+    layout->setRowStretch(5, 1);
     return box;
 }
 
 QWidget* MainWindow::buildForecastBox() {
     m_forecastBox = new QGroupBox(this);
     m_forecastBox->setObjectName("GroupBox1");
-    auto* layout = new QGridLayout(m_forecastBox);
-    layout->setContentsMargins(6, 4, 6, 4);
+    auto* layout = new QVBoxLayout(m_forecastBox);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
     auto* date = namedLabel("StaticText279", m_forecastBox);
     QFont bold = date->font();
     bold.setBold(true);
     date->setFont(bold);
     date->setStyleSheet("color: #000080;");
-    layout->addWidget(date, 0, 0);
-    // The forecast itself is wired up with the number page; its controls keep their places here.
-    auto* combine = namedButton("BitBtn17", m_forecastBox);
-    combine->setEnabled(false);
-    layout->addWidget(combine, 0, 1);
-    auto* progress = new QProgressBar(m_forecastBox);
-    progress->setObjectName("ProgressBar1");
-    progress->setTextVisible(false);
-    progress->setFixedHeight(10);
-    layout->addWidget(progress, 1, 0, 1, 2);
-    auto* counters = new QHBoxLayout;
-    for (const char* name : {"Label49", "StaticText6", "StaticText8"}) {
-        auto* label = namedLabel(name, m_forecastBox);
-        label->setText(name == std::string_view("Label49") ? "0" : "-");
-        counters->addWidget(label);
-    }
-    layout->addLayout(counters, 2, 0, 1, 2);
+    layout->addWidget(date);
+    m_results = new ForecastResultsPanel(m_chart, this, m_forecastBox);
+    m_results->setState(&m_state);
+    connect(m_results, &ForecastResultsPanel::soundRequested, this,
+            [this] { Sound::playTickTock(m_state.papkaProgrammy); });
+    layout->addWidget(m_results, 1);
     return m_forecastBox;
 }
 
@@ -372,9 +479,21 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
+    QAction* title = addItem("N28", [] {});
+    title->setEnabled(false);
+    m_mainMenu->addSeparator();
     addItem("N26", &MainWindow::openFocusFile);
     addItem("N25", &MainWindow::saveFocusFile);
+    m_mainMenu->addSeparator();
     addItem("N9", [this] { m_drawTable->saveGrid(); });
+    m_mainMenu->addSeparator();
+    addItem("N15", [this] { openUserGuide(m_state.yazyk); });
+    addItem("N23", [] { openFiltersGuide(); });
+    addItem("N19", [] { openProgramWebSite(); });
+    m_mainMenu->addSeparator();
+    addItem("N22", [this] {
+        switchTips(findChild<QAction*>("N22"), m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
+    });
     m_mainMenu->addSeparator();
     addItem("N12", &MainWindow::close);
 }
@@ -412,6 +531,11 @@ void MainWindow::retranslate() {
     }
     m_filters->retranslate();
     m_drawTable->retranslate();
+    m_helpBox->retranslate(m_state.yazyk);
+    m_numberPage->retranslate();
+    m_results->retranslate();
+    m_luckPage->retranslate();
+    retranslateTipsItem(findChild<QAction*>("N22"), m_state.yazyk);
 }
 
 void MainWindow::reload() {
@@ -424,6 +548,8 @@ void MainWindow::reload() {
                                        : QString::fromStdString(m_state.fileFokusirovki.filename().string()));
     setLotteryMenuChecks();
     m_filters->applySettingsToControls();
+    m_numberPage->applyChosenNumbers();
+    m_numberPage->applyVisibility();
     m_drawTable->fill();
     m_drawTable->setForecastRow(m_state.nomStrokiPrognoza);
     findChild<QLabel*>("StaticText4")->setText(text(texts::filterNotSelected()));
@@ -438,6 +564,7 @@ void MainWindow::reload() {
     m_filters->drawOverlay();
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_filters->setAllButtonsNormal();
+    m_forecast->forget();
     clearRemainingCombinations();
     m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
     findChild<QProgressBar*>("ProgressBar1")->setValue(0);
@@ -452,6 +579,7 @@ void MainWindow::reload() {
         m_pages->setCurrentIndex(staticPageIndex);
     }
     if (m_formPokazana) {
+        m_notebook->loadFromState();
         reportProblems(problems);
     } else {
         m_startProblems.insert(m_startProblems.end(), problems.begin(), problems.end());
@@ -466,6 +594,8 @@ void MainWindow::screenAdaptation() {
     focusForecastRow();
     m_filters->setAllButtonsNormal();
     setForecastCaptions();
+    findChild<QLabel*>("StaticText1")->show();
+    m_greetingTimer->start();
     m_filters->drawOverlay();
     m_filters->hideBandControls();
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
@@ -514,10 +644,19 @@ void MainWindow::pageShown(int index) {
     if (m_formPokazana) {
         m_filters->setAllButtonsNormal();
     }
-    findChild<QLabel*>("StaticText4")->setText(text(texts::filterCaptionPrefix()));
+    // The number page has drawn its own chart and caption by now.
+    const bool numberPage = page == m_numberPage;
+    if (!numberPage) {
+        findChild<QLabel*>("StaticText4")->setText(text(texts::filterCaptionPrefix()));
+    }
     findChild<QLabel*>("StaticText3")->setText("--");
     m_filters->repaintNumberLineYellow();
-    m_chart->showWeekdayPoints({});
+    if (!numberPage) {
+        m_chart->showWeekdayPoints({});
+    }
+    if (m_helpBox != nullptr) {
+        m_helpBox->hide();
+    }
 }
 
 void MainWindow::chooseLottery(const QString& menuItem) {
@@ -537,6 +676,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
     }
     reload();
     screenAdaptation();
+    m_notebook->clear();
 }
 
 void MainWindow::chooseLanguage(Language language) {
@@ -570,6 +710,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         m_filters->switchAllFiltersOff();
     }
     m_pages->setCurrentIndex(0);
+    m_additionalPanel->setForecastCaption(m_state.dataPrognoza);
     const double kolTirazzey = m_state.kolTirazzey();
     m_chart->setMarker(pastDraw ? ChartRectangle{m_state.nomStrokiPrognoza - 1.0, kolTirazzey + 1, 1, 0}
                                 : ChartRectangle{kolTirazzey, kolTirazzey + 1, 1, 0});
@@ -629,7 +770,20 @@ void MainWindow::openFocusFile() {
 }
 
 void MainWindow::clearRemainingCombinations() {
-    // The remaining-combinations display arrives with the forecast; nothing is shown yet.
+    m_results->clear();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    // The panel of the number page goes with the window when it is minimised and comes back with it.
+    if (isMinimized()) {
+        m_additionalPanel->hide();
+    } else if (m_pages->currentWidget() == m_numberPage) {
+        m_additionalPanel->show();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -639,6 +793,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     m_formPokazana = true;
     m_drawTable->setWindowShown(true);
+    m_numberPage->setWindowShown(true);
+    m_additionalPanel->setWindowShown(true);
     screenAdaptation();
     // The open sheet becomes visible with the window: its own title and foot replace the overlay's.
     pageShown(m_pages->currentIndex());

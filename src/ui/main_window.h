@@ -9,12 +9,21 @@ class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace quorvex::ui {
 
 class DrawTablePanel;
 class FilterChartView;
 class FilterController;
+class HelpBox;
+class AboutWindow;
+class NotebookWindow;
+class AdditionalPanel;
+class NumberPage;
+class LuckPage;
+class ForecastController;
+class ForecastResultsPanel;
 class NumberLineView;
 class PageControl;
 
@@ -43,12 +52,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWidgets();
     QWidget* buildTopBar();
     QWidget* buildFilterResultBox();
     QWidget* buildForecastBox();
+    QWidget* buildCalendarBox();
+    QWidget* buildForecastRunBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
     void retranslate();
@@ -73,6 +85,15 @@ private:
     QMenu* m_lotteryMenu = nullptr;         // PopupMenu6
     QMenu* m_mainMenu = nullptr;            // PopupMenu4
     FilterController* m_filters = nullptr;
+    ForecastResultsPanel* m_results = nullptr; // in GroupBox1
+    ForecastController* m_forecast = nullptr;
+    HelpBox* m_helpBox = nullptr;                 // GroupBox7
+    AboutWindow* m_about = nullptr;               // TForm2
+    NotebookWindow* m_notebook = nullptr;         // TForm3
+    AdditionalPanel* m_additionalPanel = nullptr; // TForm7
+    NumberPage* m_numberPage = nullptr;           // TabSheet11
+    LuckPage* m_luckPage = nullptr;               // TabSheet15
+    QTimer* m_greetingTimer = nullptr;            // Timer1: hides the greeting a second after it shows
 };
 
 } // namespace quorvex::ui

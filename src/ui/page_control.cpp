@@ -13,7 +13,7 @@ constexpr int tabsPerRow = 5;
 
 // Tabs filled silver with the caption in maroon; the open page's tab is lighter and bold.
 const char* const tabLook = "QToolButton { color: #800000; background: #c0c0c0; border: 1px solid #909090;"
-                            " border-bottom: none; padding: 2px 1px; font-size: 11px; }"
+                            " border-bottom: none; padding: 2px 0px; font-size: 10px; }"
                             "QToolButton:checked { background: #ececec; font-weight: bold; }";
 
 } // namespace

@@ -133,6 +133,17 @@ TEST(forecastEngine, aStopRequestCancelsTheRun) {
     EXPECT_EQ(cancelled.value().outcome, ForecastOutcome::Cancelled);
 }
 
+TEST(forecastEngine, aStopDuringAWatchedRunEndsIt) {
+    // The window watches the progress; a stop asked from there must end the run, not leave the watch waiting
+    // for work nobody takes.
+    std::stop_source stop;
+    const auto cancelled = runForecast(
+        randomInput("6_49", 6, 49, 3), stop.get_token(),
+        [&](const ForecastProgress&) { stop.request_stop(); }, ForecastRunOptions::withThreads(2));
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(cancelled.value().outcome, ForecastOutcome::Cancelled);
+}
+
 TEST(forecastEngine, aBaseThatIsNoNumberIsRefusedNamingTheRow) {
     ForecastInput input = randomInput("5_28", 5, 28, 1);
     input.settings.cell(2, column::base) = "x";

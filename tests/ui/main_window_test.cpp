@@ -6,6 +6,7 @@
 #include "ui/message_box.h"
 #include "ui/page_control.h"
 #include "ui/shell.h"
+#include "ui/sound.h"
 #include "ui/up_down.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ private slots:
         MessageBox::setRecording(true);
         quorvex::ui::FileDialog::setRecording(true);
         quorvex::ui::Shell::setRecording(true);
+        quorvex::ui::Sound::setEnabled(false);
         MessageBox::takeRecorded();
         quorvex::ui::FileDialog::takeRequests();
     }

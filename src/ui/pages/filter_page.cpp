@@ -72,7 +72,7 @@ FilterPage::FilterPage(const TabSheetInfo& sheet, QWidget* parent) : QWidget(par
     auto* body = new QHBoxLayout;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(2);
     int index = 0;
     for (const FilterInfo& filter : filterRegistry()) {
         if (filter.tabSheet != sheet.name) {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "texts/localized_text.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The in-place help of the main window, the tips switch, the About window, the notebook window and the
+// program's information message, in both languages.
+namespace quorvex::texts {
+
+inline constexpr int helpTopicCount = 19;
+
+// One help topic: the title of `StaticText60` and the lines of `Memo4`, in order.
+struct HelpTopic {
+    std::string_view title;
+    std::vector<std::string_view> lines;
+};
+
+// Topic 0..18 (`nomPodskazki`) in `language`; another number is a programming error (std::out_of_range).
+const HelpTopic& helpTopic(int topic, Language language);
+
+// The help images of the main window, `Image59` of the draw-table editing box included: the images the
+// tips switch hides and shows.
+std::span<const std::string_view> helpImageNames();
+
+// The topic a help image of the main window opens; none for `Image59` and for any other name.
+std::optional<int> helpTopicForImage(std::string_view image);
+// The same for the help images of the additional numbers panel (`TForm7`), whose `Image55` is not the
+// main window's `Image55`.
+std::optional<int> helpTopicForPanelImage(std::string_view image);
+
+// `GroupBox7` and its close button `BitBtn274`.
+LocalizedText helpBoxCaption();
+LocalizedText helpBoxCloseCaption();
+
+// The tips switch `N22`. A reload puts the start caption on it; using it sets the on or off caption.
+LocalizedText tipsCaptionAtStart(); // "Подсказки вЫключить" / "Tips off"
+LocalizedText tipsOnCaption();      // tips shown: "Подсказки вЫключить" / "Tips Off"
+LocalizedText tipsOffCaption();     // tips hidden: "Подсказки включить" / "Tips On"
+// The caption for tips shown or hidden; `used` false gives the start caption of shown tips.
+LocalizedText tipsSwitchCaption(bool tipsShown, bool used);
+// Whether a caption of `N22` says the tips are hidden now. The lower-case "в" of "включить" tells it from
+// "вЫключить"; "On" is not part of "Tips Off" nor of "Tips off".
+bool tipsCaptionSaysOff(std::string_view caption);
+
+// The About window `TForm2` in one language: its caption and the lines it shows. The eighth line, the
+// program's web site, is the address itself, which the window takes from the reports.
+struct AboutTexts {
+    std::string caption;
+    std::string programName;
+    std::string version;
+    std::string copyright;
+    std::string email; // the line with the maker's address
+    std::string wish;
+    std::string close; // the "X" that closes the window
+};
+AboutTexts aboutTexts(Language language);
+inline constexpr std::string_view makerEmail = "support@quorvex-lotto.example";
+
+// The notebook window `TForm3`: the caption it is made with, and the caption it gets each time it is
+// shown (the same in both languages).
+std::string notebookCaption();
+std::string notebookCaptionForLottery(std::string_view nameLotery);
+
+// The message of the `Panel14` click: a Russian and an English block of four lines (name and version,
+// copyright, web site, place and year) with a line of dashes between them, whatever the language.
+std::string programInformationMessage(std::string_view webSite);
+
+// The help pages the main menu opens, relative to the program folder, and the part of the filters page
+// the menu item jumps to.
+std::string_view userGuideFile(Language language);
+inline constexpr std::string_view filtersGuideFile = "help_en/filters_5x6_en.html";
+inline constexpr std::string_view filtersGuideAnchor = "Фильтры";
+
+} // namespace quorvex::texts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "texts/localized_text.h"
+#include "texts/main_window_texts.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The texts of the number page `TabSheet11` and of the additional numbers panel `TForm7`.
+namespace quorvex::texts {
+
+// Captions and hints of the number page's own controls.
+std::span<const ControlText> numberPageControlTexts();
+// The hint of the 49 number captions.
+LocalizedText numberCaptionHint();
+
+// The panel's window caption, as every showing of the panel sets it.
+LocalizedText additionalPanelTitle();
+// Captions and hints of the panel, applied every time it is shown.
+std::span<const ControlText> additionalPanelControlTexts();
+// Row 0 of the panel's grid `StringGrid1`: the running number and kolChisel numbers.
+std::vector<std::string> chosenCombinationsHeadings(Language language, int kolChisel);
+
+} // namespace quorvex::texts

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "setups/html_reports.h"
+#include "texts/localized_text.h"
+#include "texts/main_window_texts.h"
+
+#include <QWidget>
+
+#include <span>
+#include <string>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace quorvex {
+struct ProgramState;
+} // namespace quorvex
+
+namespace quorvex::ui {
+
+class ClickableLabel;
+class CombinationGridModel;
+
+// Puts each entry's text of `language` on the control of that name below `root`: captions on labels,
+// buttons and group boxes, hints as tool tips.
+void applyControlTexts(QWidget* root, std::span<const texts::ControlText> table, Language language);
+
+// The additional numbers panel `TForm7`: a small tool window beside the main window that mirrors the
+// number choice before any filter runs: the chosen and the unchosen numbers, how many combinations they
+// give, the grid of those combinations while there are at most 10 500, and its page for printing. A
+// folded-away right part counts the combinations of 5, 4, 3 or 2 of the chosen numbers. It reads the
+// program state and computes nothing of the forecast; the number page tells it when the choice changed.
+class AdditionalPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int narrowWidth = 289;
+    static constexpr int wideWidth = 490;
+
+    // A tool window of `mainWindow`, hidden until the number page is opened.
+    explicit AdditionalPanel(QWidget* mainWindow = nullptr);
+
+    // Read-only; the main window owns the state and keeps it alive. Sets the counts as the panel's
+    // creation does.
+    void setState(const ProgramState* state);
+    // The window caption, the captions and hints and the grid's headings in the state's language; every
+    // showing of the panel runs it.
+    void retranslate();
+    // After a forecast date was chosen: "Числа - дополнительная панель. Прогноз на " + date.
+    void setForecastCaption(const std::string& dataPrognoza);
+    // formPokazana: the grid is filled only once the main window has been shown.
+    void setWindowShown(bool shown);
+
+    // `Label14`, `Label3` and `Label13` for the current choice, `Label13` with m of the checked radio button.
+    void showCounts();
+    // `Memo1`, `Memo2` and `Label14`.
+    void showChosenNumbers();
+    // `Image58`: the grid keeps its header only.
+    void clearTable();
+    // Fills the grid with every combination of the chosen numbers (none when they are more than 10 500).
+    void proc_makingTable_IzVibrannihChisel();
+    // m of the checked radio button `RadioButton1`..`RadioButton4`: 5, 4, 3 or 2.
+    int smallerDrawSize() const;
+    // The grid as text, header row first, as the printed page takes it.
+    ReportGrid reportGrid() const;
+    bool widened() const { return m_widened; }
+
+public slots:
+    void Label6Click(); // ">>" and the labels beside it: widen or narrow the window
+    void Image4Click(); // the page `var_q-v_6x45.html`
+
+signals:
+    // `Image55` and `Image1`: the main window's help panel shows the topic.
+    void helpRequested(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* buildChosenBox();
+    QGroupBox* buildSmallerDrawsBox();
+    void setHeadings();
+    QString text(const LocalizedText& localized) const;
+
+    const ProgramState* m_state = nullptr;
+    bool m_windowShown = false;
+    bool m_widened = false;
+    bool m_placed = false;
+    QLabel* m_chosenCount = nullptr;          // Label14
+    QPlainTextEdit* m_chosenMemo = nullptr;   // Memo1
+    QPlainTextEdit* m_unchosenMemo = nullptr; // Memo2
+    QLabel* m_combinations = nullptr;         // Label3
+    QLabel* m_smallerCombinations = nullptr;  // Label13
+    QTableView* m_grid = nullptr;             // StringGrid1
+    CombinationGridModel* m_model = nullptr;
+    QGroupBox* m_smallerDrawsBox = nullptr;    // GroupBox2
+    std::vector<QRadioButton*> m_radioButtons; // RadioButton1..RadioButton4
+};
+
+} // namespace quorvex::ui

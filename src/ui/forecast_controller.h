@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/program_state.h"
+#include "forecast/forecast_engine.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace quorvex::ui {
+
+class FilterChartView;
+class FilterController;
+class ForecastResultsPanel;
+class PageControl;
+
+// The forecast button `BitBtn17` and everything a run shows: the checks and the question before it, the
+// run itself on a worker thread (the window keeps repainting and answers the stop button), the progress
+// counters, the limits and their messages, the stop of a filter that leaves nothing, and the listing.
+class ForecastController : public QObject {
+    Q_OBJECT
+
+public:
+    ForecastController(QWidget* window, ProgramState& state, FilterController* filters,
+                       FilterChartView* chart, ForecastResultsPanel* results, PageControl* pages);
+    ~ForecastController() override;
+
+    void BitBtn17Click();
+    // The stop button: the run ends and everything stays as it was before it.
+    void stop();
+    bool running() const { return m_busy; }
+    // A reload or a lottery switch: a running forecast is stopped and its result dropped; the kept arrays go.
+    void forget();
+    // Waits for a running forecast to end (tests and closing).
+    void waitForEnd();
+
+signals:
+    void finished();
+
+private:
+    void proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input);
+    void showProgress();
+    void onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
+                    Result<ForecastResult> result);
+    void showStop(int filter, std::optional<int> page);
+    void endRun();
+    void setStatus(const LocalizedText& text, bool visible);
+    QString text(const LocalizedText& localized) const;
+    template <typename Widget> Widget* named(const char* name) const;
+
+    QWidget* m_window;
+    ProgramState& m_state;
+    FilterController* m_filters;
+    FilterChartView* m_chart;
+    ForecastResultsPanel* m_results;
+    PageControl* m_pages;
+    QTimer* m_progressTimer;
+    std::jthread m_worker;
+    bool m_busy = false;     // from the start of a run until its end is shown
+    std::uint64_t m_run = 0; // results of an older run than this are dropped
+    std::mutex m_progressMutex;
+    ForecastProgress m_progress;
+    std::vector<std::uint16_t> m_recycledErrors;
+    std::shared_ptr<const ForecastResult> m_kept; // arr_Perestanovki / arr_Oshibki of the last listing
+    int m_redButton = 0;
+};
+
+} // namespace quorvex::ui

@@ -1,0 +1,551 @@
+#include "ui/forecast_results_panel.h"
+
+#include "app/files.h"
+#include "app/program_state.h"
+#include "filters/catalogue/catalogue.h"
+#include "filters/filter_table.h"
+#include "texts/results_texts.h"
+#include "ui/clickable_label.h"
+#include "ui/filter_chart_view.h"
+#include "ui/icons.h"
+#include "ui/message_box.h"
+#include "ui/shell.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvex::ui {
+
+namespace {
+
+constexpr int sixNumbersColumnWidth = 29;
+constexpr int fiveNumbersColumnWidth = 34;
+constexpr int forecastDrawCheckPause = 1000;
+constexpr int progressAfterWinners = 55;
+const QColor markedBackground(255, 255, 0);
+const QColor markedText(0, 0, 128);
+const QString linkLook = "QLabel { color: #000080; text-decoration: underline; }";
+
+bool& pausesEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Three bars: the numbers counted over the grid.
+QPixmap distributionImage() {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 128));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawRect(1, 8, 3, 7);
+    painter.drawRect(6, 3, 3, 12);
+    painter.drawRect(11, 6, 3, 9);
+    return image;
+}
+
+// A red cross: the grid emptied.
+QPixmap clearImage() {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 0, 0), 2.5));
+    painter.drawLine(3, 3, 13, 13);
+    painter.drawLine(13, 3, 3, 13);
+    return image;
+}
+
+ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent) {
+    auto* label = new ClickableLabel(name, parent);
+    label->setPixmap(image);
+    return label;
+}
+
+} // namespace
+
+// The listed combinations as the grid shows them: the running number, then the numbers ascending; a cell
+// holding a number of the forecast draw is yellow, bold and navy.
+class ResultGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setListing(std::vector<ListedCombination> rows, std::optional<NumberSet> forecastDraw) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_forecastDraw = forecastDraw;
+        endResetModel();
+    }
+    void setHeadings(const std::vector<std::string>& headings) {
+        const int columns = static_cast<int>(headings.size());
+        if (columns != columnCount()) {
+            beginResetModel();
+            m_rows.clear();
+            m_headings.clear();
+            for (const auto& heading : headings) {
+                m_headings << qText(heading);
+            }
+            endResetModel();
+            return;
+        }
+        for (int column = 0; column < columns; ++column) {
+            m_headings[column] = qText(headings[column]);
+        }
+        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    }
+    void setFont(const QFont& font) {
+        m_bold = font;
+        m_bold.setBold(true);
+    }
+    const std::vector<ListedCombination>& rows() const { return m_rows; }
+    int kolChisel() const { return std::max(0, columnCount() - 1); }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_headings.size());
+    }
+    QString cellText(int row, int column) const {
+        if (column == 0) {
+            return QString::number(row + 1);
+        }
+        return QString::number(m_rows[static_cast<std::size_t>(row)].numbers[column - 1]);
+    }
+    bool marked(int row, int column) const {
+        return column > 0 && m_forecastDraw &&
+               markedCells(m_rows[static_cast<std::size_t>(row)].numbers, kolChisel(),
+                           *m_forecastDraw)[column - 1];
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) {
+            return {};
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+            return cellText(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        case Qt::BackgroundRole:
+            return marked(index.row(), index.column()) ? QVariant(QBrush(markedBackground)) : QVariant();
+        case Qt::ForegroundRole:
+            return marked(index.row(), index.column()) ? QVariant(QBrush(markedText)) : QVariant();
+        case Qt::FontRole:
+            return marked(index.row(), index.column()) ? QVariant(m_bold) : QVariant();
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < m_headings.size()) {
+            return m_headings[section];
+        }
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList m_headings;
+    std::vector<ListedCombination> m_rows;
+    std::optional<NumberSet> m_forecastDraw;
+    QFont m_bold;
+};
+
+ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* window, QWidget* parent)
+    : QWidget(parent), m_chart(chart), m_window(window) {
+    setObjectName("ResultsPanel");
+    QFont small = font();
+    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
+    QFont bold = font();
+    bold.setBold(true);
+
+    m_inGameLabel = new ClickableLabel("StaticText20", this);
+    m_inGameLabel->setFont(bold);
+    m_inGameLabel->setStyleSheet("color: #000080;");
+    m_withErrors = new QCheckBox(this);
+    m_withErrors->setObjectName("CheckBox355");
+    m_withErrors->setFont(small);
+    m_withErrors->hide();
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(m_inGameLabel);
+    top->addStretch();
+    top->addWidget(m_withErrors);
+
+    m_model = new ResultGridModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName("StringGrid3");
+    m_grid->setModel(m_model);
+    m_grid->setFont(small);
+    m_model->setFont(small);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 4);
+    m_grid->horizontalHeader()->setFont(small);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setWordWrap(false);
+
+    static constexpr std::array<const char*, 5> counterNames{"StaticText21", "StaticText107", "StaticText141",
+                                                             "StaticText142", "StaticText143"};
+    // Each caption over its counter: the column beside the grid is narrow, and the counters of a listing
+    // with errors run to six digits.
+    auto* winners = new QVBoxLayout;
+    winners->setSpacing(1);
+    const auto labels = winnersLabels();
+    for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
+        auto* label = new ClickableLabel(QString::fromLatin1(labels[i].objectName), this);
+        label->setFont(small);
+        label->setStyleSheet(linkLook);
+        label->setWordWrap(true);
+        auto* counter = new QLabel("-", this);
+        counter->setObjectName(counterNames[i]);
+        counter->setFont(bold);
+        counter->setStyleSheet("color: #800000;");
+        counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        winners->addWidget(label);
+        winners->addWidget(counter);
+        winners->addSpacing(2);
+        m_winnersLabels[i] = label;
+        m_winnersCounters[i] = counter;
+        const int count = labels[i].winners;
+        connect(label, &ClickableLabel::clicked, this, [this, count] { winnersLabelClick(count); });
+    }
+
+    m_errorThreshold = new QLabel(this);
+    m_errorThreshold->setObjectName("StaticText280");
+    m_errorThreshold->setFont(bold);
+    m_errorThreshold->setStyleSheet("color: #800000;");
+    m_errorThreshold->hide();
+
+    m_distributionImage = imageLabel("Image126", distributionImage(), this);
+    m_printImage = imageLabel("Image32", printerImage(), this);
+    m_clearImage = imageLabel("Image58", clearImage(), this);
+    auto* images = new QHBoxLayout;
+    images->setSpacing(8);
+    images->addWidget(m_distributionImage);
+    images->addWidget(m_printImage);
+    images->addWidget(m_clearImage);
+    images->addStretch();
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(4);
+    side->addLayout(winners);
+    side->addWidget(m_errorThreshold);
+    side->addStretch();
+    side->addLayout(images);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(4);
+    body->addWidget(m_grid);
+    body->addLayout(side, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+
+    connect(m_inGameLabel, &ClickableLabel::clicked, this, &ForecastResultsPanel::StaticText20Click);
+    connect(m_withErrors, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!checked) {
+            m_porogOshibok = 0;
+        }
+    });
+    connect(m_distributionImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image126Click);
+    connect(m_printImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image32Click);
+    connect(m_clearImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image58Click);
+
+    setGridColumns(6);
+    showCombinationsInGame();
+}
+
+ForecastResultsPanel::~ForecastResultsPanel() = default;
+
+void ForecastResultsPanel::setPausesEnabled(bool enabled) {
+    pausesEnabled() = enabled;
+}
+
+// The window stays drawn and keeps its timers while the user reads; clicks and keys wait until the end.
+void ForecastResultsPanel::pause(int milliseconds) {
+    if (!pausesEnabled()) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+template <typename Widget> Widget* ForecastResultsPanel::named(const char* name) const {
+    return m_window != nullptr ? m_window->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+QString ForecastResultsPanel::text(const LocalizedText& localized) const {
+    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
+    return qText(localized.in(language));
+}
+
+void ForecastResultsPanel::inform(const LocalizedText& localized) {
+    MessageBox::information(m_window != nullptr ? m_window : this, text(localized));
+}
+
+void ForecastResultsPanel::setState(const ProgramState* state) {
+    m_state = state;
+    retranslate();
+}
+
+void ForecastResultsPanel::setGridColumns(int kolChisel) {
+    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
+    m_model->setHeadings(texts::resultGridHeadings(language, kolChisel));
+    const int width = kolChisel == 6 ? sixNumbersColumnWidth : fiveNumbersColumnWidth;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        m_grid->setColumnWidth(column, width);
+    }
+    // Just the columns and the scroll bar: the winners column beside the grid needs every pixel.
+    m_grid->setFixedWidth(width * m_model->columnCount() + m_grid->verticalScrollBar()->sizeHint().width() +
+                          2 * m_grid->frameWidth());
+}
+
+void ForecastResultsPanel::retranslate() {
+    if (m_state == nullptr) {
+        return;
+    }
+    if (m_model->kolChisel() != m_state->kolChisel) {
+        clear();
+    }
+    setGridColumns(m_state->kolChisel);
+    showCombinationsInGame();
+    m_withErrors->setText(text(texts::withErrorsCaption()));
+    m_withErrors->setToolTip(text(texts::withErrorsHint()));
+    const auto labels = winnersLabels();
+    for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
+        m_winnersLabels[i]->setText(text(labels[i].caption));
+    }
+    m_errorThreshold->setText(text(listing_texts::errorThreshold(m_porogOshibok)));
+    m_distributionImage->setToolTip(text(texts::distributionImageHint()));
+    m_printImage->setToolTip(text(texts::printRemainingImageHint()));
+    m_clearImage->setToolTip(text(texts::clearTableImageHint()));
+}
+
+void ForecastResultsPanel::showCombinationsInGame() {
+    m_inGameLabel->setText(text(listing_texts::combinationsInGame(m_inGame)));
+}
+
+void ForecastResultsPanel::clear() {
+    m_errorThreshold->hide();
+    m_model->setListing({}, std::nullopt);
+    // The empty grid takes the shape of the lottery now open, which a reload may have changed.
+    if (m_state != nullptr) {
+        setGridColumns(m_state->kolChisel);
+    }
+    m_gridSource = GridSource{};
+    m_inGame.reset();
+    showCombinationsInGame();
+    for (QLabel* counter : m_winnersCounters) {
+        counter->setText("-");
+    }
+}
+
+void ForecastResultsPanel::setForecastAvailable(bool available) {
+    m_forecastAvailable = available;
+    if (!available) {
+        m_input.reset();
+        m_result.reset();
+    }
+}
+
+bool ForecastResultsPanel::withErrors() const {
+    return m_withErrors->isChecked();
+}
+
+void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> input,
+                                       std::shared_ptr<const ForecastResult> result, int porogOshibok) {
+    if (!input || !result) {
+        return;
+    }
+    m_input = std::move(input);
+    m_result = std::move(result);
+    m_porogOshibok = porogOshibok;
+    const ForecastInput& forecast = *m_input;
+    auto* progress = named<QProgressBar>("ProgressBar1");
+    if (progress != nullptr) {
+        progress->setValue(0);
+    }
+    // A distribution may have widened the bottom axis to the numbers; the back-test runs over the draws.
+    m_chart->procReloadChartToNTirazzey(forecast.draws.kolTirazzey);
+    m_chart->clearAllSeries(forecast.nomStrokiPrognoza, forecast.draws.kolTirazzey);
+    clear();
+    emit soundRequested();
+
+    const ForecastListing listing = listRemainingCombinations(forecast, *m_result, porogOshibok);
+    m_inGame = listing.inGame;
+    showCombinationsInGame();
+    if (porogOshibok > 0) {
+        m_errorThreshold->setText(text(listing_texts::errorThreshold(porogOshibok)));
+        m_errorThreshold->show();
+    }
+
+    if (listing.forecastDrawFound && m_window != nullptr) {
+        m_window->setWindowTitle(
+            text(listing_texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel)));
+        pause(forecastDrawCheckPause);
+    }
+
+    m_chart->procTextTitleChart(text(listing_texts::backTestFoot()));
+    std::vector<ChartPoint> points;
+    std::vector<QString> tallies;
+    m_backTestValues.clear();
+    for (std::size_t draw = 0; draw < listing.backTest.size(); ++draw) {
+        const BackTestPoint& point = listing.backTest[draw];
+        points.push_back({static_cast<double>(draw + 1), static_cast<double>(point.best)});
+        tallies.push_back(point.best != 0 ? QString::number(point.count) : QString());
+        m_backTestValues.push_back(point.best);
+    }
+    m_chart->setSeriesPoints(1, points);
+    m_chart->setSeriesPointLabels(1, tallies);
+    auto* weekdays = named<QCheckBox>("CheckBox241");
+    if (weekdays != nullptr && weekdays->isChecked()) {
+        m_chart->showWeekdayPoints(weekdayPoints(
+            forecast.draws, m_backTestValues, forecast.settings.cell(savedForecastDateRow, column::enabled),
+            forecast.dateFormat));
+    }
+
+    m_gridSource = GridSource{forecast.kolChisel, forecast.maxChislo, forecast.dataPrognoza,
+                              forecastDrawCells(forecast)};
+    setGridColumns(forecast.kolChisel);
+    m_model->setListing(listing.combinations, listing.forecastDraw);
+
+    static constexpr std::array<int, 5> counterMatches{6, 5, 4, 3, 2};
+    for (std::size_t i = 0; i < m_winnersCounters.size(); ++i) {
+        m_winnersCounters[i]->setText(qText(winnersCounterText(listing.winners, counterMatches[i])));
+    }
+    if (listing.winners && progress != nullptr) {
+        progress->setValue(progressAfterWinners);
+    }
+
+    if (auto* memo = named<QWidget>("Memo1")) {
+        memo->hide();
+    }
+    if (auto* status = named<QWidget>("StaticText18")) {
+        status->hide();
+    }
+    if (progress != nullptr) {
+        progress->setValue(progress->minimum());
+    }
+    emit soundRequested();
+}
+
+void ForecastResultsPanel::StaticText20Click() {
+    m_withErrors->setVisible(m_withErrors->isHidden());
+}
+
+void ForecastResultsPanel::winnersLabelClick(int winners) {
+    if (!m_forecastAvailable || !m_input || !m_result) {
+        return;
+    }
+    showListing(m_input, m_result, porogOshibokForWinners(winners, m_input->kolChisel));
+}
+
+void ForecastResultsPanel::Image126Click() {
+    if (m_model->rowCount() == 0) {
+        inform(listing_texts::distributionNoData());
+        return;
+    }
+    if (auto* filter = named<QLabel>("StaticText4")) {
+        filter->setText(text(listing_texts::distributionFilterCaption()));
+    }
+    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
+        if (auto* label = named<QLabel>(name)) {
+            label->setText("-");
+        }
+    }
+    for (const char* name : {"StaticText168", "BitBtn278", "BitBtn279"}) {
+        if (auto* control = named<QWidget>(name)) {
+            control->hide();
+        }
+    }
+    const int nomStrokiPrognoza = m_state != nullptr ? m_state->nomStrokiPrognoza : 1;
+    const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
+    m_chart->clearAllSeries(nomStrokiPrognoza, kolTirazzey);
+    m_chart->setChartTitle(text(listing_texts::distributionTitle()));
+    m_chart->procTextTitleChart(text(listing_texts::distributionFoot()));
+    std::vector<ChartPoint> points;
+    for (const DistributionPoint& point :
+         numberDistribution(m_model->rows(), m_gridSource.kolChisel, m_gridSource.maxChislo)) {
+        points.push_back({static_cast<double>(point.number), static_cast<double>(point.count)});
+    }
+    // With fewer draws stored than numbers in the lottery the draw axis would cut the distribution off.
+    m_chart->procReloadChartToNTirazzey(std::max(kolTirazzey, m_gridSource.maxChislo));
+    m_chart->setSeriesPoints(1, points);
+    m_chart->setSeriesPoints(6, {});
+}
+
+ReportGrid ForecastResultsPanel::reportGrid() const {
+    ReportGrid grid;
+    std::vector<std::string> headings;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        headings.push_back(
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    }
+    grid.push_back(std::move(headings));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        std::vector<std::string>& cells = grid.emplace_back();
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            cells.push_back(m_model->cellText(row, column).toStdString());
+        }
+    }
+    return grid;
+}
+
+void ForecastResultsPanel::Image32Click() {
+    if (m_state == nullptr) {
+        return;
+    }
+    const ReportGrid grid = reportGrid();
+    if (reportGridEmpty(grid)) {
+        inform(listing_texts::itogTableEmpty());
+        return;
+    }
+    if (itogTableQuestionNeeded(static_cast<int>(grid.size())) &&
+        !MessageBox::question(m_window != nullptr ? m_window : this,
+                              text(listing_texts::itogTableQuestion()))) {
+        return;
+    }
+    const auto path = m_state->papkaProgrammy / std::string(remainingCombinationsPageFileName);
+    const std::string page =
+        remainingCombinationsPage(grid, m_gridSource.dataPrognoza, m_gridSource.forecastDrawCells,
+                                  m_state->yazyk, printStampNow(m_state->shortDateFormat));
+    const Status written = writeFileAtomically(path, page);
+    if (!written) {
+        MessageBox::information(m_window != nullptr ? m_window : this,
+                                qText(written.error().describe(m_state->yazyk)));
+        return;
+    }
+    Shell::open(qText(path.string()));
+}
+
+void ForecastResultsPanel::Image58Click() {
+    clear();
+}
+
+} // namespace quorvex::ui

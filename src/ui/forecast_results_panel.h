@@ -1,0 +1,122 @@
+#pragma once
+
+#include "forecast/forecast_input.h"
+#include "forecast/forecast_result.h"
+#include "forecast/forecast_results.h"
+#include "setups/html_reports.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QTableView;
+
+namespace quorvex {
+struct ProgramState;
+} // namespace quorvex
+
+namespace quorvex::ui {
+
+class ClickableLabel;
+class FilterChartView;
+class ResultGridModel;
+
+// What the forecast left: the result grid `StringGrid3` with the combinations listed for one error count,
+// their count (`StaticText20`), the winners labels that list the combinations with fewer winning numbers
+// instead, the winners counters of the forecast draw, and the images for the distribution of the numbers,
+// the page for printing and clearing. It computes nothing itself: the core lists and back-tests, the chart
+// draws what it is handed. The grid is a view over the listing, so that a winners label that lists
+// hundreds of thousands of combinations costs no widget per cell.
+class ForecastResultsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // `window` holds the controls the listing also writes to, found by name: the caption, `StaticText4`,
+    // `StaticText6`, `StaticText8`, `StaticText3`, the band controls, `CheckBox241`, `ProgressBar1`,
+    // `Memo1` and `StaticText18`. Any of them may be missing.
+    ForecastResultsPanel(FilterChartView* chart, QWidget* window, QWidget* parent = nullptr);
+    ~ForecastResultsPanel() override;
+
+    // Read-only; the main window owns the state and keeps it alive.
+    void setState(const ProgramState* state);
+    // Captions, hints and grid headings in the state's language; a grid of the other draw size is cleared.
+    void retranslate();
+
+    // proc_pokazOstavshihsya: the combinations whose error count is `porogOshibok` go into the grid, the
+    // check of the forecast draw into the window caption, the back-test onto the chart and the winners
+    // counters under their labels. The input and result stay with the panel for the winners labels.
+    void showListing(std::shared_ptr<const ForecastInput> input, std::shared_ptr<const ForecastResult> result,
+                     int porogOshibok);
+    // proc_ochistkaTablicyPrognoza: the grid, the count and the counters emptied; the kept forecast stays.
+    void clear();
+    // flagEstPrognoz: the winners labels list only while a listed forecast is kept; false also lets the kept
+    // input and result go.
+    void setForecastAvailable(bool available);
+    bool forecastAvailable() const { return m_forecastAvailable; }
+    bool withErrors() const; // CheckBox355 checked
+    int porogOshibok() const { return m_porogOshibok; }
+    // arr_Grafik after a listing: the best value of the back-test per stored draw.
+    const std::vector<int>& backTestValues() const { return m_backTestValues; }
+    // The grid as the page for printing takes it: the heading row, then one row per listed combination.
+    ReportGrid reportGrid() const;
+
+    // The pauses that let the user read the window caption; tests switch them off.
+    static void setPausesEnabled(bool enabled);
+
+public slots:
+    void StaticText20Click(); // shows or hides CheckBox355
+    void winnersLabelClick(int winners);
+    void Image126Click(); // the distribution of the numbers in the grid
+    void Image32Click();  // itog_table.html
+    void Image58Click();  // clears the grid
+
+signals:
+    // The listing plays tik-tak.wav when it starts and when it ends.
+    void soundRequested();
+
+private:
+    // What the grid was filled from, for the distribution and the page, which work from the grid.
+    struct GridSource {
+        int kolChisel = 0;
+        int maxChislo = 0;
+        std::string dataPrognoza;
+        std::vector<std::string> forecastDrawCells;
+    };
+
+    void setGridColumns(int kolChisel);
+    void showCombinationsInGame();
+    void inform(const LocalizedText& text);
+    QString text(const LocalizedText& localized) const;
+    template <typename Widget> Widget* named(const char* name) const;
+    static void pause(int milliseconds);
+
+    FilterChartView* m_chart;
+    QWidget* m_window;
+    const ProgramState* m_state = nullptr;
+    bool m_forecastAvailable = false;
+    int m_porogOshibok = 0;
+    std::optional<std::int64_t> m_inGame;
+    std::shared_ptr<const ForecastInput> m_input;
+    std::shared_ptr<const ForecastResult> m_result;
+    GridSource m_gridSource;
+    std::vector<int> m_backTestValues;
+
+    ClickableLabel* m_inGameLabel = nullptr; // StaticText20
+    QCheckBox* m_withErrors = nullptr;       // CheckBox355
+    QTableView* m_grid = nullptr;            // StringGrid3
+    ResultGridModel* m_model = nullptr;
+    std::array<ClickableLabel*, 5> m_winnersLabels{}; // StaticText30, 144, 83, 114, 140
+    std::array<QLabel*, 5> m_winnersCounters{};       // StaticText21, 107, 141, 142, 143
+    QLabel* m_errorThreshold = nullptr;               // StaticText280
+    ClickableLabel* m_distributionImage = nullptr;    // Image126
+    ClickableLabel* m_printImage = nullptr;           // Image32
+    ClickableLabel* m_clearImage = nullptr;           // Image58
+};
+
+} // namespace quorvex::ui

@@ -1,0 +1,221 @@
+#include "ui/help_box.h"
+
+#include "setups/html_reports.h"
+#include "texts/help_texts.h"
+#include "ui/clickable_label.h"
+#include "ui/message_box.h"
+#include "ui/shell.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace quorvex::ui {
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+QString qText(const LocalizedText& text, Language language) {
+    return QString::fromStdString(text.in(language));
+}
+
+// Opens the topic of a help image when it is clicked; the images are plain labels or clickable ones, so
+// the click is taken from the mouse events themselves.
+class HelpImageClicks : public QObject {
+public:
+    HelpImageClicks(HelpBox* box, std::function<Language()> language)
+        : QObject(box), m_box(box), m_language(std::move(language)) {}
+
+    void watch(QWidget* image, int topic) {
+        m_topics.insert(image, topic);
+        image->installEventFilter(this);
+        image->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* image = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && image->rect().contains(mouse->position().toPoint()) &&
+                m_topics.contains(watched)) {
+                m_box->showTopic(m_topics.value(watched), m_language());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HelpBox* m_box;
+    std::function<Language()> m_language;
+    QHash<QObject*, int> m_topics;
+};
+
+// The widgets of `window` itself named `name`; a tool window parented to it (the additional numbers panel)
+// has images of the same names that belong to it, not to `window`.
+QList<QWidget*> ownWidgets(QWidget* window, std::string_view name) {
+    QList<QWidget*> own;
+    for (QWidget* widget : window->findChildren<QWidget*>(qText(name))) {
+        if (widget->window() == window->window()) {
+            own << widget;
+        }
+    }
+    return own;
+}
+
+template <typename TopicOf>
+void connectImages(QWidget* window, HelpBox* box, std::function<Language()> language, TopicOf topicOf) {
+    auto* clicks = new HelpImageClicks(box, std::move(language));
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const std::string name = widget->objectName().toStdString();
+        if (widget->window() != window->window() || !name.starts_with("Image")) {
+            continue;
+        }
+        if (const std::optional<int> topic = topicOf(name)) {
+            clicks->watch(widget, *topic);
+        }
+    }
+}
+
+QString localFileAddress(const QString& relativePath, const QString& fragment = {}) {
+    QUrl address = QUrl::fromLocalFile(QFileInfo(QDir::current(), relativePath).absoluteFilePath());
+    if (!fragment.isEmpty()) {
+        address.setFragment(fragment);
+    }
+    return address.toString();
+}
+
+} // namespace
+
+HelpBox::HelpBox(QWidget* parent) : QGroupBox(parent) {
+    setObjectName("GroupBox7");
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    m_title = new QLabel(this);
+    m_title->setObjectName("StaticText60");
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setStyleSheet("color: #000080;");
+    m_title->setWordWrap(true);
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName("Memo4");
+    m_memo->setReadOnly(true);
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_close = new QPushButton(this);
+    m_close->setObjectName("BitBtn274");
+    m_close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(m_close);
+    layout->addWidget(m_title);
+    layout->addWidget(m_memo, 1);
+    layout->addLayout(bottom);
+    resize(560, 250);
+    hide();
+}
+
+void HelpBox::retranslate(Language language) {
+    setTitle(qText(texts::helpBoxCaption(), language));
+    m_close->setText(qText(texts::helpBoxCloseCaption(), language));
+}
+
+void HelpBox::showTopic(int topic, Language language) {
+    const texts::HelpTopic& help = texts::helpTopic(topic, language);
+    show();
+    raise();
+    m_nomPodskazki = topic;
+    retranslate(language);
+    m_memo->clear();
+    m_title->setText(qText(help.title));
+    QStringList lines;
+    for (std::string_view line : help.lines) {
+        lines << qText(line);
+    }
+    m_memo->setPlainText(lines.join('\n'));
+    QTextCursor caret(m_memo->document());
+    caret.movePosition(QTextCursor::Start);
+    m_memo->setTextCursor(caret);
+    m_memo->ensureCursorVisible();
+}
+
+void setHelpImagesVisible(QWidget* window, bool visible) {
+    for (std::string_view name : texts::helpImageNames()) {
+        for (QWidget* image : ownWidgets(window, name)) {
+            image->setVisible(visible);
+        }
+    }
+}
+
+void connectHelpImages(QWidget* window, HelpBox* box, std::function<Language()> language) {
+    connectImages(window, box, std::move(language), texts::helpTopicForImage);
+}
+
+void connectPanelHelpImages(QWidget* panel, HelpBox* box, std::function<Language()> language) {
+    connectImages(panel, box, std::move(language), texts::helpTopicForPanelImage);
+}
+
+void switchTips(QAction* item, HelpBox* box, std::initializer_list<QWidget*> windows, Language language) {
+    const bool switchOn = texts::tipsCaptionSaysOff(item->text().toStdString());
+    if (switchOn) {
+        box->showTopic(0, language);
+    } else {
+        box->hide();
+    }
+    for (QWidget* window : windows) {
+        setHelpImagesVisible(window, switchOn);
+    }
+    item->setText(qText(switchOn ? texts::tipsOnCaption() : texts::tipsOffCaption(), language));
+}
+
+void retranslateTipsItem(QAction* item, Language language) {
+    item->setText(qText(texts::tipsCaptionAtStart(), language));
+}
+
+ClickableLabel* createInformationPanel(QWidget* parent) {
+    auto* panel = new ClickableLabel("Panel14", parent);
+    panel->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    QObject::connect(panel, &ClickableLabel::clicked, panel,
+                     [panel] { showProgramInformation(panel->window()); });
+    return panel;
+}
+
+void showProgramInformation(QWidget* parent) {
+    MessageBox::information(parent, qText(texts::programInformationMessage(programWebSite)));
+}
+
+void openUserGuide(Language language) {
+    Shell::open(localFileAddress(qText(texts::userGuideFile(language))));
+}
+
+void openFiltersGuide() {
+    Shell::open(localFileAddress(qText(texts::filtersGuideFile), qText(texts::filtersGuideAnchor)));
+}
+
+void openProgramWebSite() {
+    Shell::open(qText(programWebSite));
+}
+
+} // namespace quorvex::ui

@@ -1,0 +1,88 @@
+#include "ui/notebook_window.h"
+
+#include "app/program_state.h"
+#include "stats/code_page.h"
+#include "texts/help_texts.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace quorvex::ui {
+namespace {
+
+// The notebook text keeps every line followed by CR LF, the way a focus file stores it; the memo has
+// the lines between line breaks. Only the last line's break is dropped for display, so empty lines at
+// the end survive a round trip.
+QString memoText(const std::string& tekstBloknota) {
+    QString text = QString::fromStdString(tekstBloknota);
+    if (text.endsWith("\r\n")) {
+        text.chop(2);
+    }
+    return text.replace("\r\n", "\n");
+}
+
+std::string notebookText(const QString& memo) {
+    if (memo.isEmpty()) {
+        return {};
+    }
+    QString text = memo;
+    text.replace("\n", "\r\n");
+    text += "\r\n";
+    // The focus file stores the text in the 8-bit code page: what cannot be stored there is held as
+    // the "?" the file will get.
+    return codepage::cp1251ToUtf8(codepage::utf8ToCp1251(text.toStdString()));
+}
+
+} // namespace
+
+NotebookWindow::NotebookWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("TForm3");
+    setWindowTitle(QString::fromStdString(texts::notebookCaption()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName("Memo1");
+    layout->addWidget(m_memo);
+    resize(420, 320);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, &NotebookWindow::memoEdited);
+}
+
+void NotebookWindow::setState(ProgramState* state) {
+    m_state = state;
+    loadFromState();
+}
+
+void NotebookWindow::loadFromState() {
+    m_loading = true;
+    m_memo->setPlainText(m_state != nullptr ? memoText(m_state->focus.tekstBloknota) : QString());
+    m_loading = false;
+}
+
+void NotebookWindow::clear() {
+    m_memo->clear();
+    if (m_state != nullptr) {
+        m_state->focus.tekstBloknota.clear();
+    }
+}
+
+void NotebookWindow::popUp() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void NotebookWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_state != nullptr) {
+        setWindowTitle(QString::fromStdString(texts::notebookCaptionForLottery(m_state->nameLotery)));
+    }
+}
+
+void NotebookWindow::memoEdited() {
+    if (m_loading || m_state == nullptr) {
+        return;
+    }
+    m_state->focus.tekstBloknota = notebookText(m_memo->toPlainText());
+}
+
+} // namespace quorvex::ui

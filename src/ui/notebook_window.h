@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace quorvex {
+struct ProgramState;
+}
+
+namespace quorvex::ui {
+
+// The notebook `TForm3`: one memo that holds the notebook text of the focus file in use
+// (`tekstBloknota`). Every edit the user makes goes straight into the state, so a focus file saved at
+// any moment carries the text as it stands.
+class NotebookWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NotebookWindow(QWidget* parent = nullptr);
+
+    // The state whose notebook text the memo shows and edits; the memo gets that text at once.
+    void setState(ProgramState* state);
+    // The memo shows `tekstBloknota` again (a reload once the main window has been shown).
+    void loadFromState();
+    // Empties the memo and the notebook text (a lottery switch).
+    void clear();
+    // The click on `StaticText138`: shown and in front.
+    void popUp();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void memoEdited();
+
+    ProgramState* m_state = nullptr;
+    QPlainTextEdit* m_memo = nullptr; // Memo1
+    bool m_loading = false;
+};
+
+} // namespace quorvex::ui

@@ -1,0 +1,559 @@
+#include "ui/pages/luck_page.h"
+
+#include "texts/filter_texts.h"
+#include "texts/luck_texts.h"
+#include "ui/clickable_label.h"
+#include "ui/filter_chart_view.h"
+#include "ui/icons.h"
+#include "ui/message_box.h"
+#include "ui/up_down.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+namespace quorvex::ui {
+namespace {
+
+using namespace std::chrono;
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+QColor qColour(const Rgb& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The spinners allow impossible days (31 April); the calendar functions tell those apart.
+year_month_day dateOf(const UpDown* dayUpDown, const UpDown* monthUpDown, const UpDown* yearUpDown) {
+    return year{yearUpDown->position()} / month{static_cast<unsigned>(monthUpDown->position())} /
+           day{static_cast<unsigned>(dayUpDown->position())};
+}
+
+LocalMoment localNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const local_days midnight{year{date.year()} / month{static_cast<unsigned>(date.month())} /
+                              day{static_cast<unsigned>(date.day())}};
+    return midnight + milliseconds{now.time().msecsSinceStartOfDay()};
+}
+
+int seriesNumber(std::string_view seriesName) {
+    return std::stoi(std::string(seriesName.substr(std::string_view("Series").size())));
+}
+
+QLabel* namedLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* namedButton(const char* name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    return button;
+}
+
+void setBackground(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// The colours of the curves' check boxes: the labels say which line on the chart is which.
+struct CurveLabelColour {
+    std::string_view checkBox;
+    QColor colour;
+};
+const std::array<CurveLabelColour, 6> curveLabelColours{{
+    {"CheckBox276", QColor(255, 0, 0)},
+    {"CheckBox277", QColor(0, 0, 255)},
+    {"CheckBox278", QColor(0, 128, 0)},
+    {"CheckBox279", QColor(128, 0, 0)},
+    {"CheckBox280", QColor(128, 128, 128)},
+    {"CheckBox281", QColor(0, 0, 0)},
+}};
+
+// The check boxes of the calendar's indicators (1)..(4), in block order.
+constexpr std::array<const char*, 4> indicatorBoxNames{"CheckBox346", "CheckBox348", "CheckBox347",
+                                                       "CheckBox349"};
+
+// ---- The numerology calendar `Image196` ----
+
+constexpr int calendarWidth = 210;
+constexpr int calendarHeight = 146;
+constexpr int cellWidth = 34;
+constexpr int cellHeight = 23;
+constexpr int lastColumn = 5;
+constexpr std::array<QPoint, 4> blockOffsets{{{6, 7}, {21, 6}, {7, 18}, {23, 18}}};
+constexpr int blockWidth = 15;
+constexpr int blockHeight = 11;
+// Tops of the day numbers of rows 1..5; the sixth row holds only day 31, written on its own.
+constexpr std::array<int, 5> numberTops{10, 31, 55, 79, 101};
+constexpr QPoint day31Position(12, 123);
+constexpr std::array<int, 5> gridRowsY{28, 51, 74, 97, 120};
+constexpr std::array<int, 5> gridColumnsX{38, 72, 106, 140, 174};
+const QColor calendarBorder(230, 230, 230);
+const QColor silver(192, 192, 192);
+
+QPixmap calendarPixmap(const NumerologyMonth& month, const std::array<bool, 4>& shown) {
+    QPixmap image(calendarWidth, calendarHeight);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), calendarBorder);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, calendarWidth - 1, calendarHeight - 1);
+    painter.fillRect(3, 3, calendarWidth - 6, calendarHeight - 6, Qt::white);
+    painter.drawRect(5, 5, calendarWidth - 11, calendarHeight - 11);
+
+    for (const NumerologyDay& day : month.days) {
+        const std::array<Rgb, 4> colours = blockColours(day);
+        const QPoint cell(day.column * cellWidth, day.row * cellHeight);
+        for (std::size_t block = 0; block < blockOffsets.size(); ++block) {
+            const bool narrow = day.column == lastColumn && (block == 1 || block == 3);
+            const QRect area(cell + blockOffsets[block],
+                             QSize(narrow ? blockWidth - 2 : blockWidth, blockHeight));
+            painter.fillRect(area, shown[block] ? qColour(colours[block]) : QColor(Qt::white));
+        }
+    }
+
+    // 8 points on the screens the calendar was drawn for (96 dots per inch), whatever this screen reports.
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const NumerologyDay& day : month.days) {
+        QPoint topLeft;
+        if (day.row < static_cast<int>(numberTops.size())) {
+            topLeft = QPoint(day.column * cellWidth + (day.day <= 10 ? 17 : 12), numberTops[day.row]);
+        } else {
+            topLeft = day31Position;
+        }
+        painter.drawText(QRect(topLeft, QSize(cellWidth, cellHeight)), Qt::AlignLeft | Qt::AlignTop,
+                         QString::number(day.day));
+    }
+
+    painter.setPen(QPen(silver, 2));
+    for (const int y : gridRowsY) {
+        painter.drawLine(8, y, 202, y);
+    }
+    for (const int x : gridColumnsX) {
+        painter.drawLine(x, 8, x, 135);
+    }
+    return image;
+}
+
+// ---- `PopupMenu3` ----
+
+void showOverlayItem(FilterChartView* chart, const ProgramState& state, const OverlayMenuItem& item) {
+    chart->setSeriesPoints(4, {});
+    const Result<OverlaySeries> overlay = overlaySeries(item, state.draws, state.shortDateFormat);
+    if (!overlay) {
+        MessageBox::information(chart, QString::fromStdString(overlay.error().describe(state.yazyk)));
+        return;
+    }
+    std::vector<ChartPoint> points;
+    points.reserve(overlay.value().values.size());
+    for (std::size_t index = 0; index < overlay.value().values.size(); ++index) {
+        points.push_back(
+            {static_cast<double>(index + 1), static_cast<double>(overlay.value().values[index])});
+    }
+    chart->setSeriesPoints(4, points);
+    if (overlay.value().title) {
+        chart->setChartTitle(QString::fromStdString(overlay.value().title->in(state.yazyk)));
+    }
+}
+
+} // namespace
+
+LuckPage::LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent)
+    : QWidget(parent), m_state(state), m_chart(chart), m_clock(localNow) {
+    setObjectName("TabSheet15");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 4);
+    outer->setSpacing(6);
+
+    auto* header = new QHBoxLayout;
+    auto* todayLabel = namedLabel("Label22", this);
+    QFont bold = todayLabel->font();
+    bold.setBold(true);
+    todayLabel->setFont(bold);
+    todayLabel->setStyleSheet("color: #000080;");
+    header->addWidget(todayLabel);
+    header->addStretch();
+    auto* help = new ClickableLabel("Image197", this);
+    help->setPixmap(helpImage(this));
+    header->addWidget(help);
+    outer->addLayout(header);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildBirthAndBiorhythms());
+    left->addWidget(buildCompatibility());
+    left->addStretch();
+    body->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildNumerology());
+    right->addStretch();
+    body->addLayout(right);
+    outer->addLayout(body, 1);
+
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        connect(box, &QCheckBox::clicked, this, [this, name = box->objectName()] {
+            if (m_curveBoxes.contains(name)) {
+                drawBiorhythms();
+            } else {
+                paintCalendar(true);
+            }
+        });
+    }
+    connect(findChild<QPushButton*>("BitBtn284"), &QPushButton::clicked, this, &LuckPage::drawBiorhythms);
+    connect(findChild<QPushButton*>("BitBtn304"), &QPushButton::clicked, this, &LuckPage::showCompatibility);
+    connect(findChild<QPushButton*>("BitBtn302"), &QPushButton::clicked, this,
+            [this] { paintCalendar(true); });
+    retranslate();
+}
+
+UpDown* LuckPage::dateSpinner(const char* name, const char* displayName, int minimum, int maximum,
+                              int position, QWidget* parent, QHBoxLayout* row) {
+    auto* display = namedLabel(displayName, parent);
+    display->setFrameShape(QFrame::Panel);
+    display->setFrameShadow(QFrame::Sunken);
+    display->setAlignment(Qt::AlignCenter);
+    display->setFixedHeight(22);
+    auto* upDown = new UpDown(name, display, parent);
+    upDown->setRange(minimum, maximum);
+    upDown->setPosition(position);
+    row->addWidget(display);
+    row->addWidget(upDown);
+    return upDown;
+}
+
+QWidget* LuckPage::buildBirthAndBiorhythms() {
+    auto* box = new QGroupBox(this);
+    box->setObjectName("GroupBoxBiorhythms");
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(namedLabel("StaticTextBirthDate", box));
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(2);
+    m_birthDay = dateSpinner("UpDown134", "StaticText176", 1, 31, 1, box, dateRow);
+    dateRow->addSpacing(8);
+    m_birthMonth = dateSpinner("UpDown135", "StaticText267", 1, 12, 8, box, dateRow);
+    dateRow->addSpacing(8);
+    m_birthYear = dateSpinner("UpDown136", "StaticText268", 1940, 2020, 1947, box, dateRow);
+    dateRow->addStretch();
+    layout->addLayout(dateRow);
+    box->findChild<QLabel*>("StaticText176")->setFixedWidth(30);
+    box->findChild<QLabel*>("StaticText267")->setFixedWidth(80);
+    box->findChild<QLabel*>("StaticText268")->setFixedWidth(44);
+
+    auto* livedRow = new QHBoxLayout;
+    livedRow->addWidget(namedLabel("StaticTextDaysLived", box));
+    auto* lived = namedLabel("StaticText273", box);
+    QFont bold = lived->font();
+    bold.setBold(true);
+    lived->setFont(bold);
+    lived->setStyleSheet("color: #800000;");
+    livedRow->addWidget(lived);
+    livedRow->addStretch();
+    layout->addLayout(livedRow);
+
+    auto* curves = new QGridLayout;
+    curves->setVerticalSpacing(2);
+    int index = 0;
+    for (const BiorhythmKind& kind : biorhythmKinds()) {
+        auto* checkBox = new QCheckBox(box);
+        checkBox->setObjectName(qText(kind.checkBox));
+        checkBox->setChecked(kind.checkedAtStart);
+        for (const CurveLabelColour& look : curveLabelColours) {
+            if (look.checkBox == kind.checkBox) {
+                checkBox->setStyleSheet(QString("color: %1;").arg(look.colour.name()));
+            }
+        }
+        m_curveBoxes[checkBox->objectName()] = checkBox;
+        // As wide as its caption, so that only a click on the caption or the box toggles it.
+        curves->addWidget(checkBox, index % 3, index / 3, Qt::AlignLeft);
+        ++index;
+    }
+    layout->addLayout(curves);
+    auto* draw = namedButton("BitBtn284", box);
+    layout->addWidget(draw, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget* LuckPage::buildCompatibility() {
+    auto* box = new QGroupBox(this);
+    box->setObjectName("GroupBoxCompatibility");
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(namedLabel("StaticTextFirstDrawDate", box));
+    auto* dateRow = new QHBoxLayout;
+    dateRow->setSpacing(2);
+    m_firstDrawDay = dateSpinner("UpDown141", "StaticText281", 1, 31, 10, box, dateRow);
+    dateRow->addSpacing(8);
+    m_firstDrawMonth = dateSpinner("UpDown142", "StaticText282", 1, 12, 10, box, dateRow);
+    dateRow->addSpacing(8);
+    m_firstDrawYear = dateSpinner("UpDown143", "StaticText283", 1940, 2020, 2011, box, dateRow);
+    dateRow->addStretch();
+    layout->addLayout(dateRow);
+    box->findChild<QLabel*>("StaticText281")->setFixedWidth(30);
+    box->findChild<QLabel*>("StaticText282")->setFixedWidth(80);
+    box->findChild<QLabel*>("StaticText283")->setFixedWidth(44);
+    for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
+        connect(monthUpDown, &UpDown::clicked, this, [this, monthUpDown] { showMonthName(monthUpDown); });
+    }
+
+    auto* gradeRow = new QHBoxLayout;
+    gradeRow->addWidget(namedButton("BitBtn304", box));
+    m_compatibility = namedLabel("Label46", box);
+    QFont big = m_compatibility->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    m_compatibility->setFont(big);
+    m_compatibility->setAlignment(Qt::AlignCenter);
+    m_compatibility->setMinimumWidth(56);
+    m_compatibility->setFrameShape(QFrame::Panel);
+    m_compatibility->setFrameShadow(QFrame::Sunken);
+    gradeRow->addWidget(m_compatibility);
+    gradeRow->addStretch();
+    layout->addLayout(gradeRow);
+    return box;
+}
+
+QWidget* LuckPage::buildNumerology() {
+    auto* box = new QGroupBox(this);
+    box->setObjectName("GroupBoxNumerology");
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto* monthName = namedLabel("Label37", box);
+    QFont bold = monthName->font();
+    bold.setBold(true);
+    monthName->setFont(bold);
+    monthName->setStyleSheet("color: #800000;");
+    layout->addWidget(monthName, 0, Qt::AlignHCenter);
+
+    m_calendar = namedLabel("Image196", box);
+    m_calendar->setFixedSize(calendarWidth, calendarHeight);
+    layout->addWidget(m_calendar, 0, Qt::AlignHCenter);
+
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(4);
+    legend->addStretch();
+    for (int grade = 4; grade >= 1; --grade) {
+        const GradeLook& look = gradeLook(grade);
+        auto* label = namedLabel(qPrintable(QString("LegendGrade%1").arg(grade)), box);
+        label->setText(qText(look.legend));
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(36);
+        setBackground(label, qColour(look.colour));
+        legend->addWidget(label);
+    }
+    legend->addStretch();
+    layout->addLayout(legend);
+
+    for (std::size_t index = 0; index < indicatorBoxNames.size(); ++index) {
+        auto* checkBox = new QCheckBox(box);
+        checkBox->setObjectName(indicatorBoxNames[index]);
+        // All four indicators from the start: the button paints the whole calendar at the first click.
+        checkBox->setChecked(true);
+        m_indicatorBoxes[index] = checkBox;
+    }
+    // (1), (3), (2), (4) on the form: the boxes are listed by their names.
+    for (const char* name : {"CheckBox346", "CheckBox347", "CheckBox348", "CheckBox349"}) {
+        layout->addWidget(box->findChild<QCheckBox*>(name));
+    }
+    layout->addWidget(namedButton("BitBtn302", box), 0, Qt::AlignLeft);
+    return box;
+}
+
+QString LuckPage::text(const LocalizedText& localized) const {
+    return QString::fromStdString(localized.in(m_state.yazyk));
+}
+
+void LuckPage::retranslate() {
+    for (const texts::LuckControlText& entry : texts::luckPageCaptions()) {
+        QWidget* control = findChild<QWidget*>(qText(entry.control));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(text(entry.text));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(text(entry.text));
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            group->setTitle(text(entry.text));
+        }
+    }
+    for (const texts::LuckControlText& entry : texts::luckPageHints()) {
+        if (QWidget* control = findChild<QWidget*>(qText(entry.control))) {
+            control->setToolTip(text(entry.text));
+        }
+    }
+    for (int grade = 1; grade <= 4; ++grade) {
+        findChild<QLabel*>(QString("LegendGrade%1").arg(grade))->setToolTip(text(gradeLook(grade).hint));
+    }
+    // A month display showing a name gets the name in the new language.
+    for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
+        auto* display = findChild<QLabel*>(monthUpDown == m_birthMonth ? "StaticText267" : "StaticText282");
+        bool number = false;
+        display->text().toInt(&number);
+        if (!number) {
+            showMonthName(monthUpDown);
+        }
+    }
+}
+
+void LuckPage::setClock(Clock clock) {
+    m_clock = std::move(clock);
+}
+
+year_month_day LuckPage::birthDate() const {
+    return dateOf(m_birthDay, m_birthMonth, m_birthYear);
+}
+
+year_month_day LuckPage::firstDrawDate() const {
+    return dateOf(m_firstDrawDay, m_firstDrawMonth, m_firstDrawYear);
+}
+
+year_month_day LuckPage::today() const {
+    return year_month_day{floor<days>(m_clock())};
+}
+
+void LuckPage::showMonthName(UpDown* upDown) {
+    auto* display = findChild<QLabel*>(upDown == m_birthMonth ? "StaticText267" : "StaticText282");
+    if (const auto name = func_DecodeMonth_Int_ToStr(upDown->position(), m_state.yazyk)) {
+        display->setText(qText(*name));
+    }
+}
+
+void LuckPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window coming back from the task bar is no new visit of the page.
+    if (!event->spontaneous()) {
+        tabSheetShow();
+    }
+}
+
+void LuckPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
+    for (const BiorhythmKind& kind : biorhythmKinds()) {
+        if (auto* series = m_chart->findChild<QLineSeries*>(qText(kind.series))) {
+            series->clearPointsConfiguration();
+        }
+    }
+}
+
+void LuckPage::tabSheetShow() {
+    m_compatibility->setToolTip({});
+    const year_month_day now = today();
+    findChild<QLabel*>("Label22")->setText(text(dateWithMonthName(now, " / ")));
+    const int month = static_cast<int>(static_cast<unsigned>(now.month()));
+    findChild<QLabel*>("Label37")->setText(
+        qText(func_DecodeMonth_Int_ToStr(month, m_state.yazyk).value_or("")));
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    if (const auto* sheet = texts::findTabSheetText("TabSheet15")) {
+        m_chart->setChartTitle(text(sheet->chartTitle));
+    }
+    m_chart->procTextTitleChart(text(luckChartFoot(now, m_state.shortDateFormat)));
+    paintCalendar(false);
+}
+
+void LuckPage::drawBiorhythms() {
+    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    const LocalMoment now = m_clock();
+    findChild<QLabel*>("Label22")->setText(text(dateWithMonthName(year_month_day{floor<days>(now)}, "/")));
+    const Result<Biorhythms> result = biorhythms(birthDate(), now);
+    if (!result) {
+        MessageBox::information(this, QString::fromStdString(result.error().describe(m_state.yazyk)));
+        return;
+    }
+    findChild<QLabel*>("StaticText273")->setText(QString::number(result.value().daysLived));
+    // The 50 days of the curves stay whole on the chart even when fewer draws are stored.
+    m_chart->procReloadChartToNTirazzey(std::max(m_state.kolTirazzey(), 49));
+    for (const BiorhythmCurve& curve : result.value().curves) {
+        auto* series = m_chart->findChild<QLineSeries*>(qText(curve.kind->series));
+        series->clearPointsConfiguration();
+        if (!m_curveBoxes.at(qText(curve.kind->checkBox))->isChecked()) {
+            continue;
+        }
+        m_chart->setSeriesPoints(seriesNumber(curve.kind->series), curve.points);
+        for (std::size_t index = 0; index < curve.points.size(); ++index) {
+            if (curve.kind->markerOnlyAtX != 0 && curve.points[index].x == curve.kind->markerOnlyAtX) {
+                series->setPointConfiguration(static_cast<int>(index),
+                                              {{QXYSeries::PointConfiguration::Visibility, true},
+                                               {QXYSeries::PointConfiguration::Size, 6.0}});
+            }
+        }
+    }
+}
+
+void LuckPage::showCompatibility() {
+    const GradeLook& look =
+        gradeLook(lotteryCompatibility(m_firstDrawDay->position(), m_birthDay->position()));
+    m_compatibility->setText(qText(look.text));
+    setBackground(m_compatibility, qColour(look.colour));
+    m_compatibility->setToolTip(text(look.hint));
+}
+
+void LuckPage::paintCalendar(bool reportProblems) {
+    const NumerologyMonth month = numerologyCalendar(birthDate(), firstDrawDate(), today());
+    std::array<bool, 4> shown{};
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        shown[index] = m_indicatorBoxes[index]->isChecked();
+    }
+    m_calendar->setPixmap(calendarPixmap(month, shown));
+    if (reportProblems && shown[3] && month.drawDayError) {
+        MessageBox::information(this, QString::fromStdString(month.drawDayError->describe(m_state.yazyk)));
+    }
+}
+
+void installChartMenu(FilterChartView* chart, ProgramState& state) {
+    auto* menu = new QMenu(chart);
+    menu->setObjectName("PopupMenu3");
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const OverlayMenuItem& item : overlayMenuItems()) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(qText(item.name));
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, chart,
+                         [chart, &state, &item] { showOverlayItem(chart, state, item); });
+    }
+    const auto captions = [menu, &state] {
+        for (const OverlayMenuItem& item : overlayMenuItems()) {
+            if (auto* action = menu->findChild<QAction*>(qText(item.name))) {
+                action->setText(QString::fromStdString(item.caption.in(state.yazyk)));
+            }
+        }
+    };
+    captions();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, captions);
+    chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(chart, &QWidget::customContextMenuRequested, menu,
+                     [chart, menu](const QPoint& position) { menu->popup(chart->mapToGlobal(position)); });
+}
+
+} // namespace quorvex::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/program_state.h"
+#include "filters/sky.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+
+namespace quorvex::ui {
+
+class FilterChartView;
+class UpDown;
+
+// The luck page `TabSheet15`: biorhythm curves on the main chart, the compatibility of the user with the
+// lottery (`Label46`) and the numerology calendar of the current month (`Image196`). Every value comes
+// from filters/sky.h; the page only reads its spinners and paints. The birth-date spinners `UpDown134`..
+// `UpDown136` and the first-draw spinners `UpDown141`..`UpDown143` are read and written by name by the
+// window (row 28 of the focus file).
+class LuckPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // The moment the page takes as "now"; the biorhythms start from it, the calendar shows its month.
+    using Clock = std::function<LocalMoment()>;
+
+    LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent = nullptr);
+
+    // The captions and hints in the current language (at every reload).
+    void retranslate();
+    // Tests fix "now"; by default the page reads the local wall clock.
+    void setClock(Clock clock);
+
+protected:
+    // `TabSheet15Show`: today's date and month, the chart cleared and titled, the calendar painted.
+    void showEvent(QShowEvent* event) override;
+    // The chart gets back the draw-table range of its bottom axis.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildBirthAndBiorhythms();
+    QWidget* buildCompatibility();
+    QWidget* buildNumerology();
+    UpDown* dateSpinner(const char* name, const char* displayName, int minimum, int maximum, int position,
+                        QWidget* parent, QHBoxLayout* row);
+
+    void tabSheetShow();
+    void drawBiorhythms();    // BitBtn284, CheckBox276..CheckBox281
+    void showCompatibility(); // BitBtn304
+    // proc_drawWhitePaintBlock; a user's click reports an impossible date, the page's own show does not.
+    void paintCalendar(bool reportProblems);
+    void showMonthName(UpDown* upDown);
+
+    std::chrono::year_month_day birthDate() const;
+    std::chrono::year_month_day firstDrawDate() const;
+    std::chrono::year_month_day today() const;
+    QString text(const LocalizedText& localized) const;
+
+    ProgramState& m_state;
+    FilterChartView* m_chart;
+    Clock m_clock;
+    UpDown* m_birthDay = nullptr;       // UpDown134
+    UpDown* m_birthMonth = nullptr;     // UpDown135
+    UpDown* m_birthYear = nullptr;      // UpDown136
+    UpDown* m_firstDrawDay = nullptr;   // UpDown141
+    UpDown* m_firstDrawMonth = nullptr; // UpDown142
+    UpDown* m_firstDrawYear = nullptr;  // UpDown143
+    std::map<QString, QCheckBox*> m_curveBoxes;
+    std::array<QCheckBox*, 4> m_indicatorBoxes{}; // indicators (1)..(4)
+    QLabel* m_compatibility = nullptr;            // Label46
+    QLabel* m_calendar = nullptr;                 // Image196
+};
+
+// `PopupMenu3`: the chart's right-click menu that lays the lunar day or the sun-day number of every stored
+// draw over whatever the chart shows (`Series4`). The menu is a child of the chart; its captions follow the
+// language of `state` each time it opens.
+void installChartMenu(FilterChartView* chart, ProgramState& state);
+
+} // namespace quorvex::ui

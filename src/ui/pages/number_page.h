@@ -1,0 +1,85 @@
+#pragma once
+
+#include "texts/localized_text.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace quorvex {
+struct ProgramState;
+} // namespace quorvex
+
+namespace quorvex::ui {
+
+class AdditionalPanel;
+class ClickableLabel;
+class FilterChartView;
+
+// The number page `TabSheet11`: one caption and one check box per number of the lottery. A checked box
+// means the number is played; the page keeps the chosen-numbers table of the state, shows how many
+// numbers and combinations the choice gives (`StaticText6`, `StaticText8` of the main window), charts
+// how often the chosen numbers were drawn and, for a clicked caption, when that number was drawn, and
+// keeps the additional numbers panel `TForm7` in step. Opening the page shows the panel, leaving it
+// hides the panel.
+class NumberPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `window` holds `StaticText4`, `StaticText6`, `StaticText8` and `CheckBox241`.
+    NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel, QWidget* window,
+               QWidget* parent = nullptr);
+
+    // Part of the reload: every box checked as its number's row says, coloured yellow when chosen and
+    // red when not. Nothing is refused and no message is shown; once the window has been shown the
+    // counts and the panel follow the new choice.
+    void applyChosenNumbers();
+    // Part of the reload: numbers 29..maxChislo shown, the ones above hidden.
+    void applyVisibility();
+    // formPokazana: from now on every change of the choice updates the counts, the chart and the panel,
+    // and unchecking stops at 6 chosen numbers.
+    void setWindowShown(bool shown);
+    void retranslate();
+
+public slots:
+    void SpeedButton1Click();              // "+": every number chosen
+    void proc_igrayutVseVibrannieChisla(); // BitBtn26 "показать": the hits of the chosen numbers
+
+signals:
+    // The remaining combinations of the last forecast no longer match the choice.
+    void remainingCombinationsCleared();
+
+protected:
+    void showEvent(QShowEvent* event) override; // TabSheet11Show
+    void hideEvent(QHideEvent* event) override; // TabSheet11Hide and TabSheet11Exit
+
+private:
+    static constexpr int numberCount = 49;
+
+    void CheckBox246Click(int number, bool checked);
+    void StaticText191Click(int number);
+    // The counts, the chart and the panel after the choice changed.
+    void choiceChanged();
+    void colourBox(QCheckBox* box, bool chosen);
+    void setMainWindowText(const char* name, const QString& text) const;
+    void drawWeekdayPoints(const std::vector<int>& values) const;
+    QString text(const LocalizedText& localized) const;
+
+    ProgramState& m_state;
+    FilterChartView* m_chart;
+    AdditionalPanel* m_panel;
+    QWidget* m_window;
+    bool m_windowShown = false;
+    std::array<ClickableLabel*, numberCount> m_captions{}; // StaticText191.. for numbers 1..49
+    std::array<QCheckBox*, numberCount> m_boxes{};         // CheckBox246.. for numbers 1..49
+    QPushButton* m_chooseAll = nullptr;                    // SpeedButton1
+    QPushButton* m_showHits = nullptr;                     // BitBtn26
+    QLabel* m_helpImage = nullptr;                         // Image22
+};
+
+} // namespace quorvex::ui
