@@ -4,13 +4,19 @@
 
 #include "filters/filter_table.h"
 #include "filters/registry.h"
+#include "forecast/forecast_engine.h"
+#include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
+#include "ui/filter_chart_view.h"
+#include "ui/forecast_results_panel.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/sound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +27,8 @@
 
 namespace {
 
-std::filesystem::path makeProgramFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / "quorvex-window-bench";
+std::filesystem::path makeProgramFolder(const char* name = "quorvex-window-bench") {
+    const auto folder = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
@@ -43,6 +49,45 @@ void enableEveryFilter(const std::filesystem::path& folder) {
         setup.value().arr_Filtry.cell(filter.number, quorvex::column::enabled) = "True";
     }
     (void)quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format);
+}
+
+// Every filter off except the start-up ones, the numbers 10..23 chosen and "primes <= 2": about 1 300
+// combinations are listed.
+quorvex::ForecastInput listingInput(const quorvex::ProgramState& state) {
+    quorvex::ForecastInput input = state.forecastInput(false);
+    for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
+        input.settings.cell(filter.number, quorvex::column::enabled) = "False";
+    }
+    for (int row : {1, 2, 3, 6, 11, 21}) {
+        input.settings.cell(row, quorvex::column::enabled) = "True";
+    }
+    input.settings.cell(11, quorvex::column::condition) = "<=";
+    input.settings.cell(11, quorvex::column::base) = "2";
+    for (int number = 1; number <= 49; ++number) {
+        input.chosen[number] = number >= 10 && number <= 23;
+    }
+    return input;
+}
+
+// The longest time the event loop went without turning while a forecast of 6 of 49 ran in the window.
+double longestFreezeDuringForecast(quorvex::ui::MainWindow& window) {
+    QElapsedTimer sinceLastTick;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, static_cast<double>(sinceLastTick.nsecsElapsed()) / 1e6);
+        sinceLastTick.restart();
+    });
+    auto* start = window.findChild<QPushButton*>("BitBtn17");
+    sinceLastTick.start();
+    ticker.start();
+    start->click();
+    while (!start->isEnabled()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ticker.stop();
+    return longest;
 }
 
 double median(std::vector<double> values) {
@@ -80,11 +125,47 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         presses.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
+    quorvex::ui::Sound::setEnabled(false);
+    quorvex::ui::ForecastResultsPanel::setPausesEnabled(false);
+    // The start-up setup with every number playing: the first pass walks all 13 983 816 combinations.
+    const auto plainFolder = makeProgramFolder("quorvex-window-bench-plain");
+    double freezeMs = 0;
+    {
+        quorvex::ui::MainWindow plain(QString::fromStdString(plainFolder.string()));
+        plain.show();
+        QApplication::processEvents();
+        freezeMs = longestFreezeDuringForecast(plain);
+    }
+    std::filesystem::remove_all(plainFolder);
+
+    auto input = std::make_shared<const quorvex::ForecastInput>(listingInput(window.state()));
+    auto result = quorvex::runForecast(*input);
+    auto* panel = window.findChild<quorvex::ui::ForecastResultsPanel*>("ResultsPanel");
+    std::vector<double> fills;
+    std::int64_t listed = 0;
+    if (result && panel != nullptr) {
+        auto shared = std::make_shared<const quorvex::ForecastResult>(std::move(result.value()));
+        listed = shared->afterPass2.value_or(0);
+        for (int run = 0; run < 5; ++run) {
+            clock.restart();
+            panel->showListing(input, shared, 0);
+            QApplication::processEvents();
+            fills.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+
     std::printf("lottery 6_49, %d draws, %s filters enabled\n", window.state().kolTirazzey(),
                 std::to_string(quorvex::enabledFilterCount(window.state().focus.arr_Filtry)).c_str());
     std::printf("start to first paint: %.1f ms\n", startMs);
     std::printf("reload (median of 7): %.1f ms\n", median(reloads));
     std::printf("filter button with chart (median of 21): %.2f ms\n", median(presses));
+    std::printf("longest pause of the event loop during a forecast of 6 of 49 (start-up setup, all numbers): "
+                "%.1f ms\n",
+                freezeMs);
+    if (!fills.empty()) {
+        std::printf("result panel filled with %lld combinations (median of 5): %.1f ms\n",
+                    static_cast<long long>(listed), median(fills));
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }
