@@ -77,7 +77,8 @@ std::chrono::year_month_day toYearMonthDay(const QDate& date) {
            std::chrono::day{static_cast<unsigned>(date.day())};
 }
 
-constexpr int leftColumnWidth = 646;
+constexpr int leftColumnWidth = 626;
+constexpr int forecastBoxWidth = 322;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
 
@@ -416,6 +417,8 @@ QWidget* MainWindow::buildForecastRunBox() {
 QWidget* MainWindow::buildForecastBox() {
     m_forecastBox = new QGroupBox(this);
     m_forecastBox->setObjectName("GroupBox1");
+    // The draw grid beside it keeps the rest of the row, in both languages.
+    m_forecastBox->setFixedWidth(forecastBoxWidth);
     auto* layout = new QVBoxLayout(m_forecastBox);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);

@@ -344,7 +344,8 @@ QWidget* LuckPage::buildNumerology() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBoxNumerology");
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(1);
     auto* monthName = namedLabel("Label37", box);
     QFont bold = monthName->font();
     bold.setBold(true);
@@ -370,7 +371,6 @@ QWidget* LuckPage::buildNumerology() {
         legend->addWidget(label);
     }
     legend->addStretch();
-    layout->addLayout(legend);
 
     for (std::size_t index = 0; index < indicatorBoxNames.size(); ++index) {
         auto* checkBox = new QCheckBox(box);
@@ -379,11 +379,18 @@ QWidget* LuckPage::buildNumerology() {
         checkBox->setChecked(true);
         m_indicatorBoxes[index] = checkBox;
     }
-    // (1), (3), (2), (4) on the form: the boxes are listed by their names.
+    // (1), (3), (2), (4) on the form: the boxes are listed by their names, in a smaller font so the
+    // calendar and its four switches fit the page.
+    QFont small = box->font();
+    small.setPointSizeF(small.pointSizeF() - 1.5);
     for (const char* name : {"CheckBox346", "CheckBox347", "CheckBox348", "CheckBox349"}) {
-        layout->addWidget(box->findChild<QCheckBox*>(name));
+        auto* checkBox = box->findChild<QCheckBox*>(name);
+        checkBox->setFont(small);
+        layout->addWidget(checkBox);
     }
-    layout->addWidget(namedButton("BitBtn302", box), 0, Qt::AlignLeft);
+    // The button shares its row with the legend of the four grades.
+    legend->insertWidget(0, namedButton("BitBtn302", box));
+    layout->addLayout(legend);
     return box;
 }
 
