@@ -1,4 +1,5 @@
 #include "ui/about_window.h"
+#include "ui/widget_helpers.h"
 
 #include "setups/html_reports.h"
 #include "texts/help_texts.h"
@@ -14,10 +15,6 @@
 
 namespace quorvex::ui {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // Three drawn lottery balls: the program ships no picture files.
 QPixmap ballsPicture() {

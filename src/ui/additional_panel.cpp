@@ -1,4 +1,5 @@
 #include "ui/additional_panel.h"
+#include "ui/widget_helpers.h"
 
 #include "app/files.h"
 #include "app/program_state.h"
@@ -105,18 +106,6 @@ constexpr int numberColumnWidth = 30;
 constexpr int gridRowHeight = 18;
 constexpr int panelHeight = 400;
 constexpr int helpTopic = 3;
-
-QLabel* namedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent) {
-    auto* label = new ClickableLabel(name, parent);
-    label->setPixmap(image);
-    return label;
-}
 
 QPlainTextEdit* numbersMemo(const char* name, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);

@@ -1,4 +1,5 @@
 #include "ui/draw_table_panel.h"
+#include "ui/widget_helpers.h"
 
 #include "app/files.h"
 #include "app/program_state.h"
@@ -57,19 +58,9 @@ const QColor forecastText(128, 128, 128);
 const QString linkLook =
     "QLabel { color: #000080; text-decoration: underline; } QLabel:disabled { color: gray; }";
 
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 ClickableLabel* linkLabel(const char* name, QWidget* parent) {
     auto* label = new ClickableLabel(name, parent);
     label->setStyleSheet(linkLook);
-    return label;
-}
-
-ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent) {
-    auto* label = new ClickableLabel(name, parent);
-    label->setPixmap(image);
     return label;
 }
 

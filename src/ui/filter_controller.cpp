@@ -1,4 +1,5 @@
 #include "ui/filter_controller.h"
+#include "ui/widget_helpers.h"
 
 #include "filters/frequency_tool.h"
 #include "filters/overlay.h"
@@ -22,10 +23,6 @@
 
 namespace quorvex::ui {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // The condition menus: item name and the condition it stands for.
 struct ConditionItem {

@@ -1,4 +1,5 @@
 #include "ui/forecast_results_panel.h"
+#include "ui/widget_helpers.h"
 
 #include "app/files.h"
 #include "app/program_state.h"
@@ -43,10 +44,6 @@ bool& pausesEnabled() {
     return enabled;
 }
 
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Three bars: the numbers counted over the grid.
 QPixmap distributionImage() {
     QPixmap image(16, 16);
@@ -70,12 +67,6 @@ QPixmap clearImage() {
     painter.drawLine(3, 3, 13, 13);
     painter.drawLine(13, 3, 3, 13);
     return image;
-}
-
-ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent) {
-    auto* label = new ClickableLabel(name, parent);
-    label->setPixmap(image);
-    return label;
 }
 
 } // namespace

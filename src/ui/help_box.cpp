@@ -1,4 +1,5 @@
 #include "ui/help_box.h"
+#include "ui/widget_helpers.h"
 
 #include "setups/html_reports.h"
 #include "texts/help_texts.h"
@@ -28,11 +29,7 @@
 namespace quorvex::ui {
 namespace {
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QString qText(const LocalizedText& text, Language language) {
+QString textIn(const LocalizedText& text, Language language) {
     return QString::fromStdString(text.in(language));
 }
 
@@ -136,8 +133,8 @@ HelpBox::HelpBox(QWidget* parent) : QGroupBox(parent) {
 }
 
 void HelpBox::retranslate(Language language) {
-    setTitle(qText(texts::helpBoxCaption(), language));
-    m_close->setText(qText(texts::helpBoxCloseCaption(), language));
+    setTitle(textIn(texts::helpBoxCaption(), language));
+    m_close->setText(textIn(texts::helpBoxCloseCaption(), language));
 }
 
 void HelpBox::showTopic(int topic, Language language) {
@@ -185,11 +182,11 @@ void switchTips(QAction* item, HelpBox* box, std::initializer_list<QWidget*> win
     for (QWidget* window : windows) {
         setHelpImagesVisible(window, switchOn);
     }
-    item->setText(qText(switchOn ? texts::tipsOnCaption() : texts::tipsOffCaption(), language));
+    item->setText(textIn(switchOn ? texts::tipsOnCaption() : texts::tipsOffCaption(), language));
 }
 
 void retranslateTipsItem(QAction* item, Language language) {
-    item->setText(qText(texts::tipsCaptionAtStart(), language));
+    item->setText(textIn(texts::tipsCaptionAtStart(), language));
 }
 
 ClickableLabel* createInformationPanel(QWidget* parent) {

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/widget_helpers.h"
 
 #include "app/lottery_kinds.h"
 #include "filters/catalogue/catalogue.h"
@@ -55,22 +56,6 @@
 
 namespace quorvex::ui {
 namespace {
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QLabel* namedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* namedButton(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
-}
 
 std::chrono::year_month_day toYearMonthDay(const QDate& date) {
     return std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /

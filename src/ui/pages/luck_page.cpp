@@ -1,4 +1,5 @@
 #include "ui/pages/luck_page.h"
+#include "ui/widget_helpers.h"
 
 #include "texts/filter_texts.h"
 #include "texts/luck_texts.h"
@@ -32,10 +33,6 @@ namespace {
 
 using namespace std::chrono;
 
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 QColor qColour(const Rgb& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
@@ -56,18 +53,6 @@ LocalMoment localNow() {
 
 int seriesNumber(std::string_view seriesName) {
     return std::stoi(std::string(seriesName.substr(std::string_view("Series").size())));
-}
-
-QLabel* namedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* namedButton(const char* name, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
 }
 
 void setBackground(QLabel* label, const QColor& colour) {

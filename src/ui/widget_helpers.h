@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QWidget;
+
+namespace quorvex::ui {
+
+class ClickableLabel;
+
+// The small pieces every window is built from: core texts as QString and controls made with their names.
+QString qText(std::string_view text);
+QLabel* namedLabel(const char* name, QWidget* parent);
+QPushButton* namedButton(const char* name, QWidget* parent);
+ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent);
+
+} // namespace quorvex::ui
