@@ -233,24 +233,42 @@ UpDown* LuckPage::dateSpinner(const char* name, const char* displayName, int min
     return upDown;
 }
 
+std::array<UpDown*, 3> LuckPage::dateSpinners(const std::array<const char*, 3>& names,
+                                              const std::array<const char*, 3>& displays,
+                                              const std::array<int, 3>& positions, QWidget* parent,
+                                              QVBoxLayout* layout) {
+    // Day, month and year, each display as wide as its longest text.
+    constexpr std::array<int, 3> minimums{1, 1, 1940};
+    constexpr std::array<int, 3> maximums{31, 12, 2020};
+    constexpr std::array<int, 3> widths{30, 80, 44};
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    std::array<UpDown*, 3> spinners{};
+    for (std::size_t part = 0; part < spinners.size(); ++part) {
+        if (part > 0) {
+            row->addSpacing(8);
+        }
+        spinners[part] = dateSpinner(names[part], displays[part], minimums[part], maximums[part],
+                                     positions[part], parent, row);
+        parent->findChild<QLabel*>(displays[part])->setFixedWidth(widths[part]);
+    }
+    row->addStretch();
+    layout->addLayout(row);
+    return spinners;
+}
+
 QWidget* LuckPage::buildBirthAndBiorhythms() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBoxBiorhythms");
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(namedLabel("StaticTextBirthDate", box));
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(2);
-    m_birthDay = dateSpinner("UpDown134", "StaticText176", 1, 31, 1, box, dateRow);
-    dateRow->addSpacing(8);
-    m_birthMonth = dateSpinner("UpDown135", "StaticText267", 1, 12, 8, box, dateRow);
-    dateRow->addSpacing(8);
-    m_birthYear = dateSpinner("UpDown136", "StaticText268", 1940, 2020, 1947, box, dateRow);
-    dateRow->addStretch();
-    layout->addLayout(dateRow);
-    box->findChild<QLabel*>("StaticText176")->setFixedWidth(30);
-    box->findChild<QLabel*>("StaticText267")->setFixedWidth(80);
-    box->findChild<QLabel*>("StaticText268")->setFixedWidth(44);
+    const auto birth =
+        dateSpinners({"UpDown134", "UpDown135", "UpDown136"},
+                     {"StaticText176", "StaticText267", "StaticText268"}, {1, 8, 1947}, box, layout);
+    m_birthDay = birth[0];
+    m_birthMonth = birth[1];
+    m_birthYear = birth[2];
 
     auto* livedRow = new QHBoxLayout;
     livedRow->addWidget(namedLabel("StaticTextDaysLived", box));
@@ -292,18 +310,12 @@ QWidget* LuckPage::buildCompatibility() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addWidget(namedLabel("StaticTextFirstDrawDate", box));
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(2);
-    m_firstDrawDay = dateSpinner("UpDown141", "StaticText281", 1, 31, 10, box, dateRow);
-    dateRow->addSpacing(8);
-    m_firstDrawMonth = dateSpinner("UpDown142", "StaticText282", 1, 12, 10, box, dateRow);
-    dateRow->addSpacing(8);
-    m_firstDrawYear = dateSpinner("UpDown143", "StaticText283", 1940, 2020, 2011, box, dateRow);
-    dateRow->addStretch();
-    layout->addLayout(dateRow);
-    box->findChild<QLabel*>("StaticText281")->setFixedWidth(30);
-    box->findChild<QLabel*>("StaticText282")->setFixedWidth(80);
-    box->findChild<QLabel*>("StaticText283")->setFixedWidth(44);
+    const auto firstDraw =
+        dateSpinners({"UpDown141", "UpDown142", "UpDown143"},
+                     {"StaticText281", "StaticText282", "StaticText283"}, {10, 10, 2011}, box, layout);
+    m_firstDrawDay = firstDraw[0];
+    m_firstDrawMonth = firstDraw[1];
+    m_firstDrawYear = firstDraw[2];
     for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
         connect(monthUpDown, &UpDown::clicked, this, [this, monthUpDown] { showMonthName(monthUpDown); });
     }

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace quorvex::ui {
@@ -46,6 +47,11 @@ protected:
 private:
     QWidget* buildBirthAndBiorhythms();
     QWidget* buildCompatibility();
+    // The day, month and year spinners of a date in one row of `layout`.
+    std::array<UpDown*, 3> dateSpinners(const std::array<const char*, 3>& names,
+                                        const std::array<const char*, 3>& displays,
+                                        const std::array<int, 3>& positions, QWidget* parent,
+                                        QVBoxLayout* layout);
     QWidget* buildNumerology();
     UpDown* dateSpinner(const char* name, const char* displayName, int minimum, int maximum, int position,
                         QWidget* parent, QHBoxLayout* row);
