@@ -104,6 +104,9 @@ private slots:
         QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
                  QString(" Forecast for %1 ").arg(QString::fromStdString(state.dataPrognoza)));
         QCOMPARE(fixture.find<QAction>("N6452")->isChecked(), true);
+        // Once on screen the counts of the chosen numbers are shown: all 45 play.
+        QCOMPARE(fixture.labelText("StaticText6"), QString("45"));
+        QCOMPARE(fixture.labelText("StaticText8"), QString("8145060"));
         QVERIFY(MessageBox::takeRecorded().isEmpty());
     }
 

@@ -128,8 +128,13 @@ void NumberPage::retranslate() {
 }
 
 void NumberPage::setWindowShown(bool shown) {
+    const bool firstShow = shown && !m_windowShown;
     m_windowShown = shown;
     m_panel->setWindowShown(shown);
+    if (firstShow) {
+        // The reload before the first show set the boxes without counts: the counts and the panel follow now.
+        applyChosenNumbers();
+    }
 }
 
 void NumberPage::colourBox(QCheckBox* box, bool chosen) {
