@@ -575,8 +575,7 @@ void MainWindow::reload() {
 }
 
 void MainWindow::screenAdaptation() {
-    m_drawTable->fill();
-    m_drawTable->setForecastRow(m_state.nomStrokiPrognoza);
+    // The grid's columns and headings already follow the lottery: the reload before this filled it.
     m_pages->setTabVisible(m_pages->indexOf(findChild<QWidget*>("TabSheet9")), m_state.kolChisel == 6);
     m_filters->applyLotteryShape();
     focusForecastRow();

@@ -1,9 +1,9 @@
 #include "app/program_state.h"
 #include "stats/draw_file.h"
-#include "test_support.h"
 #include "ui/draw_table_panel.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"
+#include "ui/ui_test_support.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,10 +28,7 @@ namespace {
 // table is read back and the grid refilled, as the main window's reload does.
 struct Fixture {
     explicit Fixture(const char* datIni) {
-        quorvex::testing::copyShippedProgramFolder(folder, datIni);
-        if (!quorvex::openProgramFolder(state, folder.path()).empty()) {
-            qFatal("the shipped data folder does not open");
-        }
+        quorvex::testing::openShippedProgramState(folder, datIni, state);
         QObject::connect(&panel, &DrawTablePanel::drawTableWritten, [this] {
             (void)quorvex::reloadDraws(state);
             panel.fill();

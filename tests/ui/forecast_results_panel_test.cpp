@@ -2,11 +2,11 @@
 #include "filters/registry.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
-#include "test_support.h"
 #include "ui/filter_chart_view.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"
+#include "ui/ui_test_support.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,8 +42,7 @@ constexpr int forecastRow = 30;
 // hand. No filter looks at the draws, so the same result serves any target.
 struct Forecast {
     Forecast() {
-        quorvex::testing::copyShippedProgramFolder(folder, "5361");
-        quorvex::openProgramFolder(state, folder.path());
+        quorvex::testing::openShippedProgramState(folder, "5361", state);
         input = state.forecastInput(false);
         for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
             input.settings.cell(filter.number, quorvex::column::enabled) = "False";

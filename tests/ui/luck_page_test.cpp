@@ -1,9 +1,9 @@
 #include "app/program_state.h"
 #include "filters/sky.h"
-#include "test_support.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"
 #include "ui/pages/luck_page.h"
+#include "ui/ui_test_support.h"
 #include "ui/up_down.h"
 
 #include <QAction>
@@ -32,10 +32,7 @@ const quorvex::LocalMoment leapFebruaryNow = local_days{leapFebruaryDay} + hours
 // The shipped 6 of 45 folder (English), the chart and the luck page on them, with "now" fixed.
 struct Fixture {
     Fixture() {
-        quorvex::testing::copyShippedProgramFolder(folder, "6452");
-        if (!quorvex::openProgramFolder(state, folder.path()).empty()) {
-            qFatal("the shipped data folder does not open");
-        }
+        quorvex::testing::openShippedProgramState(folder, "6452", state);
         page.setClock([] { return leapFebruaryNow; });
         chart.resize(600, 400);
         page.resize(660, 520);

@@ -3,12 +3,12 @@
 #include "filters/filter_table.h"
 #include "forecast/chosen_numbers.h"
 #include "stats/code_page.h"
-#include "test_support.h"
 #include "ui/additional_panel.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"
 #include "ui/pages/number_page.h"
 #include "ui/shell.h"
+#include "ui/ui_test_support.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,10 +42,7 @@ namespace {
 // from the shipped data. The window counts as shown, as it is once the program is on screen.
 struct Fixture {
     explicit Fixture(const char* datIni) {
-        quorvex::testing::copyShippedProgramFolder(folder, datIni);
-        if (!quorvex::openProgramFolder(state, folder.path()).empty()) {
-            qFatal("the shipped data folder does not open");
-        }
+        quorvex::testing::openShippedProgramState(folder, datIni, state);
         auto* layout = new QHBoxLayout(&window);
         chart = new FilterChartView(&window);
         for (const char* name : {"StaticText4", "StaticText6", "StaticText8"}) {
