@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
-    libcli11-dev nlohmann-json3-dev
+    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+    libcli11-dev nlohmann-json3-dev libcsv-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
