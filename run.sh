@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Quorvex Lotto on a working data folder.
 #   ./run.sh [DIR]              the desktop program in DIR (default ./workdir)
-#   ./run.sh [DIR] cli ARGS...  the command-line tool in DIR instead
+#   ./run.sh [DIR] cli ARGS...  the command-line tool on DIR instead; file names in ARGS are taken
+#                               from the directory you call it from
 # DIR is made from data/ the first time; files already there are never overwritten.
+# The build folder is build/ (the one test.sh and `cmake --install build` use); QUORVEX_BUILD_DIR names
+# another. A start with nothing to build costs a few milliseconds: the packages are checked again only when
+# scripts/packages.txt changed, and CMake runs only for a new build folder (later, ninja re-runs it itself
+# when a CMakeLists.txt changes).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/install_packages.sh"
+build="${QUORVEX_BUILD_DIR:-$root/build}"
+[[ "$build" == /* ]] || build="$PWD/$build"
+
+list="$root/scripts/packages.txt"
+stamp="$build/packages-installed.sha256"
+list_hash="$(sha256sum <"$list")"
+if [ ! -f "$stamp" ] || [ "$(<"$stamp")" != "$list_hash" ]; then
+    "$root/scripts/install_packages.sh" "$list" >&2
+    mkdir -p "$build"
+    echo "$list_hash" >"$stamp"
+fi
 
 workdir="$root/workdir"
 if [ $# -gt 0 ] && [ "$1" != "cli" ]; then
@@ -13,20 +28,28 @@ if [ $# -gt 0 ] && [ "$1" != "cli" ]; then
     shift
 fi
 
-cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEX_BUILD_BENCH=OFF >/dev/null
-ninja -C "$root/build-release" quorvex quorvex-cli >/dev/null
+if [ ! -x "$build/src/quorvex" ] || [ ! -x "$build/src/quorvex-cli" ]; then
+    echo "Building Quorvex Lotto in $build (the first build takes a few minutes)..." >&2
+fi
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja >"$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log" >&2; exit 1; }
+fi
+# Progress and compiler messages go to standard error: standard output is the command line's answer.
+(cd "$build" && ninja quorvex quorvex-cli) 2>&1 | sed '/^ninja: no work to do\.$/d' >&2
 
-cli="$root/build-release/src/quorvex-cli"
+cli="$build/src/quorvex-cli"
 mkdir -p "$workdir"
 "$cli" --dir "$workdir" init --from "$root/data" >/dev/null
 
-cd "$workdir"
 if [ $# -gt 0 ] && [ "$1" = "cli" ]; then
     shift
-    exec "$cli" "$@"
+    exec "$cli" --dir "$workdir" "$@"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found. Start it on a desktop, or use the command line: ./run.sh cli info" >&2
     exit 1
 fi
-exec "$root/build-release/src/quorvex"
+# The window works in its data folder: the current directory at start-up.
+cd "$workdir"
+exec "$build/src/quorvex"

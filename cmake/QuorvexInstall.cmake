@@ -1,26 +1,26 @@
-# Install layout: the programs and the launcher in bin, the shipped data (without the draw histories the
-# shipped draw files are built from) in share/quorvex/data, the menu entry and its icon where desktops
-# look for them. The program works in a data folder of the user's, which the launcher makes from
-# share/quorvex/data on first start.
-include(GNUInstallDirs)
-
-set(QUORVEX_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/quorvex/data")
-
+# Install rules (layout in QuorvexLayout.cmake): the programs and the launcher in bin, the shipped data
+# (without the draw histories the shipped draw files are built from) in share/quorvex/data, the menu entry
+# and its icon where desktops look for them. The program works in a data folder of the user's, which the
+# launcher makes from share/quorvex/data on first start.
 install(TARGETS quorvex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${QUORVEX_SHIPPED_DATA}/" DESTINATION ${QUORVEX_INSTALL_DATADIR}
         PATTERN "history" EXCLUDE)
 
 if(TARGET quorvex)
     install(TARGETS quorvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-    # The launcher finds the shipped data relative to its own folder, so the installed tree can be moved.
-    file(RELATIVE_PATH QUORVEX_DATA_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}"
-         "${CMAKE_INSTALL_FULL_DATADIR}/quorvex/data")
-    configure_file("${PROJECT_SOURCE_DIR}/packaging/quorvex-launch.sh"
-                   "${PROJECT_BINARY_DIR}/packaging/quorvex-launch" @ONLY)
-    install(PROGRAMS "${PROJECT_BINARY_DIR}/packaging/quorvex-launch" DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(PROGRAMS "${PROJECT_SOURCE_DIR}/packaging/quorvex-launch.sh" DESTINATION ${CMAKE_INSTALL_BINDIR}
+            RENAME quorvex-launch)
     install(FILES "${PROJECT_SOURCE_DIR}/packaging/quorvex.desktop"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES "${PROJECT_SOURCE_DIR}/packaging/quorvex.svg"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
+
+# `ninja uninstall` removes what the last `cmake --install` of this build folder put down (its
+# install_manifest.txt). The prefix of that install is noted beside it, so the emptied folders are removed
+# up to it but never the prefix itself.
+install(CODE "file(WRITE \"${PROJECT_BINARY_DIR}/install_prefix.txt\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")")
+add_custom_target(uninstall
+    COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+            -DPREFIX_FILE=${PROJECT_BINARY_DIR}/install_prefix.txt -P ${PROJECT_SOURCE_DIR}/cmake/QuorvexUninstall.cmake
+    COMMENT "Removing the installed files" VERBATIM)

@@ -1,17 +1,16 @@
 #!/bin/sh
 # Starts the installed program in the user's data folder. The program reads and writes everything below
-# its current directory, so it gets a folder of its own, made on first start from the shipped data;
-# files already there are never replaced.
+# its current directory, so it gets a folder of its own, made on first start from the data installed
+# beside it (quorvex-cli finds that from its own place); files already there are never replaced.
 set -eu
 
 bin_dir=$(dirname "$(readlink -f "$0")")
-shipped="$bin_dir/@QUORVEX_DATA_FROM_BIN@"
 work="${XDG_DATA_HOME:-$HOME/.local/share}/quorvex"
 
 if [ ! -f "$work/bd/dat.ini" ]; then
     mkdir -p "$work"
-    if ! "$bin_dir/quorvex-cli" --dir "$work" init --from "$shipped" >/dev/null; then
-        echo "quorvex-launch: could not set up the data folder $work from $shipped" >&2
+    if ! "$bin_dir/quorvex-cli" --dir "$work" init >/dev/null; then
+        echo "quorvex-launch: could not set up the data folder $work" >&2
         exit 1
     fi
 fi

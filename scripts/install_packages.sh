@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, only those that are missing.
+# Installs the Debian packages of scripts/packages.txt (or of the list file given), only those missing.
 # Quiet and quick when everything is there.
 set -euo pipefail
+list="${1:-$(dirname "$0")/packages.txt}"
 
-packages=(
-    g++ cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-    libcli11-dev nlohmann-json3-dev libcsv-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-)
+mapfile -t packages < <(sed 's/#.*//' "$list" | tr -s ' \t' '\n' | grep -v '^$')
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
+# One query for all: a package dpkg has never seen is reported on standard error and so counts as missing.
+mapfile -t installed < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null |
+    awk '$2 == "ii" { print $1 }')
+mapfile -t missing < <(printf '%s\n' "${packages[@]}" | grep -vxF -f <(printf '%s\n' "${installed[@]}" "") || true)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -12,6 +12,12 @@ bool isShippedOnlyForBuilding(const std::filesystem::path& relative) {
     return !relative.empty() && *relative.begin() == "history";
 }
 
+std::filesystem::path runningProgramFolder() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : program.parent_path();
+}
+
 } // namespace
 
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
@@ -47,6 +53,21 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
         }
     }
     return report;
+}
+
+std::filesystem::path shippedDataFolder() {
+    // Both places are relative to the program's folder (set by the build), never a path of the machine
+    // that built it.
+    const auto programFolder = runningProgramFolder();
+    const auto installed = (programFolder / QUORVEX_DATA_FROM_INSTALLED_BIN).lexically_normal();
+    const auto buildTree = (programFolder / QUORVEX_DATA_FROM_BUILD_BIN).lexically_normal();
+    std::error_code ec;
+    for (const auto& candidate : {installed, buildTree}) {
+        if (std::filesystem::is_directory(candidate / "bd", ec)) {
+            return candidate;
+        }
+    }
+    return installed;
 }
 
 } // namespace quorvex

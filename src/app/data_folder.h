@@ -20,4 +20,10 @@ struct InstallReport {
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
                                          const std::filesystem::path& target, bool force);
 
+// The shipped data beside the running program, found from its own file so that an installed tree can be
+// moved: share/quorvex/data of the installed layout first, then, for a program started from its build
+// folder, the source tree's data/. When neither holds bd/, the installed place, so that the error names
+// where the data belongs.
+std::filesystem::path shippedDataFolder();
+
 } // namespace quorvex

@@ -41,26 +41,74 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
 }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const auto temporary = temporaryNameBeside(path);
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) {
-        return writeError(path, std::strerror(errno));
+    AtomicFileWriter writer(path);
+    writer.write(bytes);
+    return writer.commit();
+}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path path)
+    : m_path(std::move(path)), m_temporary(temporaryNameBeside(m_path)) {
+    errno = 0;
+    m_file = std::fopen(m_temporary.c_str(), "wb");
+    if (m_file == nullptr) {
+        noteFailure();
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-                         std::fflush(out) == 0 && ::fsync(fileno(out)) == 0;
-    const int savedErrno = errno;
-    const bool closed = std::fclose(out) == 0;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    errno = 0;
+    if (m_failure == 0 && std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+        noteFailure();
+    }
+}
+
+Status AtomicFileWriter::commit() {
+    errno = 0;
+    if (m_failure == 0 && (std::fflush(m_file) != 0 || ::fsync(fileno(m_file)) != 0)) {
+        noteFailure();
+    }
+    if (m_file != nullptr) {
+        errno = 0;
+        if (std::fclose(m_file) != 0) {
+            noteFailure();
+        }
+        m_file = nullptr;
+    }
+    if (m_failure != 0) {
+        discard();
+        return writeError(m_path, std::strerror(m_failure));
+    }
     std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temporary, ec);
-        return writeError(path, std::strerror(written ? errno : savedErrno));
-    }
-    std::filesystem::rename(temporary, path, ec);
+    std::filesystem::rename(m_temporary, m_path, ec);
     if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return writeError(path, ec.message());
+        discard();
+        return writeError(m_path, ec.message());
     }
+    m_temporary.clear();
     return {};
+}
+
+// A failed call that left errno 0 (a short write can) is still a failure: it reads as an I/O error, never
+// as "Success".
+void AtomicFileWriter::noteFailure() {
+    if (m_failure == 0) {
+        m_failure = errno != 0 ? errno : EIO;
+    }
+}
+
+void AtomicFileWriter::discard() {
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    if (!m_temporary.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(m_temporary, ec);
+    }
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {

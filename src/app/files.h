@@ -2,6 +2,7 @@
 
 #include "app/error.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,30 @@ Result<std::string> readFileBytes(const std::filesystem::path& path);
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`, so an interrupted
 // write leaves either the old file or the new one, never a mix.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a file written piece by piece, so a long listing never has to be held whole: the pieces go
+// to a temporary file beside `path`, commit() renames it over `path`. Without a commit the temporary file is
+// removed and `path` stays as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // A failure is kept and reported by commit(); later pieces are dropped.
+    void write(std::string_view bytes);
+    Status commit();
+
+private:
+    void noteFailure();
+    void discard();
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+    std::FILE* m_file = nullptr;
+    int m_failure = 0; // errno of the first step that failed
+};
 
 // Lines as a text-file reader sees them: split at LF, a CR before it dropped, no extra empty line
 // after a final line break.

@@ -80,13 +80,15 @@ Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::str
     return {};
 }
 
-Status reloadFocusSetup(ProgramState& state) {
+Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
     Status status;
     std::error_code ec;
     if (state.fileFokusirovki == state.startupFocusFile() &&
         !std::filesystem::exists(state.fileFokusirovki, ec)) {
         state.focus = defaultFocusSetup();
-        status = writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat);
+        if (missing == MissingFiles::Create) {
+            status = writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat);
+        }
     } else if (auto read = readFocusFile(state.fileFokusirovki, state.shortDateFormat)) {
         state.focus = std::move(read.value());
     } else {

@@ -1,10 +1,41 @@
 #include "cli/cli_app.h"
 
 #include "cli/commands/commands.h"
+#include "texts/cli_texts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace quorvex::cli {
+namespace {
+
+// The first word of the command line that is neither a global option nor its value: the command asked for.
+std::string commandWord(const std::vector<std::string>& args) {
+    static const std::vector<std::string> optionsWithValue{"--dir", "--lottery", "--focus", "--lang"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (std::ranges::find(optionsWithValue, args[i]) != optionsWithValue.end()) {
+            ++i;
+        } else if (!args[i].starts_with("-")) {
+            return args[i];
+        }
+    }
+    return {};
+}
+
+bool isCommand(const CLI::App& app, const std::string& word) {
+    const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
+    return std::ranges::any_of(commands, [&](const CLI::App* command) { return command->check_name(word); });
+}
+
+void addGlobalOptions(CLI::App& app, GlobalOptions& options) {
+    app.add_option("--dir", options.dir, "data folder (default: the current folder)");
+    app.add_option("--lottery", options.lottery, "lottery kind K_N, for example 6_45");
+    app.add_option("--focus", options.focus, "focus file to use instead of bd/1-st.ini");
+    app.add_option("--lang", options.lang, "language of messages")->check(CLI::IsMember({"ru", "en"}));
+    app.set_version_flag("--version", QUORVEX_VERSION);
+}
+
+} // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliContext context(out, err);
@@ -12,11 +43,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.name("quorvex-cli");
     app.require_subcommand(1);
     app.fallthrough();
-    app.add_option("--dir", context.options.dir, "data folder (default: the current folder)");
-    app.add_option("--lottery", context.options.lottery, "lottery kind K_N, for example 6_45");
-    app.add_option("--focus", context.options.focus, "focus file to use instead of bd/1-st.ini");
-    app.add_option("--lang", context.options.lang, "language of messages")
-        ->check(CLI::IsMember({"ru", "en"}));
+    addGlobalOptions(app, context.options);
 
     std::map<CLI::App*, CommandAction> actions;
     const auto add = [&](auto adder) {
@@ -38,12 +65,19 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& error) {
+        if (const std::string word = commandWord(args); !word.empty() && !isCommand(app, word)) {
+            err << context.text(texts::unknownCommand(word)) << "\n";
+            return exitBadArguments;
+        }
         const int status = app.exit(error, out, err);
-        return status == 0 ? 0 : exitBadArguments;
+        return context.finish(status == 0 ? 0 : exitBadArguments);
+    }
+    if (const ArgumentCheck refused = context.checkGlobalOptions()) {
+        return context.refuse(*refused);
     }
     for (auto& [command, action] : actions) {
         if (command->parsed()) {
-            return action();
+            return context.finish(action());
         }
     }
     return exitBadArguments;

@@ -1,56 +1,85 @@
 #include "cli/cli_context.h"
 
+#include "app/dat_ini.h"
 #include "app/lottery_kinds.h"
 #include "filters/filter_table.h"
-#include "texts/messages.h"
+#include "texts/cli_texts.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace quorvex::cli {
+namespace {
 
-Language CliContext::language() const {
-    if (options.lang == "ru") {
-        return Language::Russian;
+std::string knownLotteries() {
+    std::string names;
+    for (const LotteryKind& kind : lotteryKinds) {
+        names += (names.empty() ? "" : ", ") + std::string(kind.nameLotery);
     }
-    if (options.lang == "en") {
-        return Language::English;
+    return names;
+}
+
+std::string withUnixLineBreaks(std::string text) {
+    for (auto found = text.find("\r\n"); found != std::string::npos; found = text.find("\r\n", found)) {
+        text.erase(found, 1);
     }
-    return state.yazyk;
+    return text;
+}
+
+} // namespace
+
+Language CliContext::language() {
+    if (!m_language) {
+        std::error_code ec;
+        const auto datIni = std::filesystem::path(options.dir) / "bd" / "dat.ini";
+        m_language = Language::English;
+        if (options.lang == "ru" || options.lang == "en") {
+            m_language = options.lang == "ru" ? Language::Russian : Language::English;
+        } else if (std::filesystem::is_regular_file(datIni, ec)) {
+            if (auto read = readDatIni(datIni)) {
+                m_language = read.value().yazyk;
+            }
+        }
+    }
+    return *m_language;
+}
+
+ArgumentCheck CliContext::checkGlobalOptions() const {
+    if (!options.lottery.empty() && findLotteryKind(options.lottery) == nullptr) {
+        return ArgumentError{"--lottery", options.lottery, texts::unknownLotteryKind(knownLotteries())};
+    }
+    return std::nullopt;
 }
 
 std::vector<Error> CliContext::open() {
-    std::vector<Error> problems = openProgramFolder(state, options.dir);
-    std::erase_if(problems, [&](const Error& problem) {
-        const bool aboutSetting = problem.file == state.datIniPath().string();
-        if (aboutSetting) {
-            warn(problem);
-        }
-        return aboutSetting;
-    });
-    if (!options.lang.empty()) {
-        state.yazyk = language();
+    state.papkaProgrammy = options.dir;
+    state.fileFokusirovki = state.startupFocusFile();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(state.datIniPath(), ec)) {
+        return {Error{std::filesystem::absolute(options.dir).string(), 0, texts::noDataFolder()}};
     }
-    if (!options.lottery.empty() && options.lottery != state.nameLotery) {
-        const LotteryKind* kind = findLotteryKind(options.lottery);
-        if (kind == nullptr) {
-            return {Error{"", 0, texts::unknownLottery(options.lottery)}};
-        }
-        applyLotteryKind(state, *kind);
-        problems.clear();
-        if (auto made = ensureLotteryFolder(state.papkaProgrammy, state.nameLotery); !made) {
-            problems.push_back(made.error());
-        }
-        if (auto loaded = reloadDraws(state); !loaded) {
-            problems.push_back(loaded.error());
-        }
-    }
-    if (!options.focus.empty()) {
-        std::erase_if(problems,
-                      [&](const Error& problem) { return problem.file == state.fileFokusirovki.string(); });
-        state.fileFokusirovki = std::filesystem::absolute(options.focus);
-        if (auto loaded = reloadFocusSetup(state); !loaded) {
-            problems.push_back(loaded.error());
-        }
+    DatIni setting = defaultDatIni;
+    if (auto read = readDatIni(state.datIniPath())) {
+        setting = read.value();
     } else {
-        applyShortNames(state.focus.arr_Filtry, state.yazyk);
+        warn(read.error());
+    }
+    state.yazyk = language();
+    const LotteryKind* kind = options.lottery.empty() ? findLotteryKind(setting.kolChisel, setting.maxChislo)
+                                                      : findLotteryKind(options.lottery);
+    applyLotteryKind(state, *kind);
+
+    std::vector<Error> problems;
+    if (!options.focus.empty()) {
+        state.fileFokusirovki = std::filesystem::absolute(options.focus);
+    }
+    if (auto loaded = reloadFocusSetup(state, MissingFiles::LeaveAlone); !loaded) {
+        problems.push_back(loaded.error());
+    }
+    if (!std::filesystem::exists(state.drawFile(), ec)) {
+        state.draws = DrawTable{}; // a lottery never used: no draws stored yet
+    } else if (auto loaded = reloadDraws(state); !loaded) {
+        problems.push_back(loaded.error());
     }
     setForecastTarget(state);
     return problems;
@@ -64,13 +93,41 @@ bool CliContext::openForReading() {
     return problems.empty();
 }
 
+void CliContext::print(const nlohmann::json& report) {
+    m_out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
+
+void CliContext::printText(std::string_view text) {
+    m_out << text;
+}
+
+std::string CliContext::text(const LocalizedText& message) {
+    return withUnixLineBreaks(message.in(language()));
+}
+
 int CliContext::fail(const Error& error) {
-    m_err << error.describe(language()) << "\n";
+    warn(error);
     return exitUserError;
 }
 
+int CliContext::refuse(const ArgumentError& error) {
+    m_err << text(texts::badArgument(error.argument, error.value, error.reason)) << "\n";
+    return exitBadArguments;
+}
+
 void CliContext::warn(const Error& error) {
-    m_err << error.describe(language()) << "\n";
+    m_err << withUnixLineBreaks(error.describe(language())) << "\n";
+}
+
+int CliContext::finish(int status) {
+    errno = 0;
+    m_out.flush();
+    if (m_out.fail()) {
+        const int why = errno != 0 ? errno : EIO;
+        m_err << text(texts::standardOutputFailed(std::strerror(why))) << "\n";
+        return status == 0 ? exitUserError : status;
+    }
+    return status;
 }
 
 } // namespace quorvex::cli

@@ -3,8 +3,11 @@
 #include "app/error.h"
 #include "app/program_state.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvex::cli {
@@ -17,6 +20,17 @@ struct GlobalOptions {
     std::string lang;    // ru | en; empty: as dat.ini says
 };
 
+// A refused argument: the option, the value given and why.
+struct ArgumentError {
+    std::string argument;
+    std::string value;
+    LocalizedText reason;
+};
+using ArgumentCheck = std::optional<ArgumentError>;
+
+inline constexpr int exitUserError = 1;
+inline constexpr int exitBadArguments = 2;
+
 // What a command works with: the options, the streams and, once opened, the program state.
 class CliContext {
 public:
@@ -25,25 +39,40 @@ public:
     GlobalOptions options;
     ProgramState state;
 
-    std::ostream& out() { return m_out; }
-    Language language() const;
+    // --lang, else the data folder's setting (read once, nothing created), else English.
+    Language language();
 
-    // Reads dat.ini, the lottery folder and the draw file of the data folder with the overrides of the
-    // options. Problems with dat.ini are warnings (the defaults are used); the rest are returned.
+    // The global options that need no file: an unknown --lottery is refused before anything is read.
+    ArgumentCheck checkGlobalOptions() const;
+
+    // Reads the data folder of --dir with the overrides of the options and creates nothing: a folder
+    // without bd/dat.ini is refused, a lottery without a draw file has no draws, a missing start-up focus
+    // file gives the default setup. Problems with dat.ini are warnings (the defaults are used); the rest
+    // are returned.
     std::vector<Error> open();
     // open(), with every remaining problem printed; false when there was one.
     bool openForReading();
 
-    // Prints the error in the current language and returns the exit status of a user error.
+    // The one way out for results: JSON on one line (text that is not UTF-8 replaced, never thrown on),
+    // or text as it is.
+    void print(const nlohmann::json& report);
+    void printText(std::string_view text);
+    // A message in the current language with "\n" line breaks, for JSON and the console alike.
+    std::string text(const LocalizedText& message);
+
+    // Print the problem in the current language and return the exit status of a user error or of bad
+    // arguments.
     int fail(const Error& error);
+    int refuse(const ArgumentError& error);
     void warn(const Error& error);
 
+    // After the command: standard output flushed; a failed write is reported and turns success into 1.
+    int finish(int status);
+
 private:
+    std::optional<Language> m_language;
     std::ostream& m_out;
     std::ostream& m_err;
 };
-
-inline constexpr int exitUserError = 1;
-inline constexpr int exitBadArguments = 2;
 
 } // namespace quorvex::cli

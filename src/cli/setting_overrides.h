@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cli/cli_context.h"
 #include "filters/filter_table.h"
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quorvex::cli {
@@ -17,10 +19,14 @@ struct SettingOverride {
     std::optional<bool> enabled;
 };
 
-// Nothing when the text is not of that form or names no filter; the check that CLI11 runs.
-std::optional<SettingOverride> parseSettingOverride(const std::string& text);
-std::string describeSettingOverrideProblem(const std::string& text);
+// The text read and checked against its filter: a known filter, a condition of its menu, a base within its
+// spinner's range (a yes/no filter has no spinner and never reads its base: only 0, the value a new setup
+// stores), a band of 0..400 (0 on a yes/no filter) and at most one switch. A refusal names --set and the
+// text.
+std::variant<SettingOverride, ArgumentError> readSettingOverride(const std::string& text);
+ArgumentCheck checkSettingOverrides(const std::vector<std::string>& overrides);
 
+// The overrides, already checked, written into the table's text cells.
 void applySettingOverrides(FilterTable& table, const std::vector<std::string>& overrides);
 
 } // namespace quorvex::cli

@@ -88,7 +88,8 @@ bool meetsCondition(Condition condition, int value, int base, int band) {
     case Condition::LessOrEqual:
         return value <= base;
     case Condition::Equal:
-        return base <= value && value <= base + band;
+        // A stored base may sit near the int limit: the band's top is summed wide.
+        return base <= value && value <= static_cast<long long>(base) + band;
     case Condition::NotEqual:
         return value != base;
     case Condition::GreaterOrEqual:

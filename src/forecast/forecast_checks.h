@@ -9,8 +9,6 @@
 
 namespace quorvex {
 
-inline constexpr int fewestDrawsForForecast = 15;
-
 // Why the forecast button refuses to start: fewer than 15 stored draws, or a forecast date less than 12
 // days after the date of draw row 12. Nothing when it may start.
 std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& dataPrognoza,

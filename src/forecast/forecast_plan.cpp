@@ -173,7 +173,9 @@ private:
             break;
         case Condition::Equal:
             check.lowest = setting.base;
-            check.highest = setting.base + setting.band;
+            // A stored base may sit near the int limit: the top saturates instead of wrapping.
+            check.highest = static_cast<int>(
+                std::clamp<long long>(static_cast<long long>(setting.base) + setting.band, INT_MIN, INT_MAX));
             break;
         case Condition::NotEqual:
             check.excluded = setting.base;

@@ -16,16 +16,6 @@ bool forecastDrawIsStored(const ForecastInput& input) {
     return input.nomStrokiPrognoza >= 1 && input.nomStrokiPrognoza <= input.draws.kolTirazzey;
 }
 
-// Matches per count 0..6 of every listed combination with one draw.
-std::array<std::int64_t, 7> matchTally(std::span<const ListedCombination> listed, int kolChisel,
-                                       const NumberSet& draw) {
-    std::array<std::int64_t, 7> tally{};
-    for (const ListedCombination& combination : listed) {
-        ++tally[matchCount(combination.numbers, kolChisel, draw)];
-    }
-    return tally;
-}
-
 BackTestPoint bestOf(const std::array<std::int64_t, 7>& tally) {
     for (int matches = mostNumbersInDraw; matches >= fewestCountedMatches; --matches) {
         if (tally[matches] > 0) {
@@ -52,21 +42,83 @@ int porogOshibokForWinners(int winners, int kolChisel) {
     return std::max(0, kolChisel - winners);
 }
 
-std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
-                                                  int porogOshibok) {
-    std::vector<ListedCombination> listed;
+namespace {
+
+void forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int porogOshibok,
+                              const ListedCombinationVisitor& visit) {
     const auto& errors = result.errors;
     if (errors.empty()) {
-        return listed;
+        return;
     }
     forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t row, auto numbers) {
         if (static_cast<std::size_t>(row) < errors.size() && errors[row] == porogOshibok) {
             ListedCombination entry{row, {}};
             std::copy(numbers.begin(), numbers.end(), entry.numbers.begin());
-            listed.push_back(entry);
+            visit(entry);
         }
     });
+}
+
+ListingTally tallyOf(const ForecastInput& input, std::span<const ListedCombination> listed) {
+    ListingTally tally(input);
+    for (const ListedCombination& combination : listed) {
+        tally.add(combination);
+    }
+    return tally;
+}
+
+} // namespace
+
+std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
+                                                  int porogOshibok) {
+    std::vector<ListedCombination> listed;
+    forEachListedCombination(input, result, porogOshibok,
+                             [&](const ListedCombination& entry) { listed.push_back(entry); });
     return listed;
+}
+
+ListingTally::ListingTally(const ForecastInput& input)
+    : m_kolChisel(input.kolChisel), m_forecastDraw(forecastDrawNumbers(input)) {
+    for (int draw = 1; draw <= input.draws.kolTirazzey; ++draw) {
+        m_storedDraws.push_back(drawNumberSet(input.draws, draw, input.kolChisel));
+    }
+    m_storedTallies.resize(m_storedDraws.size());
+}
+
+void ListingTally::add(const ListedCombination& combination) {
+    ++m_count;
+    for (std::size_t draw = 0; draw < m_storedDraws.size(); ++draw) {
+        ++m_storedTallies[draw][matchCount(combination.numbers, m_kolChisel, m_storedDraws[draw])];
+    }
+    if (m_forecastDraw) {
+        ++m_forecastTally[matchCount(combination.numbers, m_kolChisel, *m_forecastDraw)];
+    }
+}
+
+std::optional<bool> ListingTally::forecastDrawFound() const {
+    if (!m_forecastDraw) {
+        return std::nullopt;
+    }
+    return m_forecastTally[m_kolChisel] > 0;
+}
+
+std::vector<BackTestPoint> ListingTally::backTest() const {
+    std::vector<BackTestPoint> points;
+    for (const Tally& tally : m_storedTallies) {
+        points.push_back(bestOf(tally));
+    }
+    return points;
+}
+
+std::optional<WinnersCounters> ListingTally::winners(const ForecastResult& result) const {
+    // The test looks at the count without error whichever error count is listed.
+    if (!m_forecastDraw || !result.afterPass2 || *result.afterPass2 >= listLimit) {
+        return std::nullopt;
+    }
+    WinnersCounters counters;
+    std::copy(m_forecastTally.begin() + fewestCountedMatches, m_forecastTally.end(),
+              counters.withMatches.begin() + fewestCountedMatches);
+    return counters;
 }
 
 NumberSet drawNumberSet(const DrawTable& draws, int row, int kolChisel) {
@@ -119,26 +171,12 @@ std::array<bool, 6> markedCells(const Combination& numbers, int kolChisel, const
 }
 
 std::vector<BackTestPoint> backTest(const ForecastInput& input, std::span<const ListedCombination> listed) {
-    std::vector<BackTestPoint> points;
-    for (int draw = 1; draw <= input.draws.kolTirazzey; ++draw) {
-        const NumberSet drawn = drawNumberSet(input.draws, draw, input.kolChisel);
-        points.push_back(bestOf(matchTally(listed, input.kolChisel, drawn)));
-    }
-    return points;
+    return tallyOf(input, listed).backTest();
 }
 
 std::optional<WinnersCounters> winnersCounters(const ForecastInput& input, const ForecastResult& result,
                                                std::span<const ListedCombination> listed) {
-    const std::optional<NumberSet> forecastDraw = forecastDrawNumbers(input);
-    // The test looks at the count without error whichever error count is listed.
-    if (!forecastDraw || !result.afterPass2 || *result.afterPass2 >= listLimit) {
-        return std::nullopt;
-    }
-    WinnersCounters counters;
-    const auto tally = matchTally(listed, input.kolChisel, *forecastDraw);
-    std::copy(tally.begin() + fewestCountedMatches, tally.end(),
-              counters.withMatches.begin() + fewestCountedMatches);
-    return counters;
+    return tallyOf(input, listed).winners(result);
 }
 
 std::string winnersCounterText(const std::optional<WinnersCounters>& counters, int matches) {
@@ -147,20 +185,27 @@ std::string winnersCounterText(const std::optional<WinnersCounters>& counters, i
 
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
                                           int porogOshibok) {
+    std::vector<ListedCombination> combinations;
+    ForecastListing listing = listRemainingCombinations(
+        input, result, porogOshibok, [&](const ListedCombination& entry) { combinations.push_back(entry); });
+    listing.combinations = std::move(combinations);
+    return listing;
+}
+
+ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
+                                          int porogOshibok, const ListedCombinationVisitor& visit) {
+    ListingTally tally(input);
+    forEachListedCombination(input, result, porogOshibok, [&](const ListedCombination& entry) {
+        tally.add(entry);
+        visit(entry);
+    });
     ForecastListing listing;
     listing.porogOshibok = porogOshibok;
-    listing.combinations = listedCombinations(input, result, porogOshibok);
-    const auto listedCount = static_cast<std::int64_t>(listing.combinations.size());
-    listing.inGame = porogOshibok == 0 ? result.afterPass2.value_or(listedCount) : listedCount;
+    listing.inGame = porogOshibok == 0 ? result.afterPass2.value_or(tally.count()) : tally.count();
     listing.forecastDraw = forecastDrawNumbers(input);
-    if (listing.forecastDraw) {
-        listing.forecastDrawFound =
-            std::any_of(listing.combinations.begin(), listing.combinations.end(), [&](const auto& entry) {
-                return matchCount(entry.numbers, input.kolChisel, *listing.forecastDraw) == input.kolChisel;
-            });
-    }
-    listing.backTest = backTest(input, listing.combinations);
-    listing.winners = winnersCounters(input, result, listing.combinations);
+    listing.forecastDrawFound = tally.forecastDrawFound();
+    listing.backTest = tally.backTest();
+    listing.winners = tally.winners(result);
     return listing;
 }
 
@@ -168,13 +213,18 @@ std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& list
     std::vector<std::vector<std::string>> rows;
     rows.emplace_back(kolChisel + 1);
     for (const ListedCombination& entry : listing.combinations) {
-        std::vector<std::string>& row = rows.emplace_back();
-        row.push_back(std::to_string(rows.size() - 1));
-        for (int position = 0; position < kolChisel; ++position) {
-            row.push_back(std::to_string(entry.numbers[position]));
-        }
+        rows.push_back(resultGridRow(static_cast<std::int64_t>(rows.size()), entry, kolChisel));
     }
     return rows;
+}
+
+std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedCombination& entry,
+                                       int kolChisel) {
+    std::vector<std::string> row{std::to_string(runningNumber)};
+    for (int position = 0; position < kolChisel; ++position) {
+        row.push_back(std::to_string(entry.numbers[position]));
+    }
+    return row;
 }
 
 std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,

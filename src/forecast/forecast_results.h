@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,8 +94,40 @@ struct ForecastListing {
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
                                           int porogOshibok);
 
+// The same in one pass that holds no combination: `visit` sees each listed combination in row order and
+// keeps what it wants; the listing returned has everything but `combinations`.
+using ListedCombinationVisitor = std::function<void(const ListedCombination&)>;
+ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
+                                          int porogOshibok, const ListedCombinationVisitor& visit);
+
+// The matches of the listed combinations with every stored draw and with the forecast draw, gathered one
+// combination at a time: the back-test and the winners counters of a listing of any length.
+class ListingTally {
+public:
+    explicit ListingTally(const ForecastInput& input);
+    void add(const ListedCombination& combination);
+
+    std::int64_t count() const { return m_count; }
+    // Whether a combination holds the whole forecast draw; nothing when that draw is not stored.
+    std::optional<bool> forecastDrawFound() const;
+    std::vector<BackTestPoint> backTest() const;
+    std::optional<WinnersCounters> winners(const ForecastResult& result) const;
+
+private:
+    using Tally = std::array<std::int64_t, 7>; // combinations per match count 0..6
+    int m_kolChisel;
+    std::vector<NumberSet> m_storedDraws;
+    std::vector<Tally> m_storedTallies;
+    std::optional<NumberSet> m_forecastDraw;
+    Tally m_forecastTally{};
+    std::int64_t m_count = 0;
+};
+
 // The result grid as text: an empty header row, then per listed combination its running number and numbers.
 std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int kolChisel);
+// One data row of that grid: the running number (from 1), then the numbers.
+std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedCombination& entry,
+                                       int kolChisel);
 
 // How often each number 1..maxChislo occurs in the listed combinations.
 struct DistributionPoint {

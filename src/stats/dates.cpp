@@ -1,6 +1,7 @@
 #include "stats/dates.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace quorvex {
 namespace {
@@ -139,6 +140,28 @@ std::optional<std::chrono::year_month_day> parseIsoDate(std::string_view text) {
 
 std::string formatIsoDate(std::chrono::year_month_day date) {
     return DateFormat("yyyy-MM-dd").format(date);
+}
+
+std::optional<std::chrono::year_month_day> parseHistoryDate(std::string_view text) {
+    for (const char* pattern : {"yyyy-MM-dd", "d.M.yyyy", "d/M/yyyy"}) {
+        if (auto date = DateFormat(pattern).parse(text)) {
+            return date;
+        }
+    }
+    return std::nullopt;
+}
+
+bool readsOnlyMonthFirst(std::string_view text) {
+    return !DateFormat("d/M/yyyy").parse(text) && DateFormat("M/d/yyyy").parse(text);
+}
+
+std::chrono::year_month_day localToday() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {std::chrono::year{local.tm_year + 1900},
+            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpDate,

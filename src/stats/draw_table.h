@@ -8,6 +8,8 @@
 namespace quorvex {
 
 inline constexpr int maxStoredDraws = 50;
+// The forecast needs this many stored draws; tables and imports with fewer are refused.
+inline constexpr int fewestDrawsForForecast = 15;
 inline constexpr int drawColumns = 8;
 
 // One stored draw's numbers sorted ascending; the first `kolChisel` entries are used.

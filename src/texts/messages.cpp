@@ -67,36 +67,6 @@ LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo) {
                 std::to_string(maxChislo)};
 }
 
-LocalizedText csvEmpty() {
-    return {"файл пуст", "the file is empty"};
-}
-LocalizedText csvHeader(std::string_view expected) {
-    return {"первая строка должна быть заголовком " + quoted(expected),
-            "the first line must be the header " + quoted(expected)};
-}
-LocalizedText csvFieldCount(int found, int expected) {
-    return {"полей " + std::to_string(found) + ", нужно " + std::to_string(expected),
-            std::to_string(found) + " fields, " + std::to_string(expected) + " expected"};
-}
-LocalizedText csvBadDate(std::string_view text) {
-    return {"дата " + quoted(text) + " не в виде ГГГГ-ММ-ДД или ДД.ММ.ГГГГ",
-            "the date " + quoted(text) + " is neither YYYY-MM-DD nor DD.MM.YYYY"};
-}
-LocalizedText csvNotANumber(std::string_view text) {
-    return {quoted(text) + " не целое число", quoted(text) + " is not a whole number"};
-}
-LocalizedText csvNumberOutsideLottery(int number, int maxChislo) {
-    return {"число " + std::to_string(number) + " вне 1.." + std::to_string(maxChislo),
-            "the number " + std::to_string(number) + " is outside 1.." + std::to_string(maxChislo)};
-}
-LocalizedText csvRepeatedNumber(int number) {
-    return {"число " + std::to_string(number) + " повторяется",
-            "the number " + std::to_string(number) + " is repeated"};
-}
-LocalizedText csvNoDraws() {
-    return {"в файле нет ни одного тиража", "the file holds no draw"};
-}
-
 LocalizedText importLineFormat(int kolChisel) {
     const std::string tail = kolChisel == 6 ? "-N6" : "";
     return {"строка должна быть НОМЕР-ДАТА-N1-N2-N3-N4-N5" + tail,

@@ -25,15 +25,6 @@ LocalizedText drawNotANumber(int field, std::string_view text);
 LocalizedText drawNumberOver255(int field, std::string_view text);
 LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo);
 
-LocalizedText csvEmpty();
-LocalizedText csvHeader(std::string_view expected);
-LocalizedText csvFieldCount(int found, int expected);
-LocalizedText csvBadDate(std::string_view text);
-LocalizedText csvNotANumber(std::string_view text);
-LocalizedText csvNumberOutsideLottery(int number, int maxChislo);
-LocalizedText csvRepeatedNumber(int number);
-LocalizedText csvNoDraws();
-
 LocalizedText importLineFormat(int kolChisel);
 LocalizedText importLineBadDate(std::string_view text);
 

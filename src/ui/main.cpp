@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvex::texts::applicationTitle));
+    // The menu entry's icon, built in; drawn by Qt's SVG plugin (libqt6svg6).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.svg")));
     // The program folder is the current directory at start-up.
     quorvex::ui::MainWindow window(QDir::currentPath());
     window.show();

@@ -2,6 +2,7 @@
 #include "forecast/combinations.h"
 #include "forecast/forecast_checks.h"
 #include "forecast/forecast_engine.h"
+#include "texts/cli_texts.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,9 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
     command->add_option("--to", *to, "last target row (default: the last stored draw)")
         ->check(CLI::Range(1, 50));
     return [&context, from, to] {
+        if (*to != 0 && *from > *to) {
+            return context.refuse({"--from", std::to_string(*from), texts::rangeReversed(*from, *to)});
+        }
         if (!context.openForReading()) {
             return exitUserError;
         }
@@ -81,11 +85,7 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
                                {"survivors", outcome.value().survivors},
                                {"survived", outcome.value().survived}});
         }
-        context.out() << nlohmann::json{{"targets", targets},
-                                        {"survived", survived},
-                                        {"expected_random", expectedRandom}}
-                             .dump()
-                      << "\n";
+        context.print({{"targets", targets}, {"survived", survived}, {"expected_random", expectedRandom}});
         return 0;
     };
 }

@@ -14,7 +14,7 @@ nlohmann::json drawsJson(const ProgramState& state) {
             numbers.push_back(std::stoi(state.draws.cell(row, column)));
         }
         draws.push_back({{"row", row},
-                         {"first", state.draws.cell(row, 1)},
+                         {"first_field", state.draws.cell(row, 1)},
                          {"date", state.draws.cell(row, 2)},
                          {"numbers", numbers}});
     }
@@ -33,9 +33,9 @@ CommandAction addDrawsCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state;
         if (*format == "csv") {
-            context.out() << drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat);
+            context.printText(drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat));
         } else {
-            context.out() << drawsJson(state).dump() << "\n";
+            context.print(drawsJson(state));
         }
         return 0;
     };

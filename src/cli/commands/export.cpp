@@ -19,7 +19,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
         if (auto written = writeFileAtomically(*file, csv); !written) {
             return context.fail(written.error());
         }
-        context.out() << nlohmann::json{{"file", *file}, {"draws", state.kolTirazzey()}}.dump() << "\n";
+        context.print({{"file", *file}, {"draws_written", state.kolTirazzey()}});
         return 0;
     };
 }

@@ -14,15 +14,15 @@ std::string_view menuName(ConditionMenu menu) {
 
 nlohmann::json registryFacts(const FilterInfo& filter) {
     nlohmann::json facts{
-        {"tabSheet", filter.tabSheet},
+        {"tab_sheet", filter.tabSheet},
         {"menu", menuName(filter.menu)},
         {"kind", filter.kind == FilterKind::FourCondition ? "four-condition" : "two-condition"},
-        {"buttonEquals", filter.buttonEquals == EqualsRule::Band ? "band" : "exact"},
-        {"forecastEquals", filter.forecastEquals == EqualsRule::Band ? "band" : "exact"},
-        {"overlaySkip", filter.overlaySkip},
-        {"sixNumbersOnly", filter.sixNumbersOnly}};
+        {"button_equals", filter.buttonEquals == EqualsRule::Band ? "band" : "exact"},
+        {"forecast_equals", filter.forecastEquals == EqualsRule::Band ? "band" : "exact"},
+        {"overlay_skip", filter.overlaySkip},
+        {"six_numbers_only", filter.sixNumbersOnly}};
     if (!filter.spinner.upDown.empty()) {
-        facts["spinner"] = {{"upDown", filter.spinner.upDown},
+        facts["spinner"] = {{"up_down", filter.spinner.upDown},
                             {"display", filter.spinner.display},
                             {"min", filter.spinner.minimum},
                             {"max", filter.spinner.maximum},
@@ -35,7 +35,9 @@ nlohmann::json registryFacts(const FilterInfo& filter) {
 }
 
 nlohmann::json focusJson(const FocusSetup& setup) {
-    static constexpr const char* columnNames[] = {"n", "st", "v", "b", "u", "bb", "c", "cb", "e"};
+    // The columns by what they hold for a filter; rows 25 and 28 keep other data in them.
+    static constexpr const char* columnNames[] = {"number", "controls",   "base",      "enabled", "condition",
+                                                  "button", "short_name", "check_box", "band"};
     nlohmann::json rows = nlohmann::json::array();
     for (int row = 1; row <= FilterTable::rowCount; ++row) {
         nlohmann::json entry{{"row", row}};
@@ -60,8 +62,7 @@ int writeSetup(CliContext& context, const std::string& file, const FocusSetup& s
     if (auto written = writeFocusFile(file, setup, context.state.shortDateFormat); !written) {
         return context.fail(written.error());
     }
-    context.out() << nlohmann::json{{"file", file}, {"enabled", enabledFilterCount(setup.arr_Filtry)}}.dump()
-                  << "\n";
+    context.print({{"file", file}, {"enabled_filters", enabledFilterCount(setup.arr_Filtry)}});
     return 0;
 }
 
@@ -82,16 +83,18 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
     };
     auto options = std::make_shared<Options>();
     save->add_option("FILE", options->file, "focus file to write")->required();
-    save->add_option("--set", options->overrides, "change a filter: N:COND:BASE[:BAND][:on|off]")
-        ->check([](const std::string& text) { return describeSettingOverrideProblem(text); });
+    save->add_option("--set", options->overrides, "change a filter: N:COND:BASE[:BAND][:on|off]");
     makeDefault->add_option("FILE", options->file, "focus file to write")->required();
     return [&context, show, save, options] {
+        if (const ArgumentCheck refused = checkSettingOverrides(options->overrides)) {
+            return context.refuse(*refused);
+        }
         if (!context.openForReading()) {
             return exitUserError;
         }
         FocusSetup setup = context.state.focus;
         if (show->parsed()) {
-            context.out() << focusJson(setup).dump() << "\n";
+            context.print(focusJson(setup));
             return 0;
         }
         if (save->parsed()) {

@@ -1,21 +1,32 @@
 #include "app/files.h"
 #include "cli/commands/commands.h"
 #include "cli/setting_overrides.h"
+#include "filters/registry.h"
 #include "forecast/forecast_checks.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
+#include "forecast/number_choice.h"
 #include "setups/html_reports.h"
+#include "stats/draw_csv.h"
 #include "stats/forecast_target.h"
+#include "texts/cli_texts.h"
 #include "texts/forecast_texts.h"
+#include "texts/results_texts.h"
 
 #include <charconv>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace quorvex::cli {
 namespace {
+
+// A listing goes to the JSON report up to the window's own list limit, to --csv whole (row by row), and to
+// an --html page only up to this many rows: a longer page is refused before anything is written.
+constexpr std::int64_t reportedCombinations = listLimit;
+constexpr std::int64_t largestHtmlPage = 100'000;
 
 struct ForecastOptions {
     std::string date;
@@ -31,42 +42,68 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// "all" or "n,n,...": the numbers to play; nothing when the text names a number outside the lottery.
-std::optional<std::array<bool, 50>> parseChoice(const std::string& text, int maxChislo) {
+// DD.MM.YYYY exactly: nothing before or after it.
+std::optional<std::chrono::year_month_day> strictDate(const std::string& text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') {
+        return std::nullopt;
+    }
+    return parseSavedDate(text);
+}
+
+// The checks that need no file.
+ArgumentCheck checkOptions(const ForecastOptions& options) {
+    if (!options.date.empty() && !strictDate(options.date)) {
+        return ArgumentError{"--date", options.date, texts::notADate()};
+    }
+    if (options.porog < 0 || options.porog > registeredFilterCount) {
+        return ArgumentError{"--porog", std::to_string(options.porog),
+                             texts::errorCountOutside(registeredFilterCount)};
+    }
+    return checkSettingOverrides(options.overrides);
+}
+
+// "all" or "n,n,...": at least six different numbers of the lottery, as the number page demands.
+std::variant<std::array<bool, 50>, ArgumentError> readChoice(const std::string& text, int maxChislo) {
+    const auto refusal = [&](LocalizedText reason) {
+        return ArgumentError{"--choose", text, std::move(reason)};
+    };
     std::array<bool, 50> chosen{};
     if (text == "all") {
-        for (int number = 1; number <= maxChislo; ++number) {
-            chosen[number] = true;
-        }
+        std::fill(chosen.begin() + 1, chosen.begin() + maxChislo + 1, true);
         return chosen;
     }
     std::istringstream list(text);
+    int count = 0;
     for (std::string item; std::getline(list, item, ',');) {
         int number = 0;
         const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), number);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() || number < 1 ||
-            number > maxChislo) {
-            return std::nullopt;
+        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size()) {
+            return refusal(texts::notANumberList());
+        }
+        if (number < 1 || number > maxChislo) {
+            return refusal(texts::numberOutsideLottery(number, maxChislo));
+        }
+        if (chosen[number]) {
+            return refusal(texts::numberRepeated(number));
         }
         chosen[number] = true;
+        ++count;
+    }
+    if (count < fewestChosenNumbers) {
+        return refusal(number_choice_texts::fewerThanSixChosen());
     }
     return chosen;
 }
 
-nlohmann::json combinationsJson(const std::vector<ListedCombination>& listed, int kolChisel) {
-    nlohmann::json combos = nlohmann::json::array();
-    for (const ListedCombination& combination : listed) {
-        combos.push_back(
-            std::vector<int>(combination.numbers.begin(), combination.numbers.begin() + kolChisel));
-    }
-    return combos;
-}
-
-nlohmann::json errorsHistogram(const ForecastResult& result) {
+std::vector<std::int64_t> errorCounts(const ForecastResult& result) {
     std::vector<std::int64_t> counts(std::numeric_limits<std::uint16_t>::max() + 1, 0);
     for (const std::uint16_t errors : result.errors) {
         ++counts[errors];
     }
+    return counts;
+}
+
+nlohmann::json errorsHistogram(const std::vector<std::int64_t>& counts) {
     nlohmann::json histogram = nlohmann::json::object();
     for (std::size_t errors = 0; errors < counts.size(); ++errors) {
         if (counts[errors] > 0) {
@@ -76,15 +113,22 @@ nlohmann::json errorsHistogram(const ForecastResult& result) {
     return histogram;
 }
 
-std::string combinationsCsv(const std::vector<ListedCombination>& listed, int kolChisel) {
-    std::string csv;
-    for (const ListedCombination& combination : listed) {
-        for (int i = 0; i < kolChisel; ++i) {
-            csv += (i == 0 ? "" : ",") + std::to_string(combination.numbers[i]);
-        }
-        csv += "\n";
+std::string_view outcomeName(ForecastOutcome outcome) {
+    switch (outcome) {
+    case ForecastOutcome::Stopped:
+        return "stopped";
+    case ForecastOutcome::TooManyAfterPass1:
+        return "too_many_after_pass1";
+    case ForecastOutcome::NoneLeft:
+        return "none_left";
+    case ForecastOutcome::Listed:
+        return "listed";
+    case ForecastOutcome::TooManyAfterPass2:
+        return "too_many_after_pass2";
+    case ForecastOutcome::Cancelled:
+        break;
     }
-    return csv;
+    return "cancelled";
 }
 
 std::optional<LocalizedText> outcomeMessage(const ForecastResult& result) {
@@ -100,35 +144,191 @@ std::optional<LocalizedText> outcomeMessage(const ForecastResult& result) {
     }
 }
 
-// Builds the snapshot the options ask for; an Error when the date or the choice is refused.
-Result<ForecastInput> forecastInputFor(CliContext& context, const ForecastOptions& options) {
-    ProgramState& state = context.state;
+// The forecast target and the number choice the options ask for; the settings changed by --set.
+std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(ProgramState& state,
+                                                                   const ForecastOptions& options) {
     applySettingOverrides(state.focus.arr_Filtry, options.overrides);
     if (!options.date.empty()) {
-        const auto date = parseSavedDate(options.date);
         const auto target =
-            date ? forecastTargetForDate(state.draws, *date, state.shortDateFormat) : std::nullopt;
+            forecastTargetForDate(state.draws, *strictDate(options.date), state.shortDateFormat);
         if (!target) {
-            return Error{"", 0, texts::wrongForecastDate()};
+            return Error{"", 0, texts::badArgument("--date", options.date, texts::wrongForecastDate())};
         }
         state.nomStrokiPrognoza = target->nomStrokiPrognoza;
         state.dataPrognoza = target->dataPrognoza;
     }
     ForecastInput input = state.forecastInput(options.withErrors);
     if (!options.choose.empty()) {
-        const auto chosen = parseChoice(options.choose, state.maxChislo);
-        if (!chosen) {
-            return Error{
-                "",
-                0,
-                {"неверный список чисел: " + options.choose, "wrong list of numbers: " + options.choose}};
+        auto chosen = readChoice(options.choose, state.maxChislo);
+        if (auto* refused = std::get_if<ArgumentError>(&chosen)) {
+            return std::move(*refused);
         }
-        input.chosen = *chosen;
+        input.chosen = std::get<std::array<bool, 50>>(chosen);
     }
     if (auto refusal = forecastRefusal(input.draws, input.dataPrognoza, input.dateFormat)) {
-        return Error{"", 0, *refusal};
+        return Error{"", 0,
+                     options.date.empty() ? *refusal : texts::badArgument("--date", options.date, *refusal)};
     }
     return input;
+}
+
+// Where the listed combinations go, filled in one pass over them.
+class ListingOutputs {
+public:
+    ListingOutputs(const ForecastOptions& options, int kolChisel, Language language)
+        : m_kolChisel(kolChisel) {
+        if (!options.csv.empty()) {
+            m_csv = std::make_unique<AtomicFileWriter>(options.csv);
+            m_csv->write(numberColumnsHeader(kolChisel) + "\n");
+        }
+        if (!options.html.empty()) {
+            m_page.push_back(texts::resultGridHeadings(language, kolChisel));
+        }
+        m_htmlWanted = !options.html.empty();
+    }
+
+    void add(const ListedCombination& entry) {
+        ++m_count;
+        const auto numbers = std::span(entry.numbers).first(static_cast<std::size_t>(m_kolChisel));
+        if (m_count <= reportedCombinations) {
+            m_combos.push_back(std::vector<int>(numbers.begin(), numbers.end()));
+        }
+        if (m_csv) {
+            std::string line;
+            for (const std::uint8_t number : numbers) {
+                line += (line.empty() ? "" : ",") + std::to_string(number);
+            }
+            m_csv->write(line + "\n");
+        }
+        if (m_htmlWanted) {
+            m_page.push_back(resultGridRow(m_count, entry, m_kolChisel));
+        }
+    }
+
+    std::int64_t count() const { return m_count; }
+    const nlohmann::json& combos() const { return m_combos; }
+    Status commitCsv() { return m_csv ? m_csv->commit() : Status{}; }
+    const ReportGrid& page() const { return m_page; }
+
+private:
+    int m_kolChisel;
+    std::int64_t m_count = 0;
+    nlohmann::json m_combos = nlohmann::json::array();
+    std::unique_ptr<AtomicFileWriter> m_csv;
+    bool m_htmlWanted = false;
+    ReportGrid m_page;
+};
+
+nlohmann::json backTestJson(const ForecastListing& listing) {
+    nlohmann::json backtest = nlohmann::json::array();
+    for (const BackTestPoint& point : listing.backTest) {
+        backtest.push_back({point.best, point.count});
+    }
+    return backtest;
+}
+
+nlohmann::json winnersJson(const ForecastListing& listing) {
+    if (!listing.winners) {
+        return nullptr;
+    }
+    nlohmann::json winners;
+    for (int matches = 2; matches <= 6; ++matches) {
+        winners[std::to_string(matches)] = listing.winners->withMatches[matches];
+    }
+    return winners;
+}
+
+nlohmann::json orNull(const auto& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json();
+}
+
+nlohmann::json passesJson(const ForecastResult& result, const std::vector<std::int64_t>& counts) {
+    return {{"outcome", outcomeName(result.outcome)},
+            {"after_pass1", orNull(result.afterPass1)},
+            {"stop_filter", orNull(result.stopFilter)},
+            {"stop_page", orNull(result.stopPage)},
+            {"limit_pass1", result.outcome == ForecastOutcome::TooManyAfterPass1},
+            {"after_pass2", orNull(result.afterPass2)},
+            {"in_play", result.afterPass2 ? nlohmann::json(result.numbersInPlay) : nlohmann::json()},
+            {"filters_applied", result.steps.size()},
+            {"errors_histogram", result.errors.empty() ? nlohmann::json() : errorsHistogram(counts)}};
+}
+
+// Lists the combinations with `porog` errors into the report, the CSV and the page; 1 when a file fails.
+int reportListing(CliContext& context, const ForecastOptions& options, const ForecastInput& input,
+                  const ForecastResult& result, nlohmann::json& report) {
+    ListingOutputs outputs(options, input.kolChisel, context.language());
+    const ForecastListing listing = listRemainingCombinations(
+        input, result, options.porog, [&](const ListedCombination& entry) { outputs.add(entry); });
+    report["combos"] = outputs.combos();
+    report["combos_total"] = outputs.count();
+    report["combos_truncated"] = outputs.count() > reportedCombinations;
+    report["backtest"] = backTestJson(listing);
+    report["winners"] = winnersJson(listing);
+    if (auto written = outputs.commitCsv(); !written) {
+        return context.fail(written.error());
+    }
+    if (!options.html.empty()) {
+        const std::string page =
+            remainingCombinationsPage(outputs.page(), input.dataPrognoza, forecastDrawCells(input),
+                                      context.language(), printStampNow(input.dateFormat));
+        if (auto written = writeFileAtomically(options.html, page); !written) {
+            return context.fail(written.error());
+        }
+    }
+    return 0;
+}
+
+int runForecastCommand(CliContext& context, const ForecastOptions& options) {
+    if (const ArgumentCheck refused = checkOptions(options)) {
+        return context.refuse(*refused);
+    }
+    if (!context.openForReading()) {
+        return exitUserError;
+    }
+    auto prepared = forecastInputFor(context.state, options);
+    if (auto* refused = std::get_if<ArgumentError>(&prepared)) {
+        return context.refuse(*refused);
+    }
+    if (auto* problem = std::get_if<Error>(&prepared)) {
+        return context.fail(*problem);
+    }
+    const ForecastInput& input = std::get<ForecastInput>(prepared);
+    const auto started = std::chrono::steady_clock::now();
+    auto run = runForecast(input);
+    if (!run) {
+        return context.fail(run.error());
+    }
+    const ForecastResult& result = run.value();
+    const double forecastMs = millisecondsSince(started);
+    const auto listingStarted = std::chrono::steady_clock::now();
+    const std::vector<std::int64_t> counts = errorCounts(result);
+    const bool listed = result.outcome == ForecastOutcome::Listed;
+    if (listed && !options.html.empty() && counts[options.porog] > largestHtmlPage) {
+        return context.fail(
+            Error{options.html, 0, texts::pageTooLong(counts[options.porog], largestHtmlPage)});
+    }
+    nlohmann::json report = passesJson(result, counts);
+    report["errors_listed"] = options.porog;
+    report["target"] = {{"row", input.nomStrokiPrognoza}, {"date", input.dataPrognoza}};
+    if (listed) {
+        if (const int status = reportListing(context, options, input, result, report); status != 0) {
+            return status;
+        }
+    } else {
+        for (const char* key : {"combos", "combos_total", "combos_truncated", "backtest", "winners"}) {
+            report[key] = nullptr;
+        }
+    }
+    if (const auto message = outcomeMessage(result)) {
+        report["message"] = context.text(*message);
+    }
+    report["timings_ms"] = {{"forecast", forecastMs},
+                            {"pass1", result.firstPassMilliseconds},
+                            {"pass2", result.secondPassMilliseconds},
+                            {"listing", millisecondsSince(listingStarted)}};
+    context.print(report);
+    return 0;
 }
 
 } // namespace
@@ -138,89 +338,13 @@ CommandAction addForecastCommand(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<ForecastOptions>();
     command->add_option("--date", options->date, "forecast date DD.MM.YYYY (default: as the setup says)");
     command->add_flag("--with-errors", options->withErrors, "every combination meets every filter");
-    command->add_option("--choose", options->choose, "all, or the numbers to play: n,n,...");
-    command->add_option("--porog", options->porog, "list the combinations with this many errors")
-        ->check(CLI::NonNegativeNumber);
-    command->add_option("--set", options->overrides, "change a filter: N:COND:BASE[:BAND][:on|off]")
-        ->check([](const std::string& text) { return describeSettingOverrideProblem(text); });
-    command->add_option("--html", options->html, "write itog_table.html of the listed combinations here");
+    command->add_option("--choose", options->choose, "all, or at least 6 numbers to play: n,n,...");
+    command->add_option("--porog", options->porog, "list the combinations with this many errors (0..287)");
+    command->add_option("--set", options->overrides, "change a filter: N:COND:BASE[:BAND][:on|off]");
+    command->add_option("--html", options->html,
+                        "write itog_table.html of the listed combinations here (at most 100 000 rows)");
     command->add_option("--csv", options->csv, "write the listed combinations as CSV here");
-    return [&context, options] {
-        if (!context.openForReading()) {
-            return exitUserError;
-        }
-        auto input = forecastInputFor(context, *options);
-        if (!input) {
-            return context.fail(input.error());
-        }
-        const auto started = std::chrono::steady_clock::now();
-        auto run = runForecast(input.value());
-        if (!run) {
-            return context.fail(run.error());
-        }
-        const ForecastResult& result = run.value();
-        const double forecastMs = millisecondsSince(started);
-        const auto listingStarted = std::chrono::steady_clock::now();
-        const bool listed = result.outcome == ForecastOutcome::Listed;
-        const ForecastListing listing =
-            listed ? listRemainingCombinations(input.value(), result, options->porog) : ForecastListing{};
-        const int k = input.value().kolChisel;
-        nlohmann::json report{
-            {"outcome", static_cast<int>(result.outcome)},
-            {"after_pass1", result.afterPass1 ? nlohmann::json(*result.afterPass1) : nlohmann::json()},
-            {"stop_filter", result.stopFilter ? nlohmann::json(*result.stopFilter) : nlohmann::json()},
-            {"stop_page", result.stopPage ? nlohmann::json(*result.stopPage) : nlohmann::json()},
-            {"limit_pass1", result.outcome == ForecastOutcome::TooManyAfterPass1},
-            {"after_pass2", result.afterPass2 ? nlohmann::json(*result.afterPass2) : nlohmann::json()},
-            {"in_play", result.afterPass2 ? nlohmann::json(result.numbersInPlay) : nlohmann::json()},
-            {"filters_applied", result.steps.size()},
-            {"errors_histogram", result.errors.empty() ? nlohmann::json() : errorsHistogram(result)},
-            {"combos", listed ? combinationsJson(listing.combinations, k) : nlohmann::json()},
-            {"target", {{"row", input.value().nomStrokiPrognoza}, {"date", input.value().dataPrognoza}}}};
-        if (listed) {
-            nlohmann::json backtest = nlohmann::json::array();
-            for (const BackTestPoint& point : listing.backTest) {
-                backtest.push_back({point.best, point.count});
-            }
-            report["backtest"] = backtest;
-            if (listing.winners) {
-                nlohmann::json winners;
-                for (int matches = 2; matches <= 6; ++matches) {
-                    winners[std::to_string(matches)] = listing.winners->withMatches[matches];
-                }
-                report["winners"] = winners;
-            } else {
-                report["winners"] = nullptr;
-            }
-        } else {
-            report["backtest"] = nullptr;
-            report["winners"] = nullptr;
-        }
-        if (const auto message = outcomeMessage(result)) {
-            report["message"] = message->in(context.language());
-        }
-        if (listed && !options->csv.empty()) {
-            if (auto written = writeFileAtomically(options->csv, combinationsCsv(listing.combinations, k));
-                !written) {
-                return context.fail(written.error());
-            }
-        }
-        if (listed && !options->html.empty()) {
-            const auto cells = forecastDrawCells(input.value());
-            const std::string page =
-                remainingCombinationsPage(resultGridRows(listing, k), input.value().dataPrognoza, cells,
-                                          context.language(), printStampNow(input.value().dateFormat));
-            if (auto written = writeFileAtomically(options->html, page); !written) {
-                return context.fail(written.error());
-            }
-        }
-        report["timings_ms"] = {{"forecast", forecastMs},
-                                {"pass1", result.firstPassMilliseconds},
-                                {"pass2", result.secondPassMilliseconds},
-                                {"listing", millisecondsSince(listingStarted)}};
-        context.out() << report.dump() << "\n";
-        return 0;
-    };
+    return [&context, options] { return runForecastCommand(context, *options); };
 }
 
 } // namespace quorvex::cli

@@ -12,15 +12,13 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state;
         const auto focus = state.fileFokusirovki.lexically_relative(state.papkaProgrammy);
-        const nlohmann::json info{
-            {"lottery", state.nameLotery},
-            {"kolChisel", state.kolChisel},
-            {"maxChislo", state.maxChislo},
-            {"yazyk", static_cast<int>(state.yazyk)},
-            {"kolTirazzey", state.kolTirazzey()},
-            {"kolPerestanovokVsego", state.kolPerestanovokVsego},
-            {"focus", (focus.empty() ? state.fileFokusirovki : focus).generic_string()}};
-        context.out() << info.dump() << "\n";
+        context.print({{"lottery", state.nameLotery},
+                       {"numbers_per_draw", state.kolChisel},
+                       {"highest_number", state.maxChislo},
+                       {"language", state.yazyk == Language::Russian ? "ru" : "en"},
+                       {"draws_stored", state.kolTirazzey()},
+                       {"combinations_total", state.kolPerestanovokVsego},
+                       {"focus_file", (focus.empty() ? state.fileFokusirovki : focus).generic_string()}});
         return 0;
     };
 }

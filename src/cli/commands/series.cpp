@@ -2,32 +2,33 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/overlay.h"
 #include "filters/registry.h"
+#include "texts/cli_texts.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
 namespace {
 
-nlohmann::json seriesJson(const FilterResult& result, const ProgramState& state) {
+nlohmann::json seriesJson(const FilterResult& result, CliContext& context) {
+    const ProgramState& state = context.state;
     const FilterTable& settings = state.focus.arr_Filtry;
     const int row = result.filter;
-    nlohmann::json entry{
-        {"filter", row},
-        {"button", settings.cell(row, column::button)},
-        {"name", settings.cell(row, column::shortName)},
-        {"condition", result.condition},
-        {"base", result.base},
-        {"band", result.band},
-        {"enabled", settings.enabled(row)},
-        {"values", result.values},
-        {"hits", result.kolPopadaniy},
-        {"popadaniya", std::string(result.summary.popadaniya.begin(),
-                                   result.summary.popadaniya.begin() + result.values.size())},
-        {"kolPropuskov", result.kolPropuskov},
-        {"label89", result.summary.label89},
-        {"foot", result.foot.in(state.yazyk)}};
+    nlohmann::json entry{{"filter", row},
+                         {"button", settings.cell(row, column::button)},
+                         {"name", settings.cell(row, column::shortName)},
+                         {"condition", result.condition},
+                         {"base", result.base},
+                         {"band", result.band},
+                         {"enabled", settings.enabled(row)},
+                         {"values", result.values},
+                         {"hits", result.kolPopadaniy},
+                         {"hit_row", std::string(result.summary.popadaniya.begin(),
+                                                 result.summary.popadaniya.begin() + result.values.size())},
+                         {"skipped_draws", result.kolPropuskov},
+                         {"draws_let_through", result.summary.label89},
+                         {"foot", context.text(result.foot)}};
     if (result.message) {
-        entry["message"] = result.message->in(state.yazyk);
+        entry["message"] = context.text(*result.message);
     }
     return entry;
 }
@@ -61,6 +62,11 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
         }
     });
     return [&context, options] {
+        for (const int filter : options->filters) {
+            if (findFilter(filter) == nullptr) {
+                return context.refuse({"--filter", std::to_string(filter), texts::noSuchFilter(filter)});
+            }
+        }
         if (!context.openForReading()) {
             return exitUserError;
         }
@@ -72,9 +78,9 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
             if (!result) {
                 return context.fail(result.error());
             }
-            filters.push_back(seriesJson(result.value(), state));
+            filters.push_back(seriesJson(result.value(), context));
         }
-        context.out() << nlohmann::json{{"filters", filters}}.dump() << "\n";
+        context.print({{"filters", filters}});
         return 0;
     };
 }
@@ -96,7 +102,7 @@ CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
         const Overlay overlay =
             overlayEnabledFilters(state.focus.arr_Filtry, hits, state.kolTirazzey(), state.kolChisel);
         const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.kolTirazzey());
-        context.out() << nlohmann::json{{"errors", errors}, {"yellow", overlay.label89}}.dump() << "\n";
+        context.print({{"errors", errors}, {"draws_let_through", overlay.label89}});
         return 0;
     };
 }

@@ -37,7 +37,7 @@ double largestValue(const std::vector<ChartPoint>& points) {
 
 // The band rectangle of `proc_toDraw_Polosa`.
 ChartRectangle bandRectangle(Condition condition, int base, int band, int kolTirazzey, double largest) {
-    const double top = condition == Condition::Equal            ? base + band
+    const double top = condition == Condition::Equal            ? static_cast<double>(base) + band
                        : condition == Condition::GreaterOrEqual ? largest
                        : condition == Condition::LessOrEqual    ? 0
                                                                 : base;
