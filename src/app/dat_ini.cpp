@@ -8,6 +8,12 @@
 #include <cctype>
 
 namespace quorvex {
+namespace {
+
+// The setting is one line of four digits; 64 KB leaves room for any stray lines an editor adds.
+constexpr std::uintmax_t maxDatIniBytes = 64 * 1024;
+
+} // namespace
 
 Result<DatIni> parseDatIni(std::string_view text, const std::string& fileName) {
     const auto lines = splitLines(text);
@@ -39,7 +45,7 @@ Result<DatIni> parseDatIni(std::string_view text, const std::string& fileName) {
 }
 
 Result<DatIni> readDatIni(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, maxDatIniBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -131,6 +131,11 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
     }
     state.yazyk = setting.yazyk;
     applyLotteryKind(state, *findLotteryKind(setting.kolChisel, setting.maxChislo));
+    // Saves killed half way leave their temporary files in the folders the program writes to.
+    for (const auto& folder :
+         {papkaProgrammy / "bd", state.papkaLotery / "bd_statist", state.papkaLotery / "bd_filters"}) {
+        removeLeftoverTemporaries(folder);
+    }
     report(ensureLotteryFolder(papkaProgrammy, state.nameLotery));
     report(reloadFocusSetup(state));
     report(reloadDraws(state));

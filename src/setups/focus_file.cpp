@@ -13,6 +13,9 @@ namespace quorvex {
 namespace {
 
 constexpr int firstNumberLine = 312;
+// 311 filter rows and 49 number rows take tens of KB; the notebook has no limit of its own but is typed by
+// hand. 4 MB leaves it a hundred times room and still refuses a wrong file before it is read whole.
+constexpr std::uintmax_t maxFocusFileBytes = 4 * 1024 * 1024;
 
 // A filter row's base and band must be numbers wherever a filter reads them.
 std::optional<LocalizedText> checkFilterRow(const FilterTable& table, int row) {
@@ -110,7 +113,7 @@ Result<FocusSetup> parseFocusFile(std::string_view bytes, const std::string& fil
 }
 
 Result<FocusSetup> readFocusFile(const std::filesystem::path& path, const DateFormat& format) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, maxFocusFileBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -75,13 +75,14 @@ void combinationRows(Page& page, const ReportGrid& grid, std::span<const std::st
     for (std::size_t row = 0; row < grid.size(); ++row) {
         gridRow(page, rowOpening, cellOpening, grid[row], [&](std::size_t column, const std::string& text) {
             const bool marked = row > 0 && column > 0 && isForecastNumber(forecastDrawNumbers, text);
-            return marked ? wrap(text) : text;
+            const std::string shown = htmlEscaped(text);
+            return marked ? wrap(shown) : shown;
         });
     }
 }
 
 std::string stampLine(const PrintStamp& stamp, std::string_view yearMark) {
-    return concat({stamp.date, yearMark, stamp.time});
+    return concat({htmlEscaped(stamp.date), yearMark, htmlEscaped(stamp.time)});
 }
 
 std::string_view webSiteCaption(Language language) {
@@ -89,6 +90,33 @@ std::string_view webSiteCaption(Language language) {
 }
 
 } // namespace
+
+std::string htmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
 
 PrintStamp printStampNow(const DateFormat& format) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -116,7 +144,8 @@ bool chosenCombinationsQuestionNeeded(int gridRowCount) {
 std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLotery, Language language,
                           const PrintStamp& stamp) {
     const bool russian = language == Language::Russian;
-    const std::string product = concat({russian ? "Quorvex - Лото " : "Quorvex - Lotto ", nameLotery});
+    const std::string product =
+        concat({russian ? "Quorvex - Лото " : "Quorvex - Lotto ", htmlEscaped(nameLotery)});
     const std::string title = product + (russian ? ". Таблица тиражей" : ". Table of draws");
     Page page;
     page.lines({doctype, htmlHead, charsetMeta})
@@ -133,7 +162,9 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
         page.append("<tr style=\"font-family: MS Sans Serif; font-size: 12px\">");
         for (std::size_t column = 0; column < row.size(); ++column) {
             if (column != 1) {
-                page.append("<td align=\"center\" bgcolor=\"white\">").append(row[column]).append("</td>");
+                page.append("<td align=\"center\" bgcolor=\"white\">")
+                    .append(htmlEscaped(row[column]))
+                    .append("</td>");
             }
         }
         page.append("</tr>");
@@ -162,7 +193,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
         .line(russian
                   ? "<div align=\"center\"><strong>Результат работы всех включенных фильтров.</strong></div>"
                   : "<div align=\"center\"><strong>The result of the all selected filters.</strong></div>")
-        .line(concat({"<h4 align=center>", forecastFor, dataPrognoza, "</h4>"}))
+        .line(concat({"<h4 align=center>", forecastFor, htmlEscaped(dataPrognoza), "</h4>"}))
         .lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
@@ -190,8 +221,8 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
         .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
         .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
         .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
-        .line(concat(
-            {"<h4 align=center>Перестановки из ВЫБРАННЫХ чисел для прогноза на ", dataPrognoza, "</h4></p>"}))
+        .line(concat({"<h4 align=center>Перестановки из ВЫБРАННЫХ чисел для прогноза на ",
+                      htmlEscaped(dataPrognoza), "</h4></p>"}))
         .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"100%\" border=0 cellpadding=3 cellspacing=\"1\">"});

@@ -20,6 +20,10 @@ inline constexpr std::string_view drawTablePageFileName = "statistica.html";
 inline constexpr std::string_view remainingCombinationsPageFileName = "itog_table.html";
 inline constexpr std::string_view chosenCombinationsPageFileName = "var_q-v_6x45.html";
 
+// Text the program did not write itself (grid cells, dates, names, anything typed or read from a file) as it
+// must stand in a page: & < > " ' become entities, so it shows as typed and never as markup.
+std::string htmlEscaped(std::string_view text);
+
 // A grid as text, row 0 the header row, column 0 the running number.
 using ReportGrid = std::vector<std::vector<std::string>>;
 

@@ -11,6 +11,10 @@
 namespace quorvex {
 namespace {
 
+// 50 draws of at most ten short fields take a few KB; a file two hundred times that is no draw file, and is
+// refused before it is read whole.
+constexpr std::uintmax_t maxDrawFileBytes = 1024 * 1024;
+
 std::optional<unsigned> parseByte(std::string_view text) {
     unsigned value = 0;
     const auto* end = text.data() + text.size();
@@ -102,7 +106,7 @@ Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileN
 
 Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape,
                                 const DateFormat& format) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, maxDrawFileBytes);
     if (!bytes) {
         return bytes.error();
     }

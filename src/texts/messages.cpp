@@ -20,6 +20,12 @@ LocalizedText fileUnreadable() {
 LocalizedText fileUnwritable(std::string_view why) {
     return {"файл не записан: " + std::string(why), "file not written: " + std::string(why)};
 }
+LocalizedText fileTooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
+    return {"файл слишком велик: " + std::to_string(size) + " байт, а файл этого вида не больше " +
+                std::to_string(maxBytes),
+            "the file is too large: " + std::to_string(size) + " bytes, a file of this kind holds at most " +
+                std::to_string(maxBytes)};
+}
 LocalizedText datIniEmpty() {
     return {"нет строки вида 6452 (вид лотереи и язык)", "no line like 6452 (lottery kind and language)"};
 }

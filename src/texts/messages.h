@@ -2,6 +2,7 @@
 
 #include "texts/localized_text.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace quorvex::texts {
 LocalizedText fileMissing();
 LocalizedText fileUnreadable();
 LocalizedText fileUnwritable(std::string_view why);
+LocalizedText fileTooLarge(std::uintmax_t size, std::uintmax_t maxBytes);
 LocalizedText datIniEmpty();
 LocalizedText datIniLength(std::string_view line);
 LocalizedText datIniNotDigits(std::string_view line);

@@ -43,6 +43,21 @@ TEST(programState, readsTheKindTheLanguageAndTheStoredDraws) {
     EXPECT_EQ(state.draws.cell(50, 2), "28.02.2013"); // the last draw of the 5/45 history
 }
 
+TEST(programState, openingRemovesLeftoversOfKilledSavesFromTheFoldersItWritesTo) {
+    testing::TemporaryFolder folder;
+    const std::vector<std::string> folders{"bd", "bd/6_45/bd_statist", "bd/6_45/bd_filters"};
+    for (const auto& name : folders) {
+        testing::writeText(folder / (name + "/.file.txt.quorvex-tmp-Ab12Cd"), "left by a killed save");
+        testing::writeText(folder / (name + "/.file.txt.tmp123456"), "not ours");
+    }
+    ProgramState state;
+    EXPECT_TRUE(openProgramFolder(state, folder.path()).empty());
+    for (const auto& name : folders) {
+        EXPECT_FALSE(std::filesystem::exists(folder / (name + "/.file.txt.quorvex-tmp-Ab12Cd"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(folder / (name + "/.file.txt.tmp123456"))) << name;
+    }
+}
+
 TEST(programState, damagedFilesAreReportedAndLeftAsTheyAre) {
     testing::TemporaryFolder folder;
     testing::writeText(folder / "bd/dat.ini", "6452\nxx");

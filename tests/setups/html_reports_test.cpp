@@ -156,6 +156,46 @@ TEST(htmlReports, chosenCombinationsPageIsRussianWithACyrillicKha) {
     EXPECT_EQ(chosenCombinationsPageFileName, "var_q-v_6x45.html");
 }
 
+// Text typed into a grid cell or read from a file, and how it must stand in a page.
+const std::string typed = "<i>x&amp;\"'";
+const std::string escaped = "&lt;i&gt;x&amp;amp;&quot;&#39;";
+const PrintStamp typedStamp{typed, typed};
+
+// Nothing typed reaches the page as markup: every place it enters shows it escaped.
+void expectOnlyEscaped(const std::string& page, int places) {
+    EXPECT_EQ(page.find("<i>"), std::string::npos) << page;
+    int found = 0;
+    for (std::size_t at = page.find(escaped); at != std::string::npos; at = page.find(escaped, at + 1)) {
+        ++found;
+    }
+    EXPECT_EQ(found, places) << page;
+}
+
+TEST(htmlReports, drawTablePageEscapesCellsNameAndStamp) {
+    const ReportGrid grid{{"N", "", typed}, {"1", typed, typed}};
+    const std::string page = utf8(drawTablePage(grid, typed, Language::English, typedStamp));
+    EXPECT_NE(page.find("<td align=\"center\" bgcolor=\"white\">" + escaped + "</td>"), std::string::npos);
+    // two visible cells, the name in title, heading and foot, the stamp's date and time
+    expectOnlyEscaped(page, 2 + 3 + 2);
+}
+
+TEST(htmlReports, remainingCombinationsPageEscapesCellsDateAndStampAndStillMarks) {
+    const std::vector<std::string> forecastDraw{typed};
+    const ReportGrid grid{{"", typed}, {"1", typed}};
+    const std::string page =
+        utf8(remainingCombinationsPage(grid, typed, forecastDraw, Language::Russian, typedStamp));
+    EXPECT_NE(page.find("<strong><font size=+1>" + escaped + "</font></strong>"), std::string::npos);
+    expectOnlyEscaped(page, 2 + 1 + 2);
+}
+
+TEST(htmlReports, chosenCombinationsPageEscapesCellsDateAndStampAndStillMarks) {
+    const std::vector<std::string> forecastDraw{typed};
+    const ReportGrid grid{{typed, "1-е"}, {"1", typed}};
+    const std::string page = utf8(chosenCombinationsPage(grid, typed, forecastDraw, typedStamp));
+    EXPECT_NE(page.find("<strong>" + escaped + "</strong>"), std::string::npos);
+    expectOnlyEscaped(page, 2 + 1 + 2);
+}
+
 TEST(htmlReports, emptyGridsAndTheQuestion) {
     EXPECT_TRUE(reportGridEmpty({}));
     EXPECT_TRUE(reportGridEmpty({{"", "", ""}}));
