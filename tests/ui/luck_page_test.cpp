@@ -95,6 +95,18 @@ private slots:
         QCOMPARE(f.find<QLabel>("Label37")->text(), QString("february"));
     }
 
+    // The year spinners of both dates end at the year of the page's "now", whatever year that is.
+    void theYearSpinnersReachTheCurrentYear() {
+        Fixture f;
+        for (const char* yearName : {"UpDown136", "UpDown143"}) {
+            QCOMPARE(f.find<UpDown>(yearName)->maximum(), 2024);
+        }
+        f.page.setClock([] { return quorvex::LocalMoment{local_days{year{2031} / March / day{2}}}; });
+        for (const char* yearName : {"UpDown136", "UpDown143"}) {
+            QCOMPARE(f.find<UpDown>(yearName)->maximum(), 2031);
+        }
+    }
+
     // The checked curves land on their own series, computed from the page's "now" and birth date; the
     // unchecked ones stay empty, and the 50 days stay on the chart while fewer draws are stored.
     void biorhythmCurvesFillTheirSeries() {

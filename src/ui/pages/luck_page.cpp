@@ -238,8 +238,8 @@ std::array<UpDown*, 3> LuckPage::dateSpinners(const std::array<const char*, 3>& 
                                               const std::array<int, 3>& positions, QWidget* parent,
                                               QVBoxLayout* layout) {
     // Day, month and year, each display as wide as its longest text.
-    constexpr std::array<int, 3> minimums{1, 1, 1940};
-    constexpr std::array<int, 3> maximums{31, 12, 2020};
+    const std::array<int, 3> minimums{1, 1, firstSpinnerYear};
+    const std::array<int, 3> maximums{31, 12, currentYear()};
     constexpr std::array<int, 3> widths{30, 80, 44};
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
@@ -427,6 +427,14 @@ void LuckPage::retranslate() {
 
 void LuckPage::setClock(Clock clock) {
     m_clock = std::move(clock);
+    for (UpDown* yearUpDown : {m_birthYear, m_firstDrawYear}) {
+        yearUpDown->setRange(firstSpinnerYear, currentYear());
+    }
+}
+
+// A lottery that started this year, and a player born this year, can be entered.
+int LuckPage::currentYear() const {
+    return static_cast<int>(today().year());
 }
 
 year_month_day LuckPage::birthDate() const {

@@ -52,6 +52,8 @@ private:
                                         const std::array<const char*, 3>& displays,
                                         const std::array<int, 3>& positions, QWidget* parent,
                                         QVBoxLayout* layout);
+    int currentYear() const;
+    static constexpr int firstSpinnerYear = 1940;
     QWidget* buildNumerology();
     UpDown* dateSpinner(const char* name, const char* displayName, int minimum, int maximum, int position,
                         QWidget* parent, QHBoxLayout* row);
