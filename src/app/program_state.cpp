@@ -159,7 +159,12 @@ std::vector<Error> reloadProgramState(ProgramState& state) {
         }
     }
     report(ensureLotteryFolder(state.papkaProgrammy, state.nameLotery));
-    report(reloadFocusSetup(state));
+    const Status focusRead = reloadFocusSetup(state);
+    if (!focusRead) {
+        // The default setup standing in for a damaged focus file carries no date: the one in force stays.
+        state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled) = state.dataPrognoza;
+    }
+    report(focusRead);
     report(reloadDraws(state));
     setForecastTarget(state);
     return problems;

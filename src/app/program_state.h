@@ -78,8 +78,9 @@ Status reloadDraws(ProgramState& state);
 Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery);
 
 // The file part of the reload sequence: dat.ini again when the start-up focus file is in use (a damaged one
-// is reported and the current kind and language stay), the lottery folder, the focus file, the draw
-// statistics file and the forecast target. Returns every problem met; the state stays usable.
+// is reported and the current kind and language stay), the lottery folder, the focus file (a damaged one
+// leaves the forecast date in force), the draw statistics file and the forecast target. Returns every
+// problem met; the state stays usable.
 std::vector<Error> reloadProgramState(ProgramState& state);
 
 // A lottery chosen in the lottery menu: dat.ini written with the new kind, the start-up focus file in use

@@ -22,24 +22,39 @@ bool digitsOnly(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Digits only; a value too large for an int reads as 0.
+int numberValue(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // A drawn number as the draw file reads it back: digits only ("07" is 7) and inside the lottery, so a save
 // never writes a file that the next load refuses.
 bool isDrawnNumber(std::string_view text, int maxChislo) {
     if (text.empty() || !digitsOnly(text)) {
         return false;
     }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 1 && value <= maxChislo;
+    const int value = numberValue(text);
+    return value >= 1 && value <= maxChislo;
 }
 
-bool rowEndsTable(const DrawGridCells& grid, int row, int kolChisel) {
+bool rowIsEmpty(const DrawGridCells& grid, int row, int kolChisel) {
     for (int column = 2; column <= kolChisel + 2; ++column) {
         if (!cellAt(grid, row, column).empty()) {
             return false;
         }
     }
     return true;
+}
+
+// Rows 1..the last one with something in it; rows "добавить" left empty after it are not part of the table.
+int lastFilledRow(const DrawGridCells& grid, int kolChisel) {
+    int row = static_cast<int>(grid.size()) - 1;
+    while (row >= 1 && rowIsEmpty(grid, row, kolChisel)) {
+        --row;
+    }
+    return row;
 }
 
 bool cellFilledCorrectly(const std::string& text, int column, int maxChislo, const DateFormat& format) {
@@ -50,6 +65,52 @@ bool cellFilledCorrectly(const std::string& text, int column, int maxChislo, con
         return format.parse(text).has_value();
     }
     return column < 2 || isDrawnNumber(text, maxChislo);
+}
+
+// The index of the first number equal to one before it; the numbers are drawn numbers already.
+std::optional<std::size_t> firstRepeatedNumber(const std::vector<std::string>& numbers) {
+    std::vector<int> seen;
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        const int value = numberValue(numbers[index]);
+        if (std::ranges::find(seen, value) != seen.end()) {
+            return index;
+        }
+        seen.push_back(value);
+    }
+    return std::nullopt;
+}
+
+DrawGridCheck gridRefusal(DrawGridCheck check, DrawGridCheck::Problem problem, int row, int column,
+                          LocalizedText message) {
+    check.problem = problem;
+    check.row = row;
+    check.column = column;
+    check.message = std::move(message);
+    return check;
+}
+
+// The first refusal inside one filled row, in the order the user reads it: an empty row, then its cells
+// from left to right, then a number drawn twice.
+std::optional<DrawGridCheck> refuseGridRow(const DrawGridCheck& check, const DrawGridCells& grid, int row,
+                                           int kolChisel, int maxChislo, const DateFormat& format) {
+    using Problem = DrawGridCheck::Problem;
+    if (rowIsEmpty(grid, row, kolChisel)) {
+        return gridRefusal(check, Problem::EmptyRow, row, 2, texts::gridEmptyRow(row));
+    }
+    for (int column = 1; column <= kolChisel + 2; ++column) {
+        if (!cellFilledCorrectly(cellAt(grid, row, column), column, maxChislo, format)) {
+            return gridRefusal(check, Problem::BadCell, row, column, texts::gridCellError());
+        }
+    }
+    std::vector<std::string> numbers;
+    for (int column = 3; column <= kolChisel + 2; ++column) {
+        numbers.push_back(cellAt(grid, row, column));
+    }
+    if (const auto repeated = firstRepeatedNumber(numbers)) {
+        return gridRefusal(check, Problem::RepeatedNumber, row, 3 + static_cast<int>(*repeated),
+                           texts::repeatedNumber(row, numberValue(numbers[*repeated])));
+    }
+    return std::nullopt;
 }
 
 bool allowedPanelCharacter(char c) {
@@ -87,28 +148,15 @@ DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int kolChisel, int maxChi
         check.message = texts::gridFewerThan15Rows();
         return check;
     }
-    int filled = gridRows - 1;
-    for (int row = 1; row < gridRows; ++row) {
-        if (rowEndsTable(grid, row, kolChisel)) {
-            filled = row - 1;
-            break;
-        }
-    }
-    check.filledRows = filled;
-    if (filled < minimumDraws) {
+    check.filledRows = lastFilledRow(grid, kolChisel);
+    if (check.filledRows < minimumDraws) {
         check.problem = DrawGridCheck::Problem::NotMoreThan14Draws;
         check.message = texts::gridNotMoreThan14Draws();
         return check;
     }
-    for (int row = 1; row <= filled; ++row) {
-        for (int column = 1; column <= kolChisel + 2; ++column) {
-            if (!cellFilledCorrectly(cellAt(grid, row, column), column, maxChislo, format)) {
-                check.problem = DrawGridCheck::Problem::BadCell;
-                check.row = row;
-                check.column = column;
-                check.message = texts::gridCellError();
-                return check;
-            }
+    for (int row = 1; row <= check.filledRows; ++row) {
+        if (auto refusal = refuseGridRow(check, grid, row, kolChisel, maxChislo, format)) {
+            return *refusal;
         }
     }
     return check;
@@ -176,11 +224,15 @@ PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int k
         if (!format.parse(fields[1])) {
             return panelRefusal(Problem::BadDate, lineIndex, std::nullopt);
         }
-        for (std::size_t field = 2; field < fields.size(); ++field) {
-            if (!isDrawnNumber(fields[field], maxChislo)) {
-                return panelRefusal(Problem::BadNumber, lineIndex,
-                                    texts::panelBadNumber(fields[field], maxChislo));
+        const std::vector<std::string> numbers(fields.begin() + 2, fields.end());
+        for (const auto& number : numbers) {
+            if (!isDrawnNumber(number, maxChislo)) {
+                return panelRefusal(Problem::BadNumber, lineIndex, texts::panelBadNumber(number, maxChislo));
             }
+        }
+        if (const auto repeated = firstRepeatedNumber(numbers)) {
+            return panelRefusal(Problem::RepeatedNumber, lineIndex,
+                                texts::repeatedNumber(lineIndex + 1, numberValue(numbers[*repeated])));
         }
         check.lines.push_back(std::move(line));
     }

@@ -18,18 +18,19 @@ namespace quorvex {
 using DrawGridCells = std::vector<std::vector<std::string>>;
 
 struct DrawGridCheck {
-    enum class Problem { None, FewerThan15Rows, NotMoreThan14Draws, BadCell };
+    enum class Problem { None, FewerThan15Rows, NotMoreThan14Draws, EmptyRow, BadCell, RepeatedNumber };
     Problem problem = Problem::None;
     int filledRows = 0; // the draws a save writes: rows 1..filledRows
-    int row = 0;        // the cell a BadCell refusal focuses
+    int row = 0;        // the cell an EmptyRow, BadCell or RepeatedNumber refusal focuses
     int column = 0;
     std::optional<LocalizedText> message;
 };
 
-// The test of "сохранить": at least 15 grid rows; the filled rows end at the first row with nothing in its
-// date and number columns and must be more than 14; then every cell of columns 1 .. kolChisel + 2 of those
-// rows, row by row, must be filled, the date must read in `format` and each number must be a drawn number
-// 1..maxChislo written in digits only.
+// The test of "сохранить": at least 15 grid rows; the filled rows end at the last row with something in its
+// date and number columns and must be more than 14 (rows left empty after them, as "добавить" leaves them,
+// are not saved). Then, row by row, a filled row may not be empty in between, every cell of its columns
+// 1 .. kolChisel + 2 must be filled, the date must read in `format`, each number must be a drawn number
+// 1..maxChislo written in digits only, and no number may appear twice in the row.
 DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int kolChisel, int maxChislo,
                             const DateFormat& format);
 
@@ -44,7 +45,7 @@ std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int kolCh
 std::vector<std::string> reversePanelLines(const std::vector<std::string>& lines);
 
 struct PanelLinesCheck {
-    enum class Problem { None, TooFewLines, InvalidCharacter, BadFormat, BadDate, BadNumber };
+    enum class Problem { None, TooFewLines, InvalidCharacter, BadFormat, BadDate, BadNumber, RepeatedNumber };
     Problem problem = Problem::None;
     int badLine = -1; // index into the lines checked
     // None for a date that does not read: the selected line is the only sign.
@@ -55,7 +56,7 @@ struct PanelLinesCheck {
 
 // The panel's "сохранить" on the lines of `Memo2`: more than 13 lines; then each line, blanks removed and
 // empty lines skipped, may hold only digits, "-", ".", "/" and "\", must have kolChisel + 1 "-", a date in
-// `format` between the first two, and drawn numbers 1..maxChislo after it.
+// `format` between the first two, and drawn numbers 1..maxChislo after it, none of them twice.
 PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int kolChisel, int maxChislo,
                                 const DateFormat& format);
 

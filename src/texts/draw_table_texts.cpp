@@ -28,6 +28,20 @@ LocalizedText gridCellError() {
     return {"Ошибка в заполнении поля", "The error in filling out the field"};
 }
 
+LocalizedText gridEmptyRow(int row) {
+    const std::string shown = std::to_string(row);
+    return {"Строка " + shown +
+                " пуста, а после неё есть тиражи.\nЗаполните её или удалите в режиме \"редактировать\"",
+            "Row " + shown + " is empty, but draws follow it.\nFill it in or remove it with \"edit\""};
+}
+
+LocalizedText repeatedNumber(int row, int number) {
+    const std::string shownRow = std::to_string(row);
+    const std::string shownNumber = std::to_string(number);
+    return {"Строка " + shownRow + ": число " + shownNumber + " повторяется в тираже",
+            "Row " + shownRow + ": the number " + shownNumber + " is repeated in the draw"};
+}
+
 LocalizedText panelInvalidCharacter() {
     return {"Недопустимый символ", "Invalid character"};
 }

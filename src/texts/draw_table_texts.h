@@ -18,6 +18,10 @@ LocalizedText panelInvalidCharacter();        // a character other than digits, 
 LocalizedText panelLineFormat(int kolChisel); // the wrong count of "-"
 // A drawn number of a panel line that is empty, not a number, or outside 1..maxChislo.
 LocalizedText panelBadNumber(std::string_view number, int maxChislo);
+// An empty grid row with draws after it: saving would cut the table there.
+LocalizedText gridEmptyRow(int row);
+// A draw of the grid (row) or of the editing panel (line, counted from 1) holding `number` twice.
+LocalizedText repeatedNumber(int row, int number);
 
 // Group captions.
 LocalizedText drawTableGroupCaption(); // GroupBox3

@@ -255,6 +255,7 @@ void DrawTablePanel::fill() {
     retranslate();
     setColumnWidths();
     setForecastRow(m_forecastRow);
+    makeForecastRowCurrent();
 }
 
 void DrawTablePanel::setColumnWidths() {
@@ -301,18 +302,42 @@ void DrawTablePanel::setForecastRow(int nomStrokiPrognoza) {
     }
 }
 
-void DrawTablePanel::proc_SetGridFocus(int nomRow, int nomCol) {
+bool DrawTablePanel::makeCurrent(int nomRow, int nomCol) {
     const int gridRowCount = m_grid->rowCount() + 1;
     if (nomRow == gridRowCount) {
         nomRow = gridRowCount - 1;
         nomCol = 3;
     }
     if (nomRow < 1 || nomRow >= gridRowCount || nomCol < 0 || nomCol >= m_grid->columnCount()) {
-        return;
+        return false;
     }
-    m_grid->setFocus();
     m_grid->clearSelection();
     m_grid->setCurrentCell(nomRow - 1, nomCol, QItemSelectionModel::ClearAndSelect);
+    // The view scrolls by itself only when the current cell changes while it is visible: a refill or a
+    // refusal on the cell that was already current would leave it out of sight.
+    m_grid->scrollTo(m_grid->currentIndex());
+    return true;
+}
+
+void DrawTablePanel::proc_SetGridFocus(int nomRow, int nomCol) {
+    if (makeCurrent(nomRow, nomCol)) {
+        m_grid->setFocus();
+    }
+}
+
+// The draw being forecast, or the last draw while the forecast is for the next one.
+void DrawTablePanel::makeForecastRowCurrent() {
+    const int kolTirazzey = m_state->kolTirazzey();
+    if (kolTirazzey < m_state->nomStrokiPrognoza) {
+        makeCurrent(kolTirazzey, 3);
+    } else {
+        makeCurrent(m_state->nomStrokiPrognoza, 2);
+    }
+}
+
+void DrawTablePanel::focusForecastRow() {
+    makeForecastRowCurrent();
+    m_grid->setFocus();
 }
 
 void DrawTablePanel::scrollRowToTop(int nomRow) {
@@ -397,7 +422,7 @@ void DrawTablePanel::saveGrid() {
         inform(*check.message);
         return;
     }
-    emit chartHideRequested();
+    hideChart();
     if (check.problem == DrawGridCheck::Problem::None) {
         const Status written = writeDrawTableFromGrid(
             m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->kolChisel),
@@ -405,21 +430,17 @@ void DrawTablePanel::saveGrid() {
         if (written) {
             inform(texts::drawTableSavedFromGrid());
             emit drawTableWritten();
-            // The reload has refilled the grid; the focus goes back to the draw being forecast.
-            if (m_state->kolTirazzey() < m_state->nomStrokiPrognoza) {
-                proc_SetGridFocus(m_state->kolTirazzey(), 3);
-            } else {
-                proc_SetGridFocus(m_state->nomStrokiPrognoza, 2);
-            }
+            focusForecastRow();
         } else {
             MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
         }
     } else {
-        if (check.problem == DrawGridCheck::Problem::BadCell) {
+        if (check.row > 0) {
             proc_SetGridFocus(check.row, check.column);
         }
         inform(*check.message);
     }
+    m_chartHidden = false;
     emit gridSaveEnded();
 }
 
@@ -441,6 +462,15 @@ void DrawTablePanel::BitBtn300Click() {
 void DrawTablePanel::Label29Click() {
     m_editBox->hide();
     m_addLabel->setEnabled(true);
+    if (m_chartHidden) {
+        m_chartHidden = false;
+        emit chartShowRequested();
+    }
+}
+
+void DrawTablePanel::hideChart() {
+    m_chartHidden = true;
+    emit chartHideRequested();
 }
 
 void DrawTablePanel::selectMemoLine(int line) {
@@ -461,7 +491,7 @@ void DrawTablePanel::BitBtn301Click() {
         inform(*check.message);
         return;
     }
-    emit chartHideRequested();
+    hideChart();
     if (check.problem != PanelLinesCheck::Problem::None) {
         selectMemoLine(check.badLine);
         if (check.message) {
@@ -478,7 +508,8 @@ void DrawTablePanel::BitBtn301Click() {
     m_editBox->hide();
     inform(texts::drawTableSavedFromImport());
     emit drawTableWritten();
-    proc_SetGridFocus(m_state->kolTirazzey(), 2);
+    focusForecastRow();
+    m_chartHidden = false;
     emit importSaveEnded();
     m_addLabel->setEnabled(true);
 }

@@ -33,12 +33,13 @@ public:
     void setState(const ProgramState* state);
     // Captions, hints and grid headings in the state's language.
     void retranslate();
-    // `StringGrid1` from the stored draws: kolChisel + 3 columns, one row per draw.
+    // `StringGrid1` from the stored draws: kolChisel + 3 columns, one row per draw; the current cell is the
+    // draw being forecast, scrolled into view.
     void fill();
     // The draw being forecast is painted yellow with grey text while it is a stored draw.
     void setForecastRow(int nomStrokiPrognoza);
     // Rows and columns as the grid counts them: row 1 is the first draw, column 2 the date. The row after
-    // the last (the grid's row count) means the last row, column 3.
+    // the last (the grid's row count) means the last row, column 3. The cell is scrolled into view.
     void proc_SetGridFocus(int nomRow, int nomCol);
     void scrollRowToTop(int nomRow);
     // The heading row and every grid row, all columns, as the grid shows them: unsaved edits included, also
@@ -58,6 +59,8 @@ public slots:
 
 signals:
     void chartHideRequested();
+    // The editing panel closed after one of its saves had hidden the chart and no reload brought it back.
+    void chartShowRequested();
     void drawTableWritten();
     void gridSaveEnded();
     void importSaveEnded();
@@ -73,10 +76,15 @@ private:
     void paintRow(int tableRow, bool forecast);
     void placeEditingPanel();
     void selectMemoLine(int line);
+    void hideChart();
+    bool makeCurrent(int nomRow, int nomCol);
+    void makeForecastRowCurrent();
+    void focusForecastRow(); // after a save: the reload has refilled the grid
 
     const ProgramState* m_state = nullptr;
     bool m_windowShown = false;
     int m_forecastRow = 0;
+    bool m_chartHidden = false; // by a refused save of the editing panel, and not shown since
     DrawGridWidget* m_grid = nullptr;
     ClickableLabel* m_addLabel = nullptr;   // Label7
     ClickableLabel* m_saveLabel = nullptr;  // Label2

@@ -178,7 +178,9 @@ bool FilterController::pressFilter(int filter) {
     }
     m_nomFiltra = filter;
     m_hits.row(filter) = result.value().summary.popadaniya;
-    named<QLabel>("StaticText3")->setText(QString::number(result.value().kolPopadaniy));
+    showFigures(result.value());
+    // The combinations count belongs to the numbers chosen or to a forecast, not to one filter.
+    named<QLabel>("StaticText8")->setText("-");
     // The yes/no filters have no band: their presses leave the band controls as they are.
     const bool withBand = findFilter(filter)->kind == FilterKind::FourCondition;
     const bool equals = result.value().condition == "=";
@@ -190,13 +192,17 @@ bool FilterController::pressFilter(int filter) {
             ->setText(QString::fromStdString(m_state.focus.arr_Filtry.cell(filter, column::band)));
     }
     m_chart->procTextTitleChart(text(result.value().foot));
-    m_numberLine->setNumberLine(result.value().summary.numberLine);
-    named<QLabel>("Label89")->setText(QString::number(result.value().summary.label89));
     drawFilter(result.value());
     if (result.value().message) {
         MessageBox::information(m_window, text(*result.value().message));
     }
     return true;
+}
+
+void FilterController::showFigures(const FilterResult& result) {
+    named<QLabel>("StaticText3")->setText(QString::number(result.kolPopadaniy));
+    m_numberLine->setNumberLine(result.summary.numberLine);
+    named<QLabel>("Label89")->setText(QString::number(result.summary.label89));
 }
 
 void FilterController::drawFilter(const FilterResult& result) {
@@ -252,7 +258,26 @@ void FilterController::updateEnabledCount() {
                                                 : m_window->palette().color(QPalette::WindowText));
         row->enableBox()->setPalette(look);
     }
-    named<QLabel>("Label50")->setText(QString::number(enabledFilterCount(m_state.focus.arr_Filtry)));
+    named<QLabel>("Label50")->setText(QString::number(forecastFilterCount()));
+}
+
+int FilterController::forecastFilterCount() const {
+    const FilterTable& table = m_state.focus.arr_Filtry;
+    const auto takesPart = [&](const auto& entry) {
+        const int filter = entry.first;
+        return table.enabled(filter) && filterPresent(filter, m_state.kolChisel);
+    };
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), takesPart));
+}
+
+std::optional<int> FilterController::lastForecastFilter() const {
+    const FilterTable& table = m_state.focus.arr_Filtry;
+    for (auto entry = m_rows.rbegin(); entry != m_rows.rend(); ++entry) {
+        if (table.enabled(entry->first) && filterPresent(entry->first, m_state.kolChisel)) {
+            return entry->first;
+        }
+    }
+    return std::nullopt;
 }
 
 void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPosition) {
@@ -323,6 +348,11 @@ void FilterController::runEveryEnabledFilter() {
                                                          m_state.filterContext());
     if (!status) {
         MessageBox::information(m_window, QString::fromStdString(status.error().describe(m_state.yazyk)));
+    } else if (const auto last = lastForecastFilter()) {
+        // The run presses the enabled buttons in turn: the figures left are those of the last one.
+        if (auto result = pressFilterButton(*last, m_state.focus.arr_Filtry, m_state.filterContext())) {
+            showFigures(result.value());
+        }
     }
     setAllButtonsNormal();
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -76,6 +77,12 @@ private:
     void chooseCondition(QAction* item);
     void stepBand(int step);
     void drawFilter(const FilterResult& result);
+    // The hit count, the number line and `Label89` of one filter's press.
+    void showFigures(const FilterResult& result);
+    // The enabled filters that take part in the forecast of the open lottery (`Label50`).
+    int forecastFilterCount() const;
+    // The last of them in the order the run of every enabled filter takes.
+    std::optional<int> lastForecastFilter() const;
     void showBandControls(bool visible);
     QString text(const LocalizedText& localized) const;
     template <typename Widget> Widget* named(const char* name) const;

@@ -77,12 +77,7 @@ void ForecastController::BitBtn17Click() {
     label49->setText("0");
     label49->setStyleSheet("color: green; font-weight: bold;");
     label50->setStyleSheet("color: #800000; font-weight: bold;");
-    if (m_redButton != 0) {
-        if (FilterRow* row = m_filters->rowOf(m_redButton)) {
-            setButtonLook(row->button(), false);
-        }
-        m_redButton = 0;
-    }
+    clearStopMark();
     m_filters->setAllButtonsNormal();
     m_filters->updateEnabledCount();
     m_filters->repaintNumberLineYellow();
@@ -246,6 +241,16 @@ void ForecastController::showStop(int filter, std::optional<int> page) {
     Sound::playTickTock(m_state.papkaProgrammy);
 }
 
+void ForecastController::clearStopMark() {
+    if (m_redButton == 0) {
+        return;
+    }
+    if (FilterRow* row = m_filters->rowOf(m_redButton)) {
+        setButtonLook(row->button(), false);
+    }
+    m_redButton = 0;
+}
+
 void ForecastController::endRun() {
     m_busy = false;
     named<QPushButton>("BitBtn17")->setEnabled(true);
@@ -272,6 +277,7 @@ void ForecastController::forget() {
     m_busy = false;
     m_kept.reset();
     m_recycledErrors.clear();
+    clearStopMark();
     m_results->setForecastAvailable(false);
     named<QPushButton>("BitBtn17")->setEnabled(true);
     named<QPushButton>("StopForecast")->setEnabled(false);

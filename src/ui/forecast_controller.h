@@ -37,7 +37,8 @@ public:
     // The stop button: the run ends and everything stays as it was before it.
     void stop();
     bool running() const { return m_busy; }
-    // A reload or a lottery switch: a running forecast is stopped and its result dropped; the kept arrays go.
+    // A reload or a lottery switch: a running forecast is stopped and its result dropped; the kept arrays
+    // and the mark of the filter that stopped the last run go.
     void forget();
     // Waits for a running forecast to end (tests and closing).
     void waitForEnd();
@@ -51,6 +52,8 @@ private:
     void onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
                     Result<ForecastResult> result);
     void showStop(int filter, std::optional<int> page);
+    // The red caption of the filter that stopped the last run goes back to normal.
+    void clearStopMark();
     void endRun();
     void setStatus(const LocalizedText& text, bool visible);
     QString text(const LocalizedText& localized) const;

@@ -325,6 +325,7 @@ void ForecastResultsPanel::retranslate() {
         clear();
     }
     setGridColumns(m_state->kolChisel);
+    showSixWinnersRow(m_state->kolChisel == 6);
     showCombinationsInGame();
     m_withErrors->setText(text(texts::withErrorsCaption()));
     m_withErrors->setToolTip(text(texts::withErrorsHint()));
@@ -336,6 +337,11 @@ void ForecastResultsPanel::retranslate() {
     m_distributionImage->setToolTip(text(texts::distributionImageHint()));
     m_printImage->setToolTip(text(texts::printRemainingImageHint()));
     m_clearImage->setToolTip(text(texts::clearTableImageHint()));
+}
+
+void ForecastResultsPanel::showSixWinnersRow(bool visible) {
+    m_winnersLabels.front()->setVisible(visible);
+    m_winnersCounters.front()->setVisible(visible);
 }
 
 void ForecastResultsPanel::showCombinationsInGame() {
@@ -388,6 +394,8 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
     clear();
     emit soundRequested();
 
+    const QString captionBefore = m_window != nullptr ? m_window->windowTitle() : QString();
+    setWindowCaption(listing_texts::forecastDrawCheckCaption(forecast.kolChisel));
     const ForecastListing listing = listRemainingCombinations(forecast, *m_result, porogOshibok);
     m_inGame = listing.inGame;
     showCombinationsInGame();
@@ -396,10 +404,13 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
         m_errorThreshold->show();
     }
 
-    if (listing.forecastDrawFound && m_window != nullptr) {
-        m_window->setWindowTitle(
-            text(listing_texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel)));
+    if (listing.forecastDrawFound) {
+        setWindowCaption(
+            listing_texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel));
         pause(forecastDrawCheckPause);
+    } else if (m_window != nullptr) {
+        // A future date has no draw to check: the caption the check replaced comes back.
+        m_window->setWindowTitle(captionBefore);
     }
 
     m_chart->procTextTitleChart(text(listing_texts::backTestFoot()));
@@ -444,6 +455,12 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
         progress->setValue(progress->minimum());
     }
     emit soundRequested();
+}
+
+void ForecastResultsPanel::setWindowCaption(const LocalizedText& caption) {
+    if (m_window != nullptr) {
+        m_window->setWindowTitle(text(caption));
+    }
 }
 
 void ForecastResultsPanel::StaticText20Click() {

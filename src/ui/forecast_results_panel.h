@@ -91,6 +91,9 @@ private:
 
     void setGridColumns(int kolChisel);
     void showCombinationsInGame();
+    // The "with 6 winners" label and its counter, which a 5-number lottery has no use for.
+    void showSixWinnersRow(bool visible);
+    void setWindowCaption(const LocalizedText& caption);
     void inform(const LocalizedText& text);
     QString text(const LocalizedText& localized) const;
     template <typename Widget> Widget* named(const char* name) const;

@@ -54,6 +54,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvex::ui {
 namespace {
 
@@ -162,12 +164,15 @@ void MainWindow::buildWidgets() {
         m_chart->setChartTitle({});
         m_chart->procTextTitleChart({});
     });
-    connect(m_drawTable, &DrawTablePanel::importSaveEnded, this, [this] {
+    // The panel hid the chart for its save; a save that ended, or closing the panel, brings it back.
+    const auto showChartAfterPanel = [this] {
         m_chart->show();
         m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
         m_filters->drawOverlay();
         m_chart->procTextTitleChart(text(texts::selectedFilterResultFoot()));
-    });
+    };
+    connect(m_drawTable, &DrawTablePanel::importSaveEnded, this, showChartAfterPanel);
+    connect(m_drawTable, &DrawTablePanel::chartShowRequested, this, showChartAfterPanel);
     m_helpBox = new HelpBox(m_pages);
     m_helpBox->setGeometry(20, 74, 620, 290);
     m_about = new AboutWindow(this);
@@ -570,7 +575,21 @@ void MainWindow::reload() {
         m_notebook->loadFromState();
         reportProblems(problems);
     } else {
-        m_startProblems.insert(m_startProblems.end(), problems.begin(), problems.end());
+        keepStartProblems(problems);
+    }
+}
+
+void MainWindow::keepStartProblems(const std::vector<Error>& problems) {
+    // The first reload reads dat.ini again after the program folder was opened: a damaged file is told once.
+    const auto told = [this](const Error& problem) {
+        return std::any_of(m_startProblems.begin(), m_startProblems.end(), [&](const Error& kept) {
+            return kept.describe(m_state.yazyk) == problem.describe(m_state.yazyk);
+        });
+    };
+    for (const Error& problem : problems) {
+        if (!told(problem)) {
+            m_startProblems.push_back(problem);
+        }
     }
 }
 
@@ -599,6 +618,10 @@ void MainWindow::focusForecastRow() {
 void MainWindow::setForecastCaptions() {
     m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.dataPrognoza)));
     findChild<QLabel*>("StaticText279")->setText(QString::fromStdString(m_state.dataPrognoza));
+    showForecastDateOnCalendar();
+}
+
+void MainWindow::showForecastDateOnCalendar() {
     if (const auto date = m_state.shortDateFormat.parse(m_state.dataPrognoza)) {
         const QSignalBlocker quiet(m_calendar);
         m_calendar->setSelectedDate(QDate(static_cast<int>(date->year()),
@@ -680,6 +703,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
     const auto target = forecastTargetForDate(m_state.draws, picked, m_state.shortDateFormat);
     if (!target) {
         MessageBox::information(this, text(texts::wrongForecastDate()));
+        showForecastDateOnCalendar();
         return;
     }
     m_state.nomStrokiPrognoza = target->nomStrokiPrognoza;

@@ -67,6 +67,9 @@ private:
     void setLotteryMenuChecks();
     void pageShown(int index);
     void setForecastCaptions();
+    // The calendar shows the forecast date in force, also after it refused a date.
+    void showForecastDateOnCalendar();
+    void keepStartProblems(const std::vector<Error>& problems);
     void focusForecastRow();
     void clearRemainingCombinations();
     void reportProblems(const std::vector<Error>& problems);

@@ -35,9 +35,15 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
         {"13 draws", 13, [](DrawGridCells&) {}, Problem::FewerThan15Rows, 0, 0, 0},
         {"14 draws", 14, [](DrawGridCells&) {}, Problem::NotMoreThan14Draws, 14, 0, 0},
         {"15 draws", 15, [](DrawGridCells&) {}, Problem::None, 15, 0, 0},
-        {"an empty row ends the table", 20,
-         [](DrawGridCells& g) { g[15] = {"15", "8", "", "", "", "", "", "", ""}; },
-         Problem::NotMoreThan14Draws, 14, 0, 0},
+        // Cutting the table at an emptied row would drop every draw after it.
+        {"empty row in the middle", 20,
+         [](DrawGridCells& g) { g[15] = {"15", "", "", "", "", "", "", "", ""}; }, Problem::EmptyRow, 20, 15,
+         2},
+        {"empty row before trailing empty rows", 20,
+         [](DrawGridCells& g) {
+             g[15] = g[19] = g[20] = {"", "8"};
+         },
+         Problem::EmptyRow, 18, 15, 2},
         {"trailing added rows left empty", 17,
          [](DrawGridCells& g) {
              g[16] = g[17] = {"16", "8"};
@@ -54,6 +60,17 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
         {"no such day", 15, [](DrawGridCells& g) { g[6][2] = "30.02.2014"; }, Problem::BadCell, 15, 6, 2},
         {"other date format", 15, [](DrawGridCells& g) { g[6][2] = "2014-03-06"; }, Problem::BadCell, 15, 6,
          2},
+        {"repeated number", 15,
+         [](DrawGridCells& g) { g[4] = {"4", "8", "04.03.2014", "7", "7", "7", "7", "7", "7"}; },
+         Problem::RepeatedNumber, 15, 4, 4},
+        {"repeated number with a leading zero", 15, [](DrawGridCells& g) { g[4][8] = "09"; },
+         Problem::RepeatedNumber, 15, 4, 8},
+        {"bad cell before a repeat in its row", 15,
+         [](DrawGridCells& g) {
+             g[4][4] = "1";
+             g[4][8] = "x";
+         },
+         Problem::BadCell, 15, 4, 8},
         {"first bad cell in row order", 15,
          [](DrawGridCells& g) {
              g[7][2] = "x";
@@ -80,6 +97,17 @@ TEST(drawGridCheck, namesTheMessageOfEachRefusal) {
     auto grid = gridWithDraws(15);
     grid[1][4] = "1O";
     EXPECT_EQ(checkDrawGrid(grid, 6, maxChislo, defaultFormat).message->ru, "Ошибка в заполнении поля");
+    grid = gridWithDraws(20);
+    grid[16] = {"16", "8"};
+    const auto emptyRow = checkDrawGrid(grid, 6, maxChislo, defaultFormat).message;
+    EXPECT_EQ(emptyRow->ru, "Строка 16 пуста, а после неё есть тиражи.\nЗаполните её или удалите в режиме "
+                            "\"редактировать\"");
+    EXPECT_EQ(emptyRow->en, "Row 16 is empty, but draws follow it.\nFill it in or remove it with \"edit\"");
+    grid = gridWithDraws(15);
+    grid[12][7] = "17";
+    const auto repeated = checkDrawGrid(grid, 6, maxChislo, defaultFormat).message;
+    EXPECT_EQ(repeated->ru, "Строка 12: число 17 повторяется в тираже");
+    EXPECT_EQ(repeated->en, "Row 12: the number 17 is repeated in the draw");
     EXPECT_FALSE(checkDrawGrid(gridWithDraws(15), 6, maxChislo, defaultFormat).message.has_value());
 }
 
@@ -142,6 +170,10 @@ TEST(drawGridCheck, checksPanelLinesAndSelectsTheFirstBadOne) {
         {"empty number", [](auto& l) { l[8] = "9-19.03.2014-1--3-4-5"; }, PanelProblem::BadNumber, 8},
         {"number above the lottery", [](auto& l) { l[8] = "9-19.03.2014-1-2-3-4-46"; },
          PanelProblem::BadNumber, 8},
+        {"repeated number", [](auto& l) { l[8] = "9-19.03.2014-1-2-3-2-5"; }, PanelProblem::RepeatedNumber,
+         8},
+        {"repeat written with a leading zero", [](auto& l) { l[8] = "9-19.03.2014-1-2-3-4-01"; },
+         PanelProblem::RepeatedNumber, 8},
         {"blank lines are skipped but keep their place",
          [](auto& l) {
              l.insert(l.begin() + 2, "   ");
@@ -179,6 +211,9 @@ TEST(drawGridCheck, panelMessagesFollowTheLottery) {
     EXPECT_EQ(six.message, texts::panelLineFormat(6));
     EXPECT_EQ(six.message->ru, "Недопустимый формат записи\nдолжно быть: НОМЕР-ДАТА-N1-N2-N3-N4-N5-N6\n"
                                "Номер строки может быть ЛЮБОЙ");
+    lines[6] = "7-17.03.2014-5-5-5-5-5";
+    EXPECT_EQ(checkPanelLines(lines, 5, maxChislo, defaultFormat).message,
+              texts::repeatedNumber(7, 5)); // the line counted from 1
     EXPECT_EQ(checkPanelLines(panelLines(13), 5, maxChislo, defaultFormat).message->en,
               "In statistics\n must be more then\n14 draws");
 }

@@ -51,6 +51,21 @@ struct Fixture {
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("Memo2"); }
     void click(const char* name) const { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
     bool fileUnchanged() const { return readText(state.drawFile()) == storedBefore; }
+    // The current cell is at least partly inside the visible part of the grid.
+    bool currentCellInView() const {
+        return grid()->visualRect(grid()->currentIndex()).intersects(grid()->viewport()->rect());
+    }
+    // Scrolled to the end of the grid away from `gridRow`, so that showing it takes a scroll.
+    void scrollAwayFrom(int gridRow) const {
+        if (gridRow > grid()->rowCount() / 2) {
+            grid()->scrollToTop();
+        } else {
+            grid()->scrollToBottom();
+        }
+        QVERIFY(!grid()
+                     ->visualRect(grid()->model()->index(gridRow - 1, 2))
+                     .intersects(grid()->viewport()->rect()));
+    }
     // Table row r holds grid row r + 1.
     void setCell(int gridRow, int column, const QString& text) const {
         grid()->item(gridRow - 1, column)->setText(text);
@@ -181,6 +196,70 @@ private slots:
         }
     }
 
+    // Each refusal writes nothing, hides no draw, and shows the cell to mend even when it was scrolled away.
+    void aRefusedGridSaveShowsTheCellToMend_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("cells"); // columns 1.. of `row`
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied row in the middle")
+            << 45 << QStringList(7, QString()) << 2
+            << "Row 45 is empty, but draws follow it.\nFill it in or remove it with \"edit\"";
+        QTest::newRow("repeated number") << 3 << QStringList{"8", "05.01.2013", "7", "7", "7", "7", "7"} << 4
+                                         << "Row 3: the number 7 is repeated in the draw";
+        QTest::newRow("bad cell") << 40 << QStringList{"8", "05.01.2013", "1", "2", "3", "4", "x"} << 7
+                                  << "The error in filling out the field";
+    }
+    void aRefusedGridSaveShowsTheCellToMend() {
+        QFETCH(int, row);
+        QFETCH(QStringList, cells);
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        Fixture fixture("5362");
+        QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
+        for (int cell = 0; cell < cells.size(); ++cell) {
+            fixture.setCell(row, cell + 1, cells[cell]);
+        }
+        // The cell was being edited, then scrolled away from: it stays current, so the view does not follow.
+        fixture.grid()->setCurrentCell(row - 1, column);
+        fixture.scrollAwayFrom(row);
+        fixture.click("Label2");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{message});
+        QCOMPARE(written.count(), 0);
+        QVERIFY(fixture.fileUnchanged());
+        QCOMPARE(fixture.state.kolTirazzey(), 50);
+        QCOMPARE(fixture.grid()->currentRow(), row - 1);
+        QCOMPARE(fixture.grid()->currentColumn(), column);
+        QVERIFY(fixture.currentCellInView());
+    }
+
+    void theForecastRowIsCurrentAndInViewAfterEveryReload_data() {
+        QTest::addColumn<QString>("reload");
+        QTest::newRow("refill") << "refill";
+        QTest::newRow("grid save") << "grid save";
+        QTest::newRow("panel save") << "panel save";
+    }
+    void theForecastRowIsCurrentAndInViewAfterEveryReload() {
+        QFETCH(QString, reload);
+        Fixture fixture("5362");
+        fixture.state.nomStrokiPrognoza = 3; // a past draw, far from the end the grid is scrolled to
+        fixture.panel.setForecastRow(3);
+        fixture.panel.proc_SetGridFocus(3, 2); // already current before the reload
+        fixture.scrollAwayFrom(3);
+        if (reload == "refill") {
+            fixture.panel.fill();
+        } else if (reload == "grid save") {
+            fixture.click("Label2");
+        } else {
+            fixture.click("Label1");
+            fixture.click("BitBtn301");
+        }
+        QCOMPARE(fixture.state.kolTirazzey(), 50);
+        QCOMPARE(fixture.grid()->currentRow(), 2);
+        QCOMPARE(fixture.grid()->currentColumn(), 2);
+        QVERIFY(fixture.currentCellInView());
+    }
+
     void anAddedRowIsStoredWithTheFirstField8() {
         Fixture fixture("5362");
         QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
@@ -256,6 +335,8 @@ private slots:
                                        "Invalid format of record.\nShould be: NUMBER-DATE-N1-N2-N3-N4-N5.\n"
                                        "The line number can be any"};
         QTest::newRow("date") << "7-32.01.2014-1-2-3-4-5" << QStringList{};
+        QTest::newRow("repeated number")
+            << "7-07.01.2014-1-2-3-2-5" << QStringList{"Row 7: the number 2 is repeated in the draw"};
     }
     void aBadPanelLineIsSelectedAndNothingIsWritten() {
         QFETCH(QString, badLine);
@@ -273,6 +354,35 @@ private slots:
         QCOMPARE(hide.count(), 1);
         QCOMPARE(written.count(), 0);
         QVERIFY(!fixture.find<QGroupBox>("GroupBox6")->isHidden());
+        QVERIFY(fixture.fileUnchanged());
+    }
+
+    // A refused save of the panel hides the chart; closing the panel asks for it back, once.
+    void closingThePanelBringsTheChartBack_data() {
+        QTest::addColumn<int>("refusedSaves");
+        QTest::newRow("closed unchanged") << 0;
+        QTest::newRow("one refused save") << 1;
+        QTest::newRow("two refused saves") << 2;
+    }
+    void closingThePanelBringsTheChartBack() {
+        QFETCH(int, refusedSaves);
+        Fixture fixture("5362");
+        QSignalSpy hide(&fixture.panel, &DrawTablePanel::chartHideRequested);
+        QSignalSpy show(&fixture.panel, &DrawTablePanel::chartShowRequested);
+        fixture.click("Label1");
+        QStringList lines = memoLines(fixture.memo());
+        lines[6] = "7-07.01.2014-7-7-7-7-7";
+        fixture.memo()->setPlainText(lines.join('\n'));
+        for (int save = 0; save < refusedSaves; ++save) {
+            fixture.click("BitBtn301");
+        }
+        QCOMPARE(hide.count(), refusedSaves);
+        QCOMPARE(show.count(), 0);
+        fixture.click("Label29");
+        QCOMPARE(show.count(), refusedSaves > 0 ? 1 : 0);
+        fixture.click("Label1");
+        fixture.click("Label29");
+        QCOMPARE(show.count(), refusedSaves > 0 ? 1 : 0);
         QVERIFY(fixture.fileUnchanged());
     }
 

@@ -2,6 +2,7 @@
 #include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
+#include "ui/file_dialog.h"
 #include "ui/filter_row.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/main_window.h"
@@ -9,6 +10,7 @@
 #include "ui/page_control.h"
 #include "ui/sound.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,7 +98,30 @@ QList<QList<int>> gridCombinations(const quorvex::ui::ForecastResultsPanel* pane
     return combinations;
 }
 
+// What ends the mark of the filter that stopped a forecast.
+enum class AfterStop { Reload, LotterySwitch, FocusFileOpen, Forecast };
+
+// Every caption the window takes, in order.
+class CaptionRecorder : public QObject {
+public:
+    explicit CaptionRecorder(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    QStringList captions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::WindowTitleChange) {
+            captions << m_window->windowTitle();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(AfterStop)
 
 class ForecastWindowTest : public QObject {
     Q_OBJECT
@@ -105,6 +130,8 @@ private slots:
     void init() {
         MessageBox::setRecording(true);
         MessageBox::takeRecorded();
+        quorvex::ui::FileDialog::setRecording(true);
+        quorvex::ui::FileDialog::takeRequests();
         quorvex::ui::Sound::setEnabled(false);
         quorvex::ui::ForecastResultsPanel::setPausesEnabled(false);
     }
@@ -151,6 +178,58 @@ private slots:
         const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
         QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet1"));
         QVERIFY(fixture.find<QLabel>("StaticText4")->text().contains(">="));
+    }
+
+    void theStopMarkLastsUntilTheNextReloadOrForecast_data() {
+        QTest::addColumn<AfterStop>("after");
+        QTest::newRow("reload") << AfterStop::Reload;
+        QTest::newRow("lottery switch") << AfterStop::LotterySwitch;
+        QTest::newRow("focus file open") << AfterStop::FocusFileOpen;
+        QTest::newRow("next forecast") << AfterStop::Forecast;
+    }
+    void theStopMarkLastsUntilTheNextReloadOrForecast() {
+        QFETCH(AfterStop, after);
+        Fixture fixture({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        fixture.runForecast();
+        auto* button = fixture.find<quorvex::ui::FilterButton>("BitBtn23"); // filter 3 stopped the run
+        QVERIFY(button->styleSheet().contains("red"));
+        switch (after) {
+        case AfterStop::Reload:
+            fixture.window->reload();
+            break;
+        case AfterStop::LotterySwitch:
+            fixture.window->findChild<QAction*>("N6451")->trigger();
+            break;
+        case AfterStop::FocusFileOpen: {
+            const auto path = fixture.folder / "bd/5_36/bd_filters/mine.txt";
+            std::filesystem::copy_file(fixture.folder / "bd/1-st.ini", path);
+            quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
+            fixture.window->openFocusFile();
+            break;
+        }
+        case AfterStop::Forecast:
+            fixture.runForecast(false);
+            break;
+        }
+        QVERIFY2(!button->styleSheet().contains("red"), qPrintable(button->styleSheet()));
+        QVERIFY(!button->font().bold());
+    }
+
+    void theForecastDrawCheckIsCaptionedWhileItRuns() {
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        CaptionRecorder recorder(fixture.window.get());
+        fixture.runForecast();
+        const auto caption = [&](const quorvex::LocalizedText& text) {
+            return QString::fromStdString(text.in(fixture.window->state().yazyk));
+        };
+        namespace listing = quorvex::listing_texts;
+        const int checkAt = recorder.captions.indexOf(caption(listing::forecastDrawCheckCaption(5)));
+        QVERIFY2(checkAt >= 0 && checkAt + 1 < recorder.captions.size(),
+                 qPrintable(recorder.captions.join(" | ")));
+        // The forecast date is a stored draw: the outcome of the check replaces the caption.
+        const QStringList outcomes{caption(listing::forecastDrawFoundCaption(true, 5)),
+                                   caption(listing::forecastDrawFoundCaption(false, 5))};
+        QVERIFY(outcomes.contains(recorder.captions[checkAt + 1]));
     }
 
     void moreThan1500LeftShowsTheNotice() {

@@ -1,4 +1,7 @@
 #include "filters/catalogue/catalogue.h"
+#include "filters/overlay.h"
+#include "filters/registry.h"
+#include "setups/focus_file.h"
 #include "test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/filter_chart_view.h"
@@ -16,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -172,6 +176,7 @@ private slots:
         QCOMPARE(fixture.labelText("StaticText3"), QString::number(expected.value().kolPopadaniy));
         QCOMPARE(fixture.labelText("Label89"), QString::number(expected.value().summary.label89));
         QCOMPARE(fixture.labelText("StaticText4"), QString("Filter: max. \"n\">="));
+        QCOMPARE(fixture.labelText("StaticText8"), QString("-")); // the count of the chosen numbers goes
         QVERIFY(button->font().bold());
         const auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
         QCOMPARE(chart->seriesPoints(1).size(), static_cast<std::size_t>(state.kolTirazzey()));
@@ -238,9 +243,11 @@ private slots:
         const int before = state.nomStrokiPrognoza;
         QDate between = dateOfRow(30).addDays(1);
         QVERIFY(between < dateOfRow(31));
+        calendar->setSelectedDate(between);
         fixture.window->chooseForecastDate(between);
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"Wrong for FORECAST DATE"});
         QCOMPARE(state.nomStrokiPrognoza, before);
+        QCOMPARE(calendar->selectedDate(), dateOfRow(before));
         // A stored draw from row 13 on becomes the target; "No" keeps every filter on.
         MessageBox::setNextAnswer(false);
         fixture.window->chooseForecastDate(dateOfRow(20));
@@ -256,7 +263,6 @@ private slots:
         QCOMPARE(fixture.labelText("Label50"), QString("0"));
         QVERIFY(!fixture.find<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(fixture.labelText("StaticText279"), QString::fromStdString(state.dataPrognoza));
-        QVERIFY(calendar != nullptr);
     }
 
     void aFocusFileSavedAndOpenedAgainBringsTheSetupBack() {
@@ -293,6 +299,78 @@ private slots:
         QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
     }
 
+    void everyEnabledFilterLeavesTheFiguresOfTheLastOneItRan() {
+        Fixture fixture("6452");
+        const auto& state = fixture.window->state();
+        int last = 0;
+        for (int row = 1; row <= quorvex::FilterTable::rowCount; ++row) {
+            if (fixture.settings().enabled(row) && quorvex::findFilter(row) != nullptr) {
+                last = row;
+            }
+        }
+        QVERIFY(last != 1);
+        const auto expected = quorvex::pressFilterButton(last, state.focus.arr_Filtry, state.filterContext());
+        QVERIFY(expected.ok());
+        const auto figures = [&] {
+            return fixture.labelText("StaticText3") + " " + fixture.labelText("Label89");
+        };
+        const QString lastFigures =
+            QString("%1 %2").arg(expected.value().kolPopadaniy).arg(expected.value().summary.label89);
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn31"), Qt::LeftButton);
+        QVERIFY(figures() != lastFigures);
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn225"), Qt::LeftButton);
+        QCOMPARE(figures(), lastFigures);
+    }
+
+    void aFiveNumberLotteryLeavesTheSixthNumberPartsOut() {
+        // The start-up setup with one sixth-number filter enabled besides its own six.
+        quorvex::testing::TemporaryFolder folder;
+        quorvex::testing::copyShippedProgramFolder(folder, "5361");
+        const quorvex::DateFormat format;
+        auto setup = quorvex::readFocusFile(folder / "bd/1-st.ini", format);
+        QVERIFY(setup.ok());
+        const int sixthNumberFilter = quorvex::findFilterByButton("BitBtn255")->number;
+        QVERIFY(!quorvex::filterPresent(sixthNumberFilter, 5));
+        setup.value().arr_Filtry.cell(sixthNumberFilter, 4) = "True";
+        QVERIFY(quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format).ok());
+        MainWindow window(QString::fromStdString(folder.path().string()));
+        window.show();
+        const auto label = [&](const char* name) { return window.findChild<QLabel*>(name); };
+        QCOMPARE(label("Label50")->text(), QString("6"));
+        QVERIFY(!label("StaticText30")->isVisible());
+        QVERIFY(!label("StaticText21")->isVisible());
+        window.findChild<QAction*>("N6451")->trigger();
+        QCOMPARE(label("Label50")->text(), QString("7"));
+        QVERIFY(label("StaticText30")->isVisible());
+        QVERIFY(label("StaticText21")->isVisible());
+    }
+
+    void aDamagedFocusFileKeepsTheForecastDate() {
+        Fixture fixture("6452");
+        const std::string dataPrognoza = fixture.window->state().dataPrognoza;
+        QVERIFY(!dataPrognoza.empty());
+        const auto path = fixture.folder / "bd/6_45/bd_filters/broken.txt";
+        writeText(path, "broken\r\n");
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
+        fixture.chooseMenuItem("N26");
+        QCOMPARE(MessageBox::takeRecorded().size(), 1);
+        QCOMPARE(fixture.window->state().dataPrognoza, dataPrognoza);
+        QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
+                 QString(" Forecast for %1 ").arg(QString::fromStdString(dataPrognoza)));
+    }
+
+    void aDamagedDatIniIsReportedOnce() {
+        TemporaryFolder folder;
+        quorvex::testing::copyShippedProgramFolder(folder, "garbage");
+        MainWindow window(QString::fromStdString(folder.path().string()));
+        window.show();
+        QTRY_COMPARE(MessageBox::recorded().size(), 1);
+        QTest::qWait(50);
+        const QStringList messages = MessageBox::takeRecorded();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().count("dat.ini"), 1);
+    }
+
     void savingTheDrawGridChecksItThenReloadsTheWindow() {
         Fixture fixture("6452");
         auto* grid = fixture.find<QTableWidget>("StringGrid1");
@@ -312,6 +390,25 @@ private slots:
         QCOMPARE(fixture.window->state().draws.cell(5, 3), std::string("7"));
         QCOMPARE(grid->item(4, 3)->text(), QString("7"));
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
+    }
+
+    // A refused save in the editing panel hides the chart; closing the panel brings it back.
+    void closingTheEditingPanelAfterARefusedSaveShowsTheChart() {
+        Fixture fixture("6452");
+        const auto click = [&](const char* name) {
+            QTest::mouseClick(fixture.find<QWidget>(name), Qt::LeftButton);
+        };
+        auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
+        click("Label1");
+        auto* memo = fixture.find<QPlainTextEdit>("Memo2");
+        QStringList lines = memo->toPlainText().split('\n');
+        lines[3] = "broken";
+        memo->setPlainText(lines.join('\n'));
+        click("BitBtn301");
+        QVERIFY(!MessageBox::takeRecorded().isEmpty());
+        QVERIFY(!chart->isVisible());
+        click("Label29");
+        QVERIFY(chart->isVisible());
     }
 
     void openingWithoutFocusFilesSaysSo() {
