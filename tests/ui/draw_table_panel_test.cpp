@@ -51,6 +51,8 @@ struct Fixture {
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("Memo2"); }
     void click(const char* name) const { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
     bool fileUnchanged() const { return readText(state.drawFile()) == storedBefore; }
+    // Opens the editing panel and puts `line` in place of its line `index` (0-based).
+    void openPanelWithLine(int index, const QString& line) const;
     // The current cell is at least partly inside the visible part of the grid.
     bool currentCellInView() const {
         return grid()->visualRect(grid()->currentIndex()).intersects(grid()->viewport()->rect());
@@ -79,6 +81,13 @@ struct Fixture {
 
 QStringList memoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().split('\n');
+}
+
+void Fixture::openPanelWithLine(int index, const QString& line) const {
+    click("Label1");
+    QStringList lines = memoLines(memo());
+    lines[index] = line;
+    memo()->setPlainText(lines.join('\n'));
 }
 
 } // namespace
@@ -344,10 +353,7 @@ private slots:
         Fixture fixture("5362");
         QSignalSpy hide(&fixture.panel, &DrawTablePanel::chartHideRequested);
         QSignalSpy written(&fixture.panel, &DrawTablePanel::drawTableWritten);
-        fixture.click("Label1");
-        QStringList lines = memoLines(fixture.memo());
-        lines[6] = badLine;
-        fixture.memo()->setPlainText(lines.join('\n'));
+        fixture.openPanelWithLine(6, badLine);
         fixture.click("BitBtn301");
         QCOMPARE(MessageBox::takeRecorded(), messages);
         QCOMPARE(fixture.memo()->textCursor().selectedText(), badLine);
@@ -369,10 +375,7 @@ private slots:
         Fixture fixture("5362");
         QSignalSpy hide(&fixture.panel, &DrawTablePanel::chartHideRequested);
         QSignalSpy show(&fixture.panel, &DrawTablePanel::chartShowRequested);
-        fixture.click("Label1");
-        QStringList lines = memoLines(fixture.memo());
-        lines[6] = "7-07.01.2014-7-7-7-7-7";
-        fixture.memo()->setPlainText(lines.join('\n'));
+        fixture.openPanelWithLine(6, "7-07.01.2014-7-7-7-7-7");
         for (int save = 0; save < refusedSaves; ++save) {
             fixture.click("BitBtn301");
         }
