@@ -444,6 +444,15 @@ void DrawTablePanel::saveGrid() {
     emit gridSaveEnded();
 }
 
+void DrawTablePanel::setEditingEnabled(bool enabled) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_saveLabel, m_saveImage, m_editLabel, m_editBox}) {
+        control->setEnabled(enabled);
+    }
+    // The open editing panel keeps "add" off until it closes.
+    m_addLabel->setEnabled(enabled && m_editBox->isHidden());
+}
+
 void DrawTablePanel::Label1Click() {
     if (m_state == nullptr) {
         return;

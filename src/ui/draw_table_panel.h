@@ -47,6 +47,8 @@ public:
     ReportGrid reportGrid() const;
     // formPokazana: once the main window is shown, a click into the grid keeps the cell editor on.
     void setWindowShown(bool shown);
+    // Adding, saving and editing draws; off while a forecast runs on the stored draws.
+    void setEditingEnabled(bool enabled);
 
 public slots:
     void Label7Click();    // "добавить"

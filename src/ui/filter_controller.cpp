@@ -339,6 +339,16 @@ void FilterController::showBandControls(bool visible) {
     }
 }
 
+void FilterController::setInputEnabled(bool enabled) {
+    // The row as a whole: its own button and box stay as `setAvailable` left them once it is enabled again.
+    for (const auto& [filter, row] : m_rows) {
+        row->setEnabled(enabled);
+    }
+    for (const char* name : {"BitBtn278", "BitBtn279", "BitBtn225"}) {
+        named<QWidget>(name)->setEnabled(enabled);
+    }
+}
+
 void FilterController::hideBandControls() {
     showBandControls(false);
 }

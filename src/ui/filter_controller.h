@@ -56,6 +56,8 @@ public:
     // The calendar's "switch every filter off": every enabled row off, the hit table all hits.
     void switchAllFiltersOff();
 
+    // While a forecast runs its filter settings hold still: the rows, the band buttons and "all->click".
+    void setInputEnabled(bool enabled);
     void setAllButtonsNormal();
     void hideBandControls();
     void updateEnabledCount();

@@ -103,9 +103,6 @@ void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const F
     setStatus(texts::statisticsProcessing(), true);
     named<QPushButton>("BitBtn17")->setEnabled(false);
     named<QPushButton>("StopForecast")->setEnabled(true);
-    m_results->clear();
-    m_results->setForecastAvailable(false);
-    m_kept.reset();
     named<QLabel>("StaticText4")->setText(text(texts::filterAllSelectedWithoutDate()));
     for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
         named<QLabel>(name)->setText(" -");
@@ -120,6 +117,7 @@ void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const F
     }
     const std::uint64_t run = ++m_run;
     m_busy = true;
+    emit started();
     if (m_worker.joinable()) {
         m_worker.join();
     }
@@ -175,6 +173,9 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         return;
     }
     auto outcome = std::make_shared<ForecastResult>(std::move(result.value()));
+    if (outcome->outcome != ForecastOutcome::Cancelled) {
+        dropListing();
+    }
     named<QLabel>("Label49")->setText(QString::number(outcome->steps.size()));
     if (outcome->afterPass2) {
         named<QLabel>("StaticText8")->setText(QString::number(*outcome->afterPass2));
@@ -251,6 +252,12 @@ void ForecastController::clearStopMark() {
     m_redButton = 0;
 }
 
+void ForecastController::dropListing() {
+    m_results->clear();
+    m_results->setForecastAvailable(false);
+    m_kept.reset();
+}
+
 void ForecastController::endRun() {
     m_busy = false;
     named<QPushButton>("BitBtn17")->setEnabled(true);
@@ -268,6 +275,7 @@ void ForecastController::stop() {
 }
 
 void ForecastController::forget() {
+    const bool wasRunning = m_busy;
     ++m_run;
     if (m_worker.joinable()) {
         m_worker.request_stop();
@@ -281,6 +289,9 @@ void ForecastController::forget() {
     m_results->setForecastAvailable(false);
     named<QPushButton>("BitBtn17")->setEnabled(true);
     named<QPushButton>("StopForecast")->setEnabled(false);
+    if (wasRunning) {
+        emit finished();
+    }
 }
 
 void ForecastController::waitForEnd() {

@@ -44,6 +44,9 @@ public:
     void waitForEnd();
 
 signals:
+    // A run began: the window's inputs of the forecast must hold still until `finished`.
+    void started();
+    // The run ended: listed, refused, stopped, failed or dropped by a reload.
     void finished();
 
 private:
@@ -54,6 +57,8 @@ private:
     void showStop(int filter, std::optional<int> page);
     // The red caption of the filter that stopped the last run goes back to normal.
     void clearStopMark();
+    // The listing of the last run goes; a stopped or failed run keeps it, as nothing it showed changed.
+    void dropListing();
     void endRun();
     void setStatus(const LocalizedText& text, bool visible);
     QString text(const LocalizedText& localized) const;

@@ -179,6 +179,8 @@ void MainWindow::buildWidgets() {
     m_notebook = new NotebookWindow(this);
     buildMenus();
     m_forecast = new ForecastController(this, m_state, m_filters, m_chart, m_results, m_pages);
+    connect(m_forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
+    connect(m_forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
     installChartMenu(m_chart, m_state);
     connectHelpImages(this, m_helpBox, [this] { return m_state.yazyk; });
     connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.yazyk; });
@@ -619,6 +621,23 @@ void MainWindow::setForecastCaptions() {
     m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.dataPrognoza)));
     findChild<QLabel*>("StaticText279")->setText(QString::fromStdString(m_state.dataPrognoza));
     showForecastDateOnCalendar();
+}
+
+void MainWindow::setInputLocked(bool locked) {
+    const bool enabled = !locked;
+    m_calendar->setEnabled(enabled);
+    m_numberPage->setEnabled(enabled);
+    m_filters->setInputEnabled(enabled);
+    m_drawTable->setEditingEnabled(enabled);
+    for (QAction* item : m_lotteryMenu->actions()) {
+        item->setEnabled(enabled);
+    }
+    for (const char* name : {"N26", "N9"}) {
+        findChild<QAction*>(name)->setEnabled(enabled);
+    }
+    for (const char* name : {"Image23", "Image25"}) {
+        findChild<QWidget*>(name)->setEnabled(enabled);
+    }
 }
 
 void MainWindow::showForecastDateOnCalendar() {

@@ -67,6 +67,9 @@ private:
     void setLotteryMenuChecks();
     void pageShown(int index);
     void setForecastCaptions();
+    // While a forecast runs, nothing its input comes from can change: its result must belong to the date,
+    // the numbers, the filters, the lottery and the language on screen when it ends.
+    void setInputLocked(bool locked);
     // The calendar shows the forecast date in force, also after it refused a date.
     void showForecastDateOnCalendar();
     void keepStartProblems(const std::vector<Error>& problems);

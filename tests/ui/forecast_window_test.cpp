@@ -11,9 +11,12 @@
 #include "ui/sound.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -265,6 +268,53 @@ private slots:
         QCOMPARE(fixture.window->state().focus.arr_Filtry, settings);
         QVERIFY(!fixture.find<QPushButton>("StopForecast")->isEnabled());
         QVERIFY(!fixture.find<QLabel>("StaticText18")->isVisible());
+    }
+
+    void theInputsOfARunHoldStillUntilItEnds() {
+        Fixture fixture(numbersUpTo(49), "6492");
+        auto* calendar = fixture.find<QCalendarWidget>("MonthCalendar2");
+        const auto inputs = [&] {
+            return QList<QObject*>{
+                calendar,
+                fixture.find<quorvex::ui::FilterButton>("BitBtn23")->parentWidget()->findChild<QCheckBox*>(),
+                fixture.find<QAction>("N6451"), fixture.find<QWidget>("Image25")};
+        };
+        const auto enabled = [](QObject* input) {
+            auto* action = qobject_cast<QAction*>(input);
+            return action != nullptr ? action->isEnabled() : qobject_cast<QWidget*>(input)->isEnabled();
+        };
+        const std::string date = fixture.window->state().dataPrognoza;
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
+        for (QObject* input : inputs()) {
+            QVERIFY2(!enabled(input), qPrintable(input->objectName()));
+        }
+        auto* days = calendar->findChild<QTableView*>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(days->model()->index(3, 3)).center());
+        QCOMPARE(fixture.window->state().dataPrognoza, date);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+        for (QObject* input : inputs()) {
+            QVERIFY2(enabled(input), qPrintable(input->objectName()));
+        }
+    }
+
+    void aStoppedRunKeepsThePreviousListing() {
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        fixture.runForecast();
+        const QList<QList<int>> listed = gridCombinations(fixture.results(), 5);
+        QVERIFY(!listed.isEmpty());
+        // The run is short and may end before the stop reaches it: it is started again until a stop wins.
+        bool stopped = false;
+        for (int attempt = 0; attempt < 50 && !stopped; ++attempt) {
+            MessageBox::takeRecorded();
+            MessageBox::setNextAnswer(true);
+            QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
+            QTest::mouseClick(fixture.find<QPushButton>("StopForecast"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+            stopped = MessageBox::takeRecorded().contains("Прогноз остановлен.");
+        }
+        QVERIFY(stopped);
+        QCOMPARE(gridCombinations(fixture.results(), 5), listed);
     }
 };
 
