@@ -64,6 +64,9 @@ std::vector<Error> CliContext::open() {
     } else {
         warn(read.error());
     }
+    if (!m_language && options.lang.empty()) {
+        m_language = setting.yazyk; // dat.ini was just read: language() need not read it again
+    }
     state.yazyk = language();
     const LotteryKind* kind = options.lottery.empty() ? findLotteryKind(setting.kolChisel, setting.maxChislo)
                                                       : findLotteryKind(options.lottery);

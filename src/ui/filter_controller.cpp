@@ -261,19 +261,18 @@ void FilterController::updateEnabledCount() {
     named<QLabel>("Label50")->setText(QString::number(forecastFilterCount()));
 }
 
+bool FilterController::takesPartInForecast(int filter) const {
+    return m_state.focus.arr_Filtry.enabled(filter) && filterPresent(filter, m_state.kolChisel);
+}
+
 int FilterController::forecastFilterCount() const {
-    const FilterTable& table = m_state.focus.arr_Filtry;
-    const auto takesPart = [&](const auto& entry) {
-        const int filter = entry.first;
-        return table.enabled(filter) && filterPresent(filter, m_state.kolChisel);
-    };
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), takesPart));
+    return static_cast<int>(std::count_if(
+        m_rows.begin(), m_rows.end(), [&](const auto& entry) { return takesPartInForecast(entry.first); }));
 }
 
 std::optional<int> FilterController::lastForecastFilter() const {
-    const FilterTable& table = m_state.focus.arr_Filtry;
     for (auto entry = m_rows.rbegin(); entry != m_rows.rend(); ++entry) {
-        if (table.enabled(entry->first) && filterPresent(entry->first, m_state.kolChisel)) {
+        if (takesPartInForecast(entry->first)) {
             return entry->first;
         }
     }

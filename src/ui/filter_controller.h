@@ -81,6 +81,8 @@ private:
     void drawFilter(const FilterResult& result);
     // The hit count, the number line and `Label89` of one filter's press.
     void showFigures(const FilterResult& result);
+    // Enabled, and present on this lottery (the sixth-number filters are not on a 5-number one).
+    bool takesPartInForecast(int filter) const;
     // The enabled filters that take part in the forecast of the open lottery (`Label50`).
     int forecastFilterCount() const;
     // The last of them in the order the run of every enabled filter takes.
