@@ -182,6 +182,26 @@ LocalizedText noFocusFilesForLottery() {
         "No focus files for the selected lottery. \nSet up filters and keep the focus file under any name"};
 }
 
+LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings) {
+    LocalizedText question;
+    if (drawEdits) {
+        question.ru += "Изменения в таблице тиражей не сохранены.\n";
+        question.en += "The draw table has changes that are not saved.\n";
+    }
+    if (filterSettings) {
+        question.ru += "Настройки фильтров изменены после чтения или сохранения файла фокусировки.\n";
+        question.en += "The filter settings have changed since the focus file was read or saved.\n";
+    }
+    question.ru += "Сохранить изменения?";
+    question.en += "Save the changes?";
+    return question;
+}
+
+std::array<LocalizedText, 3> unsavedWorkButtons() {
+    return {LocalizedText{"Сохранить", "Save"}, LocalizedText{"Не сохранять", "Discard"},
+            LocalizedText{"Отмена", "Cancel"}};
+}
+
 LocalizedText printPreviewUnavailable() {
     return {"Печать недоступна: в системе нет принтера",
             "Printing is not available: no printer is installed"};

@@ -2,6 +2,7 @@
 
 #include "texts/localized_text.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ LocalizedText focusFileOpenDialogTitle();
 LocalizedText focusFileSaved();
 LocalizedText focusFileSaveCancelled();
 LocalizedText noFocusFilesForLottery();
+
+// The question before closing, switching lottery or language, opening a focus file or a reload would throw
+// away draw cells not yet saved or filter settings changed since the focus file was read or saved.
+LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings);
+// Its buttons: save, discard, cancel.
+std::array<LocalizedText, 3> unsavedWorkButtons();
 LocalizedText printPreviewUnavailable();
 
 } // namespace quorvex::texts

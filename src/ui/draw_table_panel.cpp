@@ -256,6 +256,53 @@ void DrawTablePanel::fill() {
     setColumnWidths();
     setForecastRow(m_forecastRow);
     makeForecastRowCurrent();
+    m_filledDraws = drawCells(reportGrid());
+}
+
+ReportGrid DrawTablePanel::drawCells(const ReportGrid& grid) {
+    constexpr std::size_t firstDrawColumn = 2; // the running number and the hidden column are no draw
+    ReportGrid draws;
+    for (std::size_t row = 1; row < grid.size(); ++row) {
+        const auto& cells = grid[row];
+        draws.emplace_back(cells.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(firstDrawColumn, cells.size())),
+                           cells.end());
+    }
+    const auto blank = [](const std::vector<std::string>& cells) {
+        return std::all_of(cells.begin(), cells.end(), [](const std::string& cell) {
+            return QString::fromStdString(cell).trimmed().isEmpty();
+        });
+    };
+    while (!draws.empty() && blank(draws.back())) {
+        draws.pop_back();
+    }
+    return draws;
+}
+
+bool DrawTablePanel::panelEdited() const {
+    return !m_editBox->isHidden() && m_memo->toPlainText() != m_memoAsOpened;
+}
+
+bool DrawTablePanel::hasUnsavedEdits() const {
+    return m_state != nullptr && (panelEdited() || drawCells(reportGrid()) != m_filledDraws);
+}
+
+bool DrawTablePanel::saveEdits() {
+    m_lastSaveWritten = false;
+    if (panelEdited()) {
+        BitBtn301Click();
+    } else {
+        saveGrid();
+    }
+    return m_lastSaveWritten;
+}
+
+void DrawTablePanel::setWriteGuard(std::function<bool()> guard) {
+    m_writeGuard = std::move(guard);
+}
+
+bool DrawTablePanel::writeAllowed() const {
+    return !m_writeGuard || m_writeGuard();
 }
 
 void DrawTablePanel::setColumnWidths() {
@@ -422,12 +469,16 @@ void DrawTablePanel::saveGrid() {
         inform(*check.message);
         return;
     }
+    if (check.problem == DrawGridCheck::Problem::None && !writeAllowed()) {
+        return;
+    }
     hideChart();
     if (check.problem == DrawGridCheck::Problem::None) {
         const Status written = writeDrawTableFromGrid(
             m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->kolChisel),
             m_state->kolChisel, m_state->shortDateFormat);
         if (written) {
+            m_lastSaveWritten = true;
             inform(texts::drawTableSavedFromGrid());
             emit drawTableWritten();
             focusForecastRow();
@@ -462,6 +513,7 @@ void DrawTablePanel::Label1Click() {
     m_addLabel->setEnabled(false);
     m_memo->clear();
     m_memo->setPlainText(joinLines(panelLinesFromGrid(reportGrid(), m_state->kolChisel)));
+    m_memoAsOpened = m_memo->toPlainText();
 }
 
 void DrawTablePanel::BitBtn300Click() {
@@ -500,6 +552,9 @@ void DrawTablePanel::BitBtn301Click() {
         inform(*check.message);
         return;
     }
+    if (check.problem == PanelLinesCheck::Problem::None && !writeAllowed()) {
+        return;
+    }
     hideChart();
     if (check.problem != PanelLinesCheck::Problem::None) {
         selectMemoLine(check.badLine);
@@ -515,6 +570,7 @@ void DrawTablePanel::BitBtn301Click() {
         return;
     }
     m_editBox->hide();
+    m_lastSaveWritten = true;
     inform(texts::drawTableSavedFromImport());
     emit drawTableWritten();
     focusForecastRow();

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,6 +51,13 @@ public:
     void setWindowShown(bool shown);
     // Adding, saving and editing draws; off while a forecast runs on the stored draws.
     void setEditingEnabled(bool enabled);
+    // Draw cells changed since the last fill, or lines of the open editing panel changed since it opened.
+    bool hasUnsavedEdits() const;
+    // Saves what was edited as the user's "save" would (the panel's lines while they are changed, else the
+    // grid); false when the save was refused or failed, and nothing was written.
+    bool saveEdits();
+    // Asked after a save passed its checks and before the file is written: false keeps the file as it is.
+    void setWriteGuard(std::function<bool()> guard);
 
 public slots:
     void Label7Click();    // "добавить"
@@ -82,11 +91,19 @@ private:
     bool makeCurrent(int nomRow, int nomCol);
     void makeForecastRowCurrent();
     void focusForecastRow(); // after a save: the reload has refilled the grid
+    bool writeAllowed() const;
+    bool panelEdited() const;
+    // The dates and numbers of the grid's draws; rows left empty at the end are no draws.
+    static ReportGrid drawCells(const ReportGrid& grid);
 
     const ProgramState* m_state = nullptr;
     bool m_windowShown = false;
     int m_forecastRow = 0;
     bool m_chartHidden = false; // by a refused save of the editing panel, and not shown since
+    ReportGrid m_filledDraws;   // drawCells() as the last fill left them
+    QString m_memoAsOpened;
+    std::function<bool()> m_writeGuard;
+    bool m_lastSaveWritten = false;
     DrawGridWidget* m_grid = nullptr;
     ClickableLabel* m_addLabel = nullptr;   // Label7
     ClickableLabel* m_saveLabel = nullptr;  // Label2

@@ -37,6 +37,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -68,6 +70,12 @@ constexpr int leftColumnWidth = 626;
 constexpr int forecastBoxWidth = 322;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
+
+// The forecast date is no filter setting: choosing another day alone leaves nothing to save.
+FocusSetup withoutForecastDate(FocusSetup setup) {
+    setup.arr_Filtry.cell(savedForecastDateRow, column::enabled).clear();
+    return setup;
+}
 
 } // namespace
 
@@ -157,6 +165,8 @@ void MainWindow::buildWidgets() {
         m_chart->hide();
     });
     connect(m_drawTable, &DrawTablePanel::drawTableWritten, this, &MainWindow::reload);
+    // The reload after a draw save reads the focus file again: changed settings are asked about first.
+    m_drawTable->setWriteGuard([this] { return settleUnsavedWork(UnsavedWork::SettingsOnly); });
     connect(m_drawTable, &DrawTablePanel::gridSaveEnded, this, [this] {
         m_filters->runEveryEnabledFilter();
         m_filters->drawOverlay();
@@ -573,6 +583,7 @@ void MainWindow::reload() {
     } else {
         m_pages->setCurrentIndex(staticPageIndex);
     }
+    rememberSavedSetup();
     if (m_formPokazana) {
         m_notebook->loadFromState();
         reportProblems(problems);
@@ -698,6 +709,10 @@ void MainWindow::chooseLottery(const QString& menuItem) {
     if (kind == nullptr) {
         return;
     }
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        setLotteryMenuChecks();
+        return;
+    }
     if (const Status written = quorvex::chooseLottery(m_state, *kind); !written) {
         setLotteryMenuChecks();
         reportProblems({written.error()});
@@ -709,6 +724,9 @@ void MainWindow::chooseLottery(const QString& menuItem) {
 }
 
 void MainWindow::chooseLanguage(Language language) {
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        return;
+    }
     if (const Status written = quorvex::chooseLanguage(m_state, language); !written) {
         reportProblems({written.error()});
     }
@@ -749,19 +767,42 @@ void MainWindow::chooseForecastDate(const QDate& date) {
     m_drawTable->proc_SetGridFocus(pastDraw ? m_state.nomStrokiPrognoza : m_state.kolTirazzey(), 2);
 }
 
-void MainWindow::saveFocusFile() {
+FocusSetup MainWindow::setupToSave() const {
+    FocusSetup setup = m_state.focus;
     std::array<int, row28Spinners.size()> positions{};
-    const auto stored = storedSpinnerPositions(m_state.focus.arr_Filtry);
+    const auto stored = storedSpinnerPositions(setup.arr_Filtry);
     for (std::size_t index = 0; index < row28Spinners.size(); ++index) {
         const auto* upDown = findChild<UpDown*>(qText(row28Spinners[index].upDown));
         positions[index] =
             upDown != nullptr ? upDown->position() : stored[index].value_or(row28Spinners[index].position);
     }
-    storeSpinnerPositions(m_state.focus.arr_Filtry, positions);
+    storeSpinnerPositions(setup.arr_Filtry, positions);
+    return setup;
+}
+
+void MainWindow::rememberSavedSetup() {
+    m_setupAsSaved = withoutForecastDate(setupToSave());
+}
+
+bool MainWindow::filterSettingsUnsaved() const {
+    return withoutForecastDate(setupToSave()) != m_setupAsSaved;
+}
+
+bool MainWindow::drawEditsUnsaved() const {
+    return m_drawTable->hasUnsavedEdits();
+}
+
+void MainWindow::saveFocusFile() {
+    saveFocusFileAs();
+}
+
+bool MainWindow::saveFocusFileAs() {
+    m_state.focus = setupToSave();
     const auto folder = m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
     const QString fileName = FileDialog::saveFileName(this, text(texts::focusFileSaveDialogTitle()),
                                                       QString::fromStdString(folder.string()));
     auto* focusName = findChild<QLabel*>("Label8");
+    bool saved = false;
     if (fileName.isEmpty()) {
         MessageBox::information(this, text(texts::focusFileSaveCancelled()));
         focusName->clear();
@@ -772,19 +813,52 @@ void MainWindow::saveFocusFile() {
     } else {
         MessageBox::information(this, text(texts::focusFileSaved()));
         focusName->setText(QFileInfo(fileName).fileName());
+        rememberSavedSetup();
+        saved = true;
     }
     findChild<QProgressBar*>("ProgressBar1")->setValue(0);
+    return saved;
+}
+
+bool MainWindow::settleUnsavedWork(UnsavedWork scope) {
+    if (m_settlingUnsavedWork) {
+        return true;
+    }
+    const bool draws = scope == UnsavedWork::DrawsAndSettings && drawEditsUnsaved();
+    const bool settings = filterSettingsUnsaved();
+    if (!draws && !settings) {
+        return true;
+    }
+    QStringList buttons;
+    for (const LocalizedText& caption : texts::unsavedWorkButtons()) {
+        buttons << text(caption);
+    }
+    const SaveAnswer answer =
+        MessageBox::askToSave(this, text(texts::unsavedWorkQuestion(draws, settings)), buttons);
+    if (answer != SaveAnswer::Save) {
+        return answer == SaveAnswer::Discard;
+    }
+    // The settings first: the draws' save reloads, which would read the focus file again.
+    const QScopedValueRollback settling(m_settlingUnsavedWork, true);
+    if (settings && !saveFocusFileAs()) {
+        return false;
+    }
+    return !draws || m_drawTable->saveEdits();
 }
 
 void MainWindow::openFocusFile() {
-    clearRemainingCombinations();
     const auto folder = m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
     const QStringList focusFiles =
         QDir(QString::fromStdString(folder.string())).entryList({"*.txt*"}, QDir::Files);
     if (focusFiles.isEmpty()) {
+        clearRemainingCombinations();
         MessageBox::information(this, text(texts::noFocusFilesForLottery()));
         return;
     }
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        return;
+    }
+    clearRemainingCombinations();
     const QString fileName = FileDialog::openFileName(this, text(texts::focusFileOpenDialogTitle()),
                                                       QString::fromStdString(folder.string()));
     if (!fileName.isEmpty()) {
@@ -814,6 +888,14 @@ void MainWindow::changeEvent(QEvent* event) {
     } else if (m_pages->currentWidget() == m_numberPage) {
         m_additionalPanel->show();
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -49,9 +49,13 @@ public:
     void chooseForecastDate(const QDate& date);  // MonthCalendar2Click
     void saveFocusFile();                        // Image13Click, N25Click
     void openFocusFile();                        // N26Click
+    // Edited draw cells not yet saved, or filter settings changed since the focus file was read or saved.
+    bool drawEditsUnsaved() const;
+    bool filterSettingsUnsaved() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -77,11 +81,22 @@ private:
     void clearRemainingCombinations();
     void reportProblems(const std::vector<Error>& problems);
     QString text(const LocalizedText& localized) const;
+    // The focus setup as a save writes it: the settings with the spinners' positions of row 28.
+    FocusSetup setupToSave() const;
+    void rememberSavedSetup();
+    // Writes the focus setup to a file the user picks; false when cancelled or not written.
+    bool saveFocusFileAs();
+    // Before work not yet saved would be thrown away: asks Save / Discard / Cancel. True when the action
+    // may go on (saved, discarded or nothing to lose); Cancel and a save that did not happen leave all.
+    enum class UnsavedWork { DrawsAndSettings, SettingsOnly };
+    bool settleUnsavedWork(UnsavedWork scope);
 
     ProgramState m_state;
     HitTable m_hits;
     bool m_formPokazana = false;
     std::vector<Error> m_startProblems;
+    FocusSetup m_setupAsSaved;              // setupToSave() after the last read or save, without the date
+    bool m_settlingUnsavedWork = false;     // the question's own saves ask nothing again
     PageControl* m_pages = nullptr;         // PageControl1
     FilterChartView* m_chart = nullptr;     // Chart
     NumberLineView* m_numberLine = nullptr; // RichEdit1

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
 
 namespace quorvex::ui {
 
 bool MessageBox::s_recording = false;
 QStringList MessageBox::s_recorded;
 QList<bool> MessageBox::s_answers;
+QList<SaveAnswer> MessageBox::s_saveAnswers;
 
 void MessageBox::information(QWidget* parent, const QString& text) {
     if (s_recording) {
@@ -26,12 +30,39 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QStringList& buttonCaptions) {
+    if (s_recording) {
+        s_recorded << text;
+        return s_saveAnswers.isEmpty() ? SaveAnswer::Discard : s_saveAnswers.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton* save = box.addButton(QMessageBox::Save);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    const std::array<QPushButton*, 3> buttons{save, discard, cancel};
+    for (int index = 0; index < static_cast<int>(buttons.size()) && index < buttonCaptions.size(); ++index) {
+        buttons[static_cast<std::size_t>(index)]->setText(buttonCaptions[index]);
+    }
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveAnswer::Save;
+    }
+    return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
 void MessageBox::setRecording(bool recording) {
     s_recording = recording;
 }
 
 void MessageBox::setNextAnswer(bool yes) {
     s_answers << yes;
+}
+
+void MessageBox::setNextSaveAnswer(SaveAnswer answer) {
+    s_saveAnswers << answer;
 }
 
 QStringList MessageBox::takeRecorded() {

@@ -421,6 +421,112 @@ private slots:
         QVERIFY(quorvex::ui::FileDialog::takeRequests().isEmpty());
     }
 
+    // Closing, switching lottery or language and opening a focus file ask before changes are lost, and
+    // only then: every action once with nothing changed, then each answer to the question.
+    void unsavedWorkIsAskedAboutBeforeItIsLost() {
+        using quorvex::ui::SaveAnswer;
+        const QString settingsQuestion("The filter settings have changed since the focus file was read or "
+                                       "saved.\nSave the changes?");
+        const QString drawsQuestion("The draw table has changes that are not saved.\nSave the changes?");
+        const auto asked = [](const QString& question) {
+            return MessageBox::takeRecorded().contains(question);
+        };
+        {
+            Fixture fixture("6452");
+            writeText(fixture.folder / "bd/6_45/bd_filters/other.txt",
+                      readText(fixture.folder / "bd/1-st.ini"));
+            quorvex::ui::FileDialog::setNextFileName(
+                QString::fromStdString((fixture.folder / "bd/6_45/bd_filters/other.txt").string()));
+            fixture.chooseMenuItem("N26");
+            QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+            fixture.chooseMenuItem("N5361");
+            QVERIFY(fixture.window->close());
+            const QStringList messages = MessageBox::takeRecorded();
+            QVERIFY(messages.filter("Save the changes").isEmpty());
+            QVERIFY(messages.filter("Сохранить изменения").isEmpty());
+            quorvex::ui::FileDialog::takeRequests();
+        }
+        Fixture fixture("6452");
+        fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
+        const quorvex::FilterTable changed = fixture.settings();
+        // Cancel: the window stays open, on the same lottery and language, with the changed settings.
+        for (const char* item : {"close", "N5361", "Image23", "N26"}) {
+            writeText(fixture.folder / "bd/6_45/bd_filters/other.txt",
+                      readText(fixture.folder / "bd/1-st.ini"));
+            MessageBox::setNextSaveAnswer(SaveAnswer::Cancel);
+            if (std::string_view(item) == "close") {
+                QVERIFY(!fixture.window->close());
+            } else if (std::string_view(item) == "Image23") {
+                QTest::mouseClick(fixture.find<QLabel>(item), Qt::LeftButton);
+            } else {
+                fixture.chooseMenuItem(item);
+            }
+            QVERIFY2(asked(settingsQuestion), item);
+            QVERIFY(fixture.window->isVisible());
+            QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6452"));
+            QCOMPARE(fixture.settings(), changed);
+            QVERIFY(fixture.find<QAction>("N6452")->isChecked());
+            QVERIFY(quorvex::ui::FileDialog::takeRequests().isEmpty());
+        }
+        // Save: the settings go to the file the user picks, then the lottery switches.
+        const auto mine = fixture.folder / "bd/6_45/bd_filters/mine.txt";
+        MessageBox::setNextSaveAnswer(SaveAnswer::Save);
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(mine.string()));
+        fixture.chooseMenuItem("N5361");
+        QVERIFY(asked(settingsQuestion));
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("5362"));
+        const auto saved = quorvex::readFocusFile(mine, fixture.window->state().shortDateFormat);
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.value().arr_Filtry.cell(1, quorvex::column::base),
+                 changed.cell(1, quorvex::column::base));
+        // A save dialog that is cancelled cancels the switch too.
+        fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
+        MessageBox::setNextSaveAnswer(SaveAnswer::Save);
+        QVERIFY(!fixture.window->close());
+        QVERIFY(fixture.window->isVisible());
+        // Edited draw cells: Cancel keeps the edit, Discard lets the window close.
+        MessageBox::setNextSaveAnswer(SaveAnswer::Discard);
+        fixture.chooseMenuItem("N6452");
+        MessageBox::takeRecorded();
+        auto* grid = fixture.find<QTableWidget>("StringGrid1");
+        grid->item(4, 3)->setText("09");
+        MessageBox::setNextSaveAnswer(SaveAnswer::Cancel);
+        QVERIFY(!fixture.window->close());
+        QVERIFY(asked(drawsQuestion));
+        QCOMPARE(grid->item(4, 3)->text(), QString("09"));
+        MessageBox::setNextSaveAnswer(SaveAnswer::Discard);
+        QVERIFY(fixture.window->close());
+    }
+
+    // Edited draw cells saved from the question are written before the lottery switches; a grid save
+    // with changed settings asks first, and Cancel writes nothing.
+    void savedDrawEditsAndAGridSaveWithChangedSettings() {
+        using quorvex::ui::SaveAnswer;
+        Fixture fixture("6452");
+        const auto drawFile = fixture.folder / "bd/6_45/bd_statist/bd_statist.txt";
+        const std::string stored = readText(drawFile);
+        auto* grid = fixture.find<QTableWidget>("StringGrid1");
+        const QString first = grid->item(4, 3)->text();
+        const QString second = grid->item(4, 4)->text();
+        grid->item(4, 3)->setText(second == "1" ? "2" : "1");
+        fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
+        MessageBox::setNextSaveAnswer(SaveAnswer::Cancel);
+        fixture.chooseMenuItem("N9");
+        QCOMPARE(readText(drawFile), stored);
+        QVERIFY(!MessageBox::takeRecorded().filter("The filter settings have changed").isEmpty());
+        // Discarding the settings lets the grid save; the question's own save asks nothing more.
+        grid->item(4, 3)->setText(first);
+        grid->item(4, 4)->setText(first == "1" ? "2" : "1");
+        MessageBox::setNextSaveAnswer(SaveAnswer::Save);
+        quorvex::ui::FileDialog::setNextFileName(
+            QString::fromStdString((fixture.folder / "bd/6_45/bd_filters/mine.txt").string()));
+        fixture.chooseMenuItem("N5361");
+        const QStringList messages = MessageBox::takeRecorded();
+        QCOMPARE(messages.filter("Save the changes").size(), 1);
+        QVERIFY(readText(drawFile) != stored);
+        QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("5362"));
+    }
+
     void aDamagedDrawFileIsReportedAndTheWindowStaysUsable() {
         TemporaryFolder folder;
         writeText(folder / "bd/dat.ini", "6452");
