@@ -1,9 +1,11 @@
 // Times the main window as a user meets it: from the start to the first paint, a reload of 6 of 49 with
-// every filter enabled (it runs every filter and the overlay), and one filter button with its chart.
+// every filter enabled (it runs every filter and the overlay), one filter button with its chart, and a
+// winners label that lists all 13 983 816 combinations of 6 of 49 in the result panel.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen ./quorvex_window_bench
 
 #include "filters/filter_table.h"
 #include "filters/registry.h"
+#include "forecast/combinations.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
@@ -16,13 +18,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +96,81 @@ double longestFreezeDuringForecast(quorvex::ui::MainWindow& window) {
     return longest;
 }
 
+// The resident memory of the process, from /proc/self/status.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// The largest gap between two turns of the event loop while `running` holds, polled as a user's clicks
+// would be.
+template <typename Running> double longestPauseWhile(Running running) {
+    QElapsedTimer sinceLastTick;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, static_cast<double>(sinceLastTick.nsecsElapsed()) / 1e6);
+        sinceLastTick.restart();
+    });
+    sinceLastTick.start();
+    ticker.start();
+    while (running()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return longest;
+}
+
+struct HugeListing {
+    std::int64_t rows = 0;
+    double listingMs = 0;
+    double longestPauseMs = 0;
+    double residentBeforeMb = 0;     // before the error counts exist
+    double residentWithErrorsMb = 0; // with the error counts, before the listing
+    double residentAfterMb = 0;      // with the listing in the grid
+    double scrollMs = 0;             // the grid scrolled to its last row and painted
+};
+
+// Every filter off and every number chosen: all 13 983 816 combinations are without error, and the label
+// "with 6 winners" lists them all.
+HugeListing listEveryCombination(const quorvex::ui::MainWindow& window,
+                                 quorvex::ui::ForecastResultsPanel& panel) {
+    HugeListing measured;
+    auto input = std::make_shared<const quorvex::ForecastInput>(window.state().forecastInput(false));
+    measured.residentBeforeMb = residentMegabytes();
+    auto result = std::make_shared<quorvex::ForecastResult>();
+    result->total = quorvex::binomial(49, 6);
+    result->errors.assign(static_cast<std::size_t>(result->total), 0);
+    result->afterPass2 = result->total;
+    result->outcome = quorvex::ForecastOutcome::Listed;
+    measured.residentWithErrorsMb = residentMegabytes();
+    panel.setForecastAvailable(true);
+    panel.showListing(input, result, 1); // lists nothing: the grid starts empty
+    panel.waitForListing();
+
+    QElapsedTimer clock;
+    clock.start();
+    panel.winnersLabelClick(6); // what a click on StaticText30 calls
+    measured.longestPauseMs = longestPauseWhile([&] { return panel.listingRunning(); });
+    measured.listingMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    measured.rows = panel.gridRowCount();
+    measured.residentAfterMb = residentMegabytes();
+
+    auto* grid = window.findChild<QTableView*>("StringGrid3");
+    auto* scroll = window.findChild<QScrollBar*>("StringGrid3ScrollBar");
+    clock.restart();
+    scroll->setValue(scroll->maximum());
+    grid->viewport()->repaint();
+    measured.scrollMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    return measured;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -149,9 +230,15 @@ int main(int argc, char** argv) {
         for (int run = 0; run < 5; ++run) {
             clock.restart();
             panel->showListing(input, shared, 0);
-            QApplication::processEvents();
+            panel->waitForListing();
             fills.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         }
+    }
+
+    HugeListing huge;
+    if (panel != nullptr) {
+        window.findChild<QTableView*>("StringGrid3")->resize(240, 400);
+        huge = listEveryCombination(window, *panel);
     }
 
     std::printf("lottery 6_49, %d draws, %s filters enabled\n", window.state().kolTirazzey(),
@@ -166,6 +253,16 @@ int main(int argc, char** argv) {
         std::printf("result panel filled with %lld combinations (median of 5): %.1f ms\n",
                     static_cast<long long>(listed), median(fills));
     }
+    std::printf(
+        "winners label listing every combination: %lld rows in %.1f ms, longest pause of the event loop "
+        "%.1f ms (target < 100 ms)\n",
+        static_cast<long long>(huge.rows), huge.listingMs, huge.longestPauseMs);
+    std::printf(
+        "resident memory: %.1f MB before the error counts, %.1f MB with them, %.1f MB with the listing "
+        "(%.1f MB for the rows, target <= 40 MB)\n",
+        huge.residentBeforeMb, huge.residentWithErrorsMb, huge.residentAfterMb,
+        huge.residentAfterMb - huge.residentWithErrorsMb);
+    std::printf("grid scrolled to its last row and painted: %.1f ms\n", huge.scrollMs);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "forecast/combinations.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace quorvex {
@@ -11,6 +12,8 @@ namespace {
 constexpr int fewestCountedMatches = 2;
 constexpr int mostNumbersInDraw = 6;
 constexpr int distributionNumbers = 50;
+// Rows of the start array walked between two looks at the stop token and the progress.
+constexpr std::int64_t rowsBetweenChecks = 1 << 16;
 
 bool forecastDrawIsStored(const ForecastInput& input) {
     return input.nomStrokiPrognoza >= 1 && input.nomStrokiPrognoza <= input.draws.kolTirazzey;
@@ -44,19 +47,66 @@ int porogOshibokForWinners(int winners, int kolChisel) {
 
 namespace {
 
-void forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int porogOshibok,
-                              const ListedCombinationVisitor& visit) {
-    const auto& errors = result.errors;
-    if (errors.empty()) {
+// The next combination in start-array order; the last one stays as it is.
+void advance(Combination& numbers, int kolChisel, int maxChislo) {
+    int position = kolChisel - 1;
+    while (position >= 0 && numbers[position] == maxChislo - (kolChisel - 1 - position)) {
+        --position;
+    }
+    if (position < 0) {
         return;
     }
-    forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t row, auto numbers) {
-        if (static_cast<std::size_t>(row) < errors.size() && errors[row] == porogOshibok) {
-            ListedCombination entry{row, {}};
-            std::copy(numbers.begin(), numbers.end(), entry.numbers.begin());
+    ++numbers[position];
+    for (int i = position + 1; i < kolChisel; ++i) {
+        numbers[i] = static_cast<std::uint8_t>(numbers[i - 1] + 1);
+    }
+}
+
+// False when `control.stop` ended the walk before the last row.
+bool forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int porogOshibok,
+                              const ListedCombinationVisitor& visit, const ListingControl& control = {}) {
+    const auto& errors = result.errors;
+    const int kolChisel = input.kolChisel;
+    if (errors.empty() || kolChisel < 1 || kolChisel > mostNumbersInDraw || input.maxChislo < kolChisel) {
+        return true;
+    }
+    const std::int64_t rows =
+        std::min(static_cast<std::int64_t>(errors.size()), binomial(input.maxChislo, kolChisel));
+    ListedCombination entry{0, {}};
+    for (int i = 0; i < kolChisel; ++i) {
+        entry.numbers[i] = static_cast<std::uint8_t>(i + 1);
+    }
+    for (; entry.row < rows; ++entry.row) {
+        if (entry.row % rowsBetweenChecks == 0 && entry.row > 0) {
+            if (control.stop.stop_requested()) {
+                return false;
+            }
+            if (control.progress) {
+                control.progress(static_cast<double>(entry.row) / static_cast<double>(rows));
+            }
+        }
+        if (errors[static_cast<std::size_t>(entry.row)] == porogOshibok) {
             visit(entry);
         }
-    });
+        advance(entry.numbers, kolChisel, input.maxChislo);
+    }
+    return !control.stop.stop_requested();
+}
+
+std::uint64_t maskOf(const Combination& numbers, int kolChisel) {
+    std::uint64_t mask = 0;
+    for (int position = 0; position < kolChisel; ++position) {
+        mask |= std::uint64_t{1} << (numbers[position] & 63);
+    }
+    return mask;
+}
+
+std::vector<DistributionPoint> distributionOf(std::span<const std::int64_t> counts, int maxChislo) {
+    std::vector<DistributionPoint> points;
+    for (int number = 1; number <= std::min(maxChislo, distributionNumbers); ++number) {
+        points.push_back({number, counts[number]});
+    }
+    return points;
 }
 
 ListingTally tallyOf(const ForecastInput& input, std::span<const ListedCombination> listed) {
@@ -80,15 +130,19 @@ std::vector<ListedCombination> listedCombinations(const ForecastInput& input, co
 ListingTally::ListingTally(const ForecastInput& input)
     : m_kolChisel(input.kolChisel), m_forecastDraw(forecastDrawNumbers(input)) {
     for (int draw = 1; draw <= input.draws.kolTirazzey; ++draw) {
-        m_storedDraws.push_back(drawNumberSet(input.draws, draw, input.kolChisel));
+        m_storedDraws.push_back(drawNumberSet(input.draws, draw, input.kolChisel).to_ullong());
     }
     m_storedTallies.resize(m_storedDraws.size());
 }
 
 void ListingTally::add(const ListedCombination& combination) {
     ++m_count;
+    const std::uint64_t numbers = maskOf(combination.numbers, m_kolChisel);
     for (std::size_t draw = 0; draw < m_storedDraws.size(); ++draw) {
-        ++m_storedTallies[draw][matchCount(combination.numbers, m_kolChisel, m_storedDraws[draw])];
+        ++m_storedTallies[draw][std::popcount(numbers & m_storedDraws[draw])];
+    }
+    for (int position = 0; position < m_kolChisel; ++position) {
+        ++m_numberCounts[combination.numbers[position] & 63];
     }
     if (m_forecastDraw) {
         ++m_forecastTally[matchCount(combination.numbers, m_kolChisel, *m_forecastDraw)];
@@ -108,6 +162,10 @@ std::vector<BackTestPoint> ListingTally::backTest() const {
         points.push_back(bestOf(tally));
     }
     return points;
+}
+
+std::vector<DistributionPoint> ListingTally::distribution(int maxChislo) const {
+    return distributionOf(m_numberCounts, maxChislo);
 }
 
 std::optional<WinnersCounters> ListingTally::winners(const ForecastResult& result) const {
@@ -194,11 +252,24 @@ ForecastListing listRemainingCombinations(const ForecastInput& input, const Fore
 
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
                                           int porogOshibok, const ListedCombinationVisitor& visit) {
+    return *listRemainingCombinations(input, result, porogOshibok, visit, ListingControl{});
+}
+
+std::optional<ForecastListing> listRemainingCombinations(const ForecastInput& input,
+                                                         const ForecastResult& result, int porogOshibok,
+                                                         const ListedCombinationVisitor& visit,
+                                                         const ListingControl& control) {
     ListingTally tally(input);
-    forEachListedCombination(input, result, porogOshibok, [&](const ListedCombination& entry) {
-        tally.add(entry);
-        visit(entry);
-    });
+    const bool walked = forEachListedCombination(
+        input, result, porogOshibok,
+        [&](const ListedCombination& entry) {
+            tally.add(entry);
+            visit(entry);
+        },
+        control);
+    if (!walked) {
+        return std::nullopt;
+    }
     ForecastListing listing;
     listing.porogOshibok = porogOshibok;
     listing.inGame = porogOshibok == 0 ? result.afterPass2.value_or(tally.count()) : tally.count();
@@ -206,6 +277,7 @@ ForecastListing listRemainingCombinations(const ForecastInput& input, const Fore
     listing.forecastDrawFound = tally.forecastDrawFound();
     listing.backTest = tally.backTest();
     listing.winners = tally.winners(result);
+    listing.distribution = tally.distribution(input.maxChislo);
     return listing;
 }
 
@@ -229,17 +301,13 @@ std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedC
 
 std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
                                                   int maxChislo) {
-    std::array<std::int64_t, distributionNumbers + 1> counts{};
+    std::array<std::int64_t, 64> counts{};
     for (const ListedCombination& entry : listed) {
         for (int position = 0; position < kolChisel; ++position) {
-            ++counts[entry.numbers[position]];
+            ++counts[entry.numbers[position] & 63];
         }
     }
-    std::vector<DistributionPoint> points;
-    for (int number = 1; number <= std::min(maxChislo, distributionNumbers); ++number) {
-        points.push_back({number, counts[number]});
-    }
-    return points;
+    return distributionOf(counts, maxChislo);
 }
 
 bool itogTableQuestionNeeded(int gridRowCount) {

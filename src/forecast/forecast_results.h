@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,13 @@ std::optional<WinnersCounters> winnersCounters(const ForecastInput& input, const
 // `StaticText143`, `StaticText142`, `StaticText141`, `StaticText107`, `StaticText21` for 2..6 matches.
 std::string winnersCounterText(const std::optional<WinnersCounters>& counters, int matches);
 
+// How often each number 1..maxChislo occurs in the listed combinations.
+struct DistributionPoint {
+    int number;
+    std::int64_t count;
+    bool operator==(const DistributionPoint&) const = default;
+};
+
 // Everything one listing fills in.
 struct ForecastListing {
     int porogOshibok = 0;
@@ -90,6 +98,7 @@ struct ForecastListing {
     std::optional<bool> forecastDrawFound; // a listed combination holds the whole forecast draw
     std::vector<BackTestPoint> backTest;   // one point per stored draw
     std::optional<WinnersCounters> winners;
+    std::vector<DistributionPoint> distribution; // of the listed combinations, numbers 1..maxChislo
 };
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
                                           int porogOshibok);
@@ -99,6 +108,17 @@ ForecastListing listRemainingCombinations(const ForecastInput& input, const Fore
 using ListedCombinationVisitor = std::function<void(const ListedCombination&)>;
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
                                           int porogOshibok, const ListedCombinationVisitor& visit);
+
+// A walk over the start array that answers `stop` and reports the share walked every few thousand rows.
+struct ListingControl {
+    std::stop_token stop;
+    std::function<void(double done)> progress;
+};
+// The same, for a listing long enough to be stopped: nothing when `control.stop` ended the walk early.
+std::optional<ForecastListing> listRemainingCombinations(const ForecastInput& input,
+                                                         const ForecastResult& result, int porogOshibok,
+                                                         const ListedCombinationVisitor& visit,
+                                                         const ListingControl& control);
 
 // The matches of the listed combinations with every stored draw and with the forecast draw, gathered one
 // combination at a time: the back-test and the winners counters of a listing of any length.
@@ -112,14 +132,18 @@ public:
     std::optional<bool> forecastDrawFound() const;
     std::vector<BackTestPoint> backTest() const;
     std::optional<WinnersCounters> winners(const ForecastResult& result) const;
+    std::vector<DistributionPoint> distribution(int maxChislo) const;
 
 private:
     using Tally = std::array<std::int64_t, 7>; // combinations per match count 0..6
     int m_kolChisel;
-    std::vector<NumberSet> m_storedDraws;
+    // Bit masks rather than bitsets: one AND and a population count per draw keep a back-test of
+    // millions of combinations within a second or so.
+    std::vector<std::uint64_t> m_storedDraws;
     std::vector<Tally> m_storedTallies;
     std::optional<NumberSet> m_forecastDraw;
     Tally m_forecastTally{};
+    std::array<std::int64_t, 64> m_numberCounts{};
     std::int64_t m_count = 0;
 };
 
@@ -129,18 +153,16 @@ std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& list
 std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedCombination& entry,
                                        int kolChisel);
 
-// How often each number 1..maxChislo occurs in the listed combinations.
-struct DistributionPoint {
-    int number;
-    std::int64_t count;
-    bool operator==(const DistributionPoint&) const = default;
-};
+// The distribution of a listing held as rows; a listing of any length has it in `distribution`.
 std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
                                                   int maxChislo);
 
 // A result grid of more than this many rows, the header row included, is printed only after a question.
 inline constexpr int printQuestionRows = 500;
 bool itogTableQuestionNeeded(int gridRowCount);
+// The longest listing printed as a page, in the window and by the command line: nobody reads a longer page,
+// a browser struggles to open one, and --csv serves such a listing better.
+inline constexpr std::int64_t largestPrintedListing = 100'000;
 
 namespace listing_texts {
 LocalizedText combinationsInGame(std::optional<std::int64_t> count); // "Перестановок в игре: " + n

@@ -2,6 +2,7 @@
 
 #include "texts/localized_text.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,7 @@ LocalizedText printRemainingImageHint(); // Image32
 LocalizedText clearTableImageHint();     // Image58
 LocalizedText withErrorsCaption();       // CheckBox355
 LocalizedText withErrorsHint();
+// Image32 on a grid longer than the longest printed page.
+LocalizedText printedPageTooLong(std::int64_t rows, std::int64_t largest);
 
 } // namespace quorvex::texts

@@ -44,6 +44,8 @@ ForecastController::ForecastController(QWidget* window, ProgramState& state, Fil
     connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::showProgress);
     connect(named<QPushButton>("BitBtn17"), &QPushButton::clicked, this, &ForecastController::BitBtn17Click);
     connect(named<QPushButton>("StopForecast"), &QPushButton::clicked, this, &ForecastController::stop);
+    connect(m_results, &ForecastResultsPanel::listingStarted, this, &ForecastController::listingStarted);
+    connect(m_results, &ForecastResultsPanel::listingFinished, this, &ForecastController::listingFinished);
 }
 
 ForecastController::~ForecastController() {
@@ -99,10 +101,33 @@ void ForecastController::BitBtn17Click() {
     proc_startPrognoz_ViaAllFilters(std::move(input));
 }
 
-void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input) {
-    setStatus(texts::statisticsProcessing(), true);
+bool ForecastController::running() const {
+    return m_busy || m_results->listingRunning();
+}
+
+void ForecastController::holdForRun() {
     named<QPushButton>("BitBtn17")->setEnabled(false);
     named<QPushButton>("StopForecast")->setEnabled(true);
+}
+
+// A run's own listing is part of the run, which already holds the window.
+void ForecastController::listingStarted() {
+    if (!m_busy) {
+        holdForRun();
+        emit started();
+    }
+}
+
+void ForecastController::listingFinished() {
+    if (m_busy) {
+        showListedRun();
+    }
+    endRun();
+}
+
+void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input) {
+    setStatus(texts::statisticsProcessing(), true);
+    holdForRun();
     named<QLabel>("StaticText4")->setText(text(texts::filterAllSelectedWithoutDate()));
     for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
         named<QLabel>(name)->setText(" -");
@@ -201,13 +226,6 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         m_kept = outcome;
         m_results->setForecastAvailable(true);
         m_results->showListing(input, outcome, 0);
-        m_window->setWindowTitle(text(texts::mainWindowTitleAfterOpen()));
-        setStatus(texts::statisticsProcessed(), true);
-        QTimer::singleShot(processedStatusMilliseconds, this, [this] {
-            if (!running()) {
-                named<QLabel>("StaticText18")->hide();
-            }
-        });
         break;
     case ForecastOutcome::TooManyAfterPass2: {
         auto* memo = named<QPlainTextEdit>("Memo1");
@@ -222,7 +240,19 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
     if (outcome->outcome != ForecastOutcome::Listed) {
         m_recycledErrors = std::move(outcome->errors);
     }
-    endRun();
+    if (!m_results->listingRunning()) {
+        endRun(); // otherwise the run ends with its listing
+    }
+}
+
+void ForecastController::showListedRun() {
+    m_window->setWindowTitle(text(texts::mainWindowTitleAfterOpen()));
+    setStatus(texts::statisticsProcessed(), true);
+    QTimer::singleShot(processedStatusMilliseconds, this, [this] {
+        if (!running()) {
+            named<QLabel>("StaticText18")->hide();
+        }
+    });
 }
 
 void ForecastController::showStop(int filter, std::optional<int> page) {
@@ -269,14 +299,16 @@ void ForecastController::endRun() {
 }
 
 void ForecastController::stop() {
-    if (running()) {
+    if (m_busy) {
         m_worker.request_stop();
     }
+    m_results->stopListing();
 }
 
 void ForecastController::forget() {
-    const bool wasRunning = m_busy;
+    const bool wasRunning = running();
     ++m_run;
+    m_results->forgetListing();
     if (m_worker.joinable()) {
         m_worker.request_stop();
         m_worker.join();
@@ -295,7 +327,7 @@ void ForecastController::forget() {
 }
 
 void ForecastController::waitForEnd() {
-    while (m_busy) {
+    while (running()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }

@@ -24,7 +24,9 @@ class PageControl;
 
 // The forecast button `BitBtn17` and everything a run shows: the checks and the question before it, the
 // run itself on a worker thread (the window keeps repainting and answers the stop button), the progress
-// counters, the limits and their messages, the stop of a filter that leaves nothing, and the listing.
+// counters, the limits and their messages, the stop of a filter that leaves nothing, and the listing. A
+// listing the result panel runs on its own, from a winners label, holds the window as a run does and
+// answers the same stop button.
 class ForecastController : public QObject {
     Q_OBJECT
 
@@ -34,24 +36,29 @@ public:
     ~ForecastController() override;
 
     void BitBtn17Click();
-    // The stop button: the run ends and everything stays as it was before it.
+    // The stop button: the run or the listing ends and everything stays as it was before it.
     void stop();
-    bool running() const { return m_busy; }
+    bool running() const;
     // A reload or a lottery switch: a running forecast is stopped and its result dropped; the kept arrays
     // and the mark of the filter that stopped the last run go.
     void forget();
-    // Waits for a running forecast to end (tests and closing).
+    // Waits for a running forecast and its listing to end (tests and closing).
     void waitForEnd();
 
 signals:
-    // A run began: the window's inputs of the forecast must hold still until `finished`.
+    // A run or a listing began: the window's inputs of the forecast must hold still until `finished`.
     void started();
-    // The run ended: listed, refused, stopped, failed or dropped by a reload.
+    // The run ended (listed, refused, stopped, failed or dropped by a reload), or the listing did.
     void finished();
 
 private:
     void proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input);
     void showProgress();
+    void holdForRun();
+    void listingStarted();
+    void listingFinished();
+    // What a listed run shows once its listing has ended.
+    void showListedRun();
     void onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
                     Result<ForecastResult> result);
     void showStop(int filter, std::optional<int> page);
@@ -72,7 +79,7 @@ private:
     PageControl* m_pages;
     QTimer* m_progressTimer;
     std::jthread m_worker;
-    bool m_busy = false;     // from the start of a run until its end is shown
+    bool m_busy = false;     // from the start of a run until its end (and its listing's) is shown
     std::uint64_t m_run = 0; // results of an older run than this are dropped
     std::mutex m_progressMutex;
     ForecastProgress m_progress;

@@ -14,9 +14,11 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -35,6 +37,7 @@ constexpr int sixNumbersColumnWidth = 29;
 constexpr int fiveNumbersColumnWidth = 34;
 constexpr int forecastDrawCheckPause = 1000;
 constexpr int progressAfterWinners = 55;
+constexpr int listingProgressMilliseconds = 50;
 const QColor markedBackground(255, 255, 0);
 const QColor markedText(0, 0, 128);
 const QString linkLook = "QLabel { color: #000080; text-decoration: underline; }";
@@ -72,22 +75,25 @@ QPixmap clearImage() {
 } // namespace
 
 // The listed combinations as the grid shows them: the running number, then the numbers ascending; a cell
-// holding a number of the forecast draw is yellow, bold and navy.
+// holding a number of the forecast draw is yellow, bold and navy. Rows are made when the view asks for them,
+// from the error counts the listing index points into: a grid of 13.9 million rows costs the index alone.
 class ResultGridModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setListing(std::vector<ListedCombination> rows, std::optional<NumberSet> forecastDraw) {
+    void setListing(ListingIndex listing, std::optional<NumberSet> forecastDraw) {
         beginResetModel();
-        m_rows = std::move(rows);
+        m_listing = std::move(listing);
         m_forecastDraw = forecastDraw;
+        m_cachedRow = -1;
         endResetModel();
     }
     void setHeadings(const std::vector<std::string>& headings) {
         const int columns = static_cast<int>(headings.size());
         if (columns != columnCount()) {
             beginResetModel();
-            m_rows.clear();
+            m_listing = {};
+            m_cachedRow = -1;
             m_headings.clear();
             for (const auto& heading : headings) {
                 m_headings << qText(heading);
@@ -104,11 +110,10 @@ public:
         m_bold = font;
         m_bold.setBold(true);
     }
-    const std::vector<ListedCombination>& rows() const { return m_rows; }
     int kolChisel() const { return std::max(0, columnCount() - 1); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_listing.size());
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_headings.size());
@@ -117,12 +122,11 @@ public:
         if (column == 0) {
             return QString::number(row + 1);
         }
-        return QString::number(m_rows[static_cast<std::size_t>(row)].numbers[column - 1]);
+        return QString::number(numbersOf(row)[column - 1]);
     }
     bool marked(int row, int column) const {
         return column > 0 && m_forecastDraw &&
-               markedCells(m_rows[static_cast<std::size_t>(row)].numbers, kolChisel(),
-                           *m_forecastDraw)[column - 1];
+               markedCells(numbersOf(row), kolChisel(), *m_forecastDraw)[column - 1];
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -153,10 +157,84 @@ public:
     }
 
 private:
+    // The view asks for a row's cells one role and column at a time: the row is worked out once.
+    const Combination& numbersOf(int row) const {
+        if (row != m_cachedRow) {
+            m_cachedNumbers = m_listing.at(row).numbers;
+            m_cachedRow = row;
+        }
+        return m_cachedNumbers;
+    }
+
     QStringList m_headings;
-    std::vector<ListedCombination> m_rows;
+    ListingIndex m_listing;
     std::optional<NumberSet> m_forecastDraw;
     QFont m_bold;
+    mutable int m_cachedRow = -1;
+    mutable Combination m_cachedNumbers{};
+};
+
+// The rows of the listing that fit in the grid. A table view keeps a header section of its own for every row
+// of its model and walks them all on a reset: 13.9 million rows would cost it over 100 MB and half a second.
+// So the view is handed only the rows it can show, and the scroll bar beside it moves them over the listing.
+class GridPageModel : public QAbstractTableModel {
+public:
+    GridPageModel(const ResultGridModel* listing, QObject* parent)
+        : QAbstractTableModel(parent), m_listing(listing) {
+        connect(listing, &QAbstractItemModel::modelReset, this, [this] { reset(m_first, m_pageRows); });
+        connect(listing, &QAbstractItemModel::headerDataChanged, this,
+                &QAbstractItemModel::headerDataChanged);
+    }
+
+    int first() const { return m_first; }
+    void setFirst(int first) {
+        if (first == m_first) {
+            return;
+        }
+        if (rowCountFrom(first, m_pageRows) != rowCount()) {
+            reset(first, m_pageRows);
+            return;
+        }
+        m_first = first;
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+    }
+    void setPageRows(int pageRows) {
+        if (pageRows != m_pageRows) {
+            reset(m_first, pageRows);
+        }
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : rowCountFrom(m_first, m_pageRows);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_listing->columnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return index.isValid()
+                   ? m_listing->data(m_listing->index(m_first + index.row(), index.column()), role)
+                   : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        return m_listing->headerData(section, orientation, role);
+    }
+
+private:
+    int rowCountFrom(int first, int pageRows) const {
+        return std::clamp(m_listing->rowCount() - first, 0, pageRows);
+    }
+    void reset(int first, int pageRows) {
+        beginResetModel();
+        m_first = first;
+        m_pageRows = pageRows;
+        endResetModel();
+    }
+
+    const ResultGridModel* m_listing;
+    int m_first = 0;
+    int m_pageRows = 1;
 };
 
 ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* window, QWidget* parent)
@@ -181,9 +259,10 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
     top->addWidget(m_withErrors);
 
     m_model = new ResultGridModel(this);
+    m_page = new GridPageModel(m_model, this);
     m_grid = new QTableView(this);
     m_grid->setObjectName("StringGrid3");
-    m_grid->setModel(m_model);
+    m_grid->setModel(m_page);
     m_grid->setFont(small);
     m_model->setFont(small);
     m_grid->verticalHeader()->hide();
@@ -194,8 +273,17 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setWordWrap(false);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    m_gridScroll = new QScrollBar(Qt::Vertical, this);
+    m_gridScroll->setObjectName("StringGrid3ScrollBar");
+    connect(m_gridScroll, &QScrollBar::valueChanged, this, [this](int first) { m_page->setFirst(first); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_gridScroll->setValue(0); // a new listing opens at its top
+        fitGridPage();
+    });
 
     static constexpr std::array<const char*, 5> counterNames{"StaticText21", "StaticText107", "StaticText141",
                                                              "StaticText142", "StaticText143"};
@@ -248,7 +336,11 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
 
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
-    body->addWidget(m_grid);
+    auto* gridWithScroll = new QHBoxLayout;
+    gridWithScroll->setSpacing(0);
+    gridWithScroll->addWidget(m_grid);
+    gridWithScroll->addWidget(m_gridScroll);
+    body->addLayout(gridWithScroll);
     body->addLayout(side, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -267,11 +359,69 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
     connect(m_printImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image32Click);
     connect(m_clearImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image58Click);
 
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(listingProgressMilliseconds);
+    connect(m_progressTimer, &QTimer::timeout, this, &ForecastResultsPanel::showListingProgress);
+
     setGridColumns(6);
     showCombinationsInGame();
 }
 
-ForecastResultsPanel::~ForecastResultsPanel() = default;
+// The worker reports into members: it must be gone before they are.
+// The rows that fit, the last one perhaps in part; the scroll bar runs over the rest of the listing.
+void ForecastResultsPanel::fitGridPage() {
+    const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    const int pageRows = m_grid->viewport()->height() / rowHeight + 1;
+    m_page->setPageRows(pageRows);
+    const int wholeRows = std::max(1, pageRows - 1);
+    m_gridScroll->setRange(0, std::max(0, m_model->rowCount() - wholeRows));
+    m_gridScroll->setPageStep(wholeRows);
+    m_gridScroll->setSingleStep(1);
+}
+
+// The wheel and the keys that move the view past its page move the page instead.
+bool ForecastResultsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize) {
+        fitGridPage();
+    } else if (watched == m_grid->viewport() && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(m_gridScroll, event);
+        return true;
+    } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        return scrollGridByKey(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ForecastResultsPanel::scrollGridByKey(int key) {
+    const int row = m_grid->currentIndex().row();
+    const int lastWholeRow = m_gridScroll->pageStep() - 1;
+    switch (key) {
+    case Qt::Key_PageDown:
+        m_gridScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_PageUp:
+        m_gridScroll->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_Down:
+        if (row < lastWholeRow) {
+            return false;
+        }
+        m_gridScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case Qt::Key_Up:
+        if (row > 0) {
+            return false;
+        }
+        m_gridScroll->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    default:
+        return false;
+    }
+}
+
+ForecastResultsPanel::~ForecastResultsPanel() {
+    joinListing();
+}
 
 void ForecastResultsPanel::setPausesEnabled(bool enabled) {
     pausesEnabled() = enabled;
@@ -313,8 +463,7 @@ void ForecastResultsPanel::setGridColumns(int kolChisel) {
         m_grid->setColumnWidth(column, width);
     }
     // Just the columns and the scroll bar: the winners column beside the grid needs every pixel.
-    m_grid->setFixedWidth(width * m_model->columnCount() + m_grid->verticalScrollBar()->sizeHint().width() +
-                          2 * m_grid->frameWidth());
+    m_grid->setFixedWidth(width * m_model->columnCount() + 2 * m_grid->frameWidth());
 }
 
 void ForecastResultsPanel::retranslate() {
@@ -356,6 +505,7 @@ void ForecastResultsPanel::clear() {
         setGridColumns(m_state->kolChisel);
     }
     m_gridSource = GridSource{};
+    m_distribution.clear();
     m_inGame.reset();
     showCombinationsInGame();
     for (QLabel* counter : m_winnersCounters) {
@@ -382,25 +532,76 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
     }
     m_input = std::move(input);
     m_result = std::move(result);
-    m_porogOshibok = porogOshibok;
-    const ForecastInput& forecast = *m_input;
-    auto* progress = named<QProgressBar>("ProgressBar1");
-    if (progress != nullptr) {
-        progress->setValue(0);
+    startListing(porogOshibok);
+}
+
+void ForecastResultsPanel::startListing(int porogOshibok) {
+    const bool replacing = m_listingRunning;
+    joinListing();
+    const std::uint64_t run = ++m_listingRun;
+    m_listingRunning = true;
+    m_listingDone = 0;
+    if (auto* progress = named<QProgressBar>("ProgressBar1")) {
+        progress->setValue(progress->minimum());
     }
+    emit soundRequested();
+    if (!replacing && m_window != nullptr) {
+        m_captionBefore = m_window->windowTitle();
+    }
+    setWindowCaption(listing_texts::forecastDrawCheckCaption(m_input->kolChisel));
+    m_progressTimer->start();
+    if (!replacing) {
+        emit listingStarted();
+    }
+    m_listingWorker =
+        std::jthread([this, run, input = m_input, result = m_result, porogOshibok](std::stop_token stop) {
+            auto listing = listIndexed(*input, result, porogOshibok,
+                                       {std::move(stop), [this](double done) { m_listingDone = done; }});
+            QMetaObject::invokeMethod(
+                this,
+                [this, run, input, listing = std::move(listing)]() mutable {
+                    endListing(run, input, std::move(listing));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<const ForecastInput>& input,
+                                      std::optional<IndexedListing> listing) {
+    if (run != m_listingRun) {
+        return; // dropped by a reload, or replaced by a later listing
+    }
+    joinListing();
+    m_progressTimer->stop();
+    if (listing) {
+        showListingResult(*input, std::move(*listing));
+    } else {
+        if (m_window != nullptr) {
+            m_window->setWindowTitle(m_captionBefore);
+        }
+        if (auto* progress = named<QProgressBar>("ProgressBar1")) {
+            progress->setValue(progress->minimum());
+        }
+    }
+    // The pause that shows the outcome of the check lets a reload in, which drops this listing.
+    if (run == m_listingRun) {
+        m_listingRunning = false;
+        emit listingFinished();
+    }
+}
+
+void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, IndexedListing indexed) {
+    const ForecastListing& listing = indexed.listing;
+    auto* progress = named<QProgressBar>("ProgressBar1");
     // A distribution may have widened the bottom axis to the numbers; the back-test runs over the draws.
     m_chart->procReloadChartToNTirazzey(forecast.draws.kolTirazzey);
     m_chart->clearAllSeries(forecast.nomStrokiPrognoza, forecast.draws.kolTirazzey);
     clear();
-    emit soundRequested();
-
-    const QString captionBefore = m_window != nullptr ? m_window->windowTitle() : QString();
-    setWindowCaption(listing_texts::forecastDrawCheckCaption(forecast.kolChisel));
-    const ForecastListing listing = listRemainingCombinations(forecast, *m_result, porogOshibok);
+    m_porogOshibok = listing.porogOshibok;
     m_inGame = listing.inGame;
     showCombinationsInGame();
-    if (porogOshibok > 0) {
-        m_errorThreshold->setText(text(listing_texts::errorThreshold(porogOshibok)));
+    if (listing.porogOshibok > 0) {
+        m_errorThreshold->setText(text(listing_texts::errorThreshold(listing.porogOshibok)));
         m_errorThreshold->show();
     }
 
@@ -410,32 +611,15 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
         pause(forecastDrawCheckPause);
     } else if (m_window != nullptr) {
         // A future date has no draw to check: the caption the check replaced comes back.
-        m_window->setWindowTitle(captionBefore);
+        m_window->setWindowTitle(m_captionBefore);
     }
 
-    m_chart->procTextTitleChart(text(listing_texts::backTestFoot()));
-    std::vector<ChartPoint> points;
-    std::vector<QString> tallies;
-    m_backTestValues.clear();
-    for (std::size_t draw = 0; draw < listing.backTest.size(); ++draw) {
-        const BackTestPoint& point = listing.backTest[draw];
-        points.push_back({static_cast<double>(draw + 1), static_cast<double>(point.best)});
-        tallies.push_back(point.best != 0 ? QString::number(point.count) : QString());
-        m_backTestValues.push_back(point.best);
-    }
-    m_chart->setSeriesPoints(1, points);
-    m_chart->setSeriesPointLabels(1, tallies);
-    auto* weekdays = named<QCheckBox>("CheckBox241");
-    if (weekdays != nullptr && weekdays->isChecked()) {
-        m_chart->showWeekdayPoints(weekdayPoints(
-            forecast.draws, m_backTestValues, forecast.settings.cell(savedForecastDateRow, column::enabled),
-            forecast.dateFormat));
-    }
-
+    showBackTest(forecast, listing);
     m_gridSource = GridSource{forecast.kolChisel, forecast.maxChislo, forecast.dataPrognoza,
                               forecastDrawCells(forecast)};
     setGridColumns(forecast.kolChisel);
-    m_model->setListing(listing.combinations, listing.forecastDraw);
+    m_model->setListing(std::move(indexed.index), listing.forecastDraw);
+    m_distribution = listing.distribution;
 
     static constexpr std::array<int, 5> counterMatches{6, 5, 4, 3, 2};
     for (std::size_t i = 0; i < m_winnersCounters.size(); ++i) {
@@ -457,6 +641,61 @@ void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
     emit soundRequested();
 }
 
+void ForecastResultsPanel::showBackTest(const ForecastInput& forecast, const ForecastListing& listing) {
+    m_chart->procTextTitleChart(text(listing_texts::backTestFoot()));
+    std::vector<ChartPoint> points;
+    std::vector<QString> tallies;
+    m_backTestValues.clear();
+    for (std::size_t draw = 0; draw < listing.backTest.size(); ++draw) {
+        const BackTestPoint& point = listing.backTest[draw];
+        points.push_back({static_cast<double>(draw + 1), static_cast<double>(point.best)});
+        tallies.push_back(point.best != 0 ? QString::number(point.count) : QString());
+        m_backTestValues.push_back(point.best);
+    }
+    m_chart->setSeriesPoints(1, points);
+    m_chart->setSeriesPointLabels(1, tallies);
+    auto* weekdays = named<QCheckBox>("CheckBox241");
+    if (weekdays != nullptr && weekdays->isChecked()) {
+        m_chart->showWeekdayPoints(weekdayPoints(
+            forecast.draws, m_backTestValues, forecast.settings.cell(savedForecastDateRow, column::enabled),
+            forecast.dateFormat));
+    }
+}
+
+void ForecastResultsPanel::showListingProgress() {
+    if (auto* progress = named<QProgressBar>("ProgressBar1")) {
+        const double done = m_listingDone;
+        progress->setValue(progress->minimum() +
+                           static_cast<int>(done * (progress->maximum() - progress->minimum())));
+    }
+}
+
+void ForecastResultsPanel::joinListing() {
+    if (m_listingWorker.joinable()) {
+        m_listingWorker.request_stop();
+        m_listingWorker.join();
+    }
+}
+
+void ForecastResultsPanel::stopListing() {
+    if (m_listingRunning) {
+        m_listingWorker.request_stop();
+    }
+}
+
+void ForecastResultsPanel::forgetListing() {
+    ++m_listingRun;
+    joinListing();
+    m_progressTimer->stop();
+    m_listingRunning = false;
+}
+
+void ForecastResultsPanel::waitForListing() {
+    while (m_listingRunning) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 void ForecastResultsPanel::setWindowCaption(const LocalizedText& caption) {
     if (m_window != nullptr) {
         m_window->setWindowTitle(text(caption));
@@ -468,7 +707,8 @@ void ForecastResultsPanel::StaticText20Click() {
 }
 
 void ForecastResultsPanel::winnersLabelClick(int winners) {
-    if (!m_forecastAvailable || !m_input || !m_result) {
+    // One listing at a time: the labels are links, and a second click must not restart a long listing.
+    if (!m_forecastAvailable || !m_input || !m_result || m_listingRunning) {
         return;
     }
     showListing(m_input, m_result, porogOshibokForWinners(winners, m_input->kolChisel));
@@ -498,8 +738,7 @@ void ForecastResultsPanel::Image126Click() {
     m_chart->setChartTitle(text(listing_texts::distributionTitle()));
     m_chart->procTextTitleChart(text(listing_texts::distributionFoot()));
     std::vector<ChartPoint> points;
-    for (const DistributionPoint& point :
-         numberDistribution(m_model->rows(), m_gridSource.kolChisel, m_gridSource.maxChislo)) {
+    for (const DistributionPoint& point : m_distribution) {
         points.push_back({static_cast<double>(point.number), static_cast<double>(point.count)});
     }
     // With fewer draws stored than numbers in the lottery the draw axis would cut the distribution off.
@@ -525,20 +764,33 @@ ReportGrid ForecastResultsPanel::reportGrid() const {
     return grid;
 }
 
+std::int64_t ForecastResultsPanel::gridRowCount() const {
+    return m_model->rowCount();
+}
+
+const QAbstractItemModel* ForecastResultsPanel::listingModel() const {
+    return m_model;
+}
+
 void ForecastResultsPanel::Image32Click() {
     if (m_state == nullptr) {
         return;
     }
-    const ReportGrid grid = reportGrid();
-    if (reportGridEmpty(grid)) {
+    const std::int64_t rows = gridRowCount();
+    if (rows == 0) {
         inform(listing_texts::itogTableEmpty());
         return;
     }
-    if (itogTableQuestionNeeded(static_cast<int>(grid.size())) &&
+    if (rows > largestPrintedListing) {
+        inform(texts::printedPageTooLong(rows, largestPrintedListing));
+        return;
+    }
+    if (itogTableQuestionNeeded(static_cast<int>(rows) + 1) &&
         !MessageBox::question(m_window != nullptr ? m_window : this,
                               text(listing_texts::itogTableQuestion()))) {
         return;
     }
+    const ReportGrid grid = reportGrid();
     const auto path = m_state->papkaProgrammy / std::string(remainingCombinationsPageFileName);
     const std::string page =
         remainingCombinationsPage(grid, m_gridSource.dataPrognoza, m_gridSource.forecastDrawCells,

@@ -3,19 +3,26 @@
 #include "forecast/forecast_input.h"
 #include "forecast/forecast_result.h"
 #include "forecast/forecast_results.h"
+#include "forecast/listing_index.h"
 #include "setups/html_reports.h"
 
 #include <QWidget>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QLabel;
+class QScrollBar;
 class QTableView;
+class QTimer;
 
 namespace quorvex {
 struct ProgramState;
@@ -25,6 +32,7 @@ namespace quorvex::ui {
 
 class ClickableLabel;
 class FilterChartView;
+class GridPageModel;
 class ResultGridModel;
 
 // What the forecast left: the result grid `StringGrid3` with the combinations listed for one error count,
@@ -32,7 +40,9 @@ class ResultGridModel;
 // instead, the winners counters of the forecast draw, and the images for the distribution of the numbers,
 // the page for printing and clearing. It computes nothing itself: the core lists and back-tests, the chart
 // draws what it is handed. The grid is a view over the listing, so that a winners label that lists
-// hundreds of thousands of combinations costs no widget per cell.
+// hundreds of thousands of combinations costs no widget per cell. A listing walks the whole start array and
+// back-tests every listed combination, seconds on 6 of 49: it runs on a worker thread, and the grid and its
+// figures change only once it has ended, so a stopped listing leaves the previous one in place.
 class ForecastResultsPanel : public QWidget {
     Q_OBJECT
 
@@ -50,9 +60,17 @@ public:
 
     // proc_pokazOstavshihsya: the combinations whose error count is `porogOshibok` go into the grid, the
     // check of the forecast draw into the window caption, the back-test onto the chart and the winners
-    // counters under their labels. The input and result stay with the panel for the winners labels.
+    // counters under their labels. The input and result stay with the panel for the winners labels. The
+    // listing starts here and is shown when the worker ends (`listingFinished`).
     void showListing(std::shared_ptr<const ForecastInput> input, std::shared_ptr<const ForecastResult> result,
                      int porogOshibok);
+    bool listingRunning() const { return m_listingRunning; }
+    // The stop button: the running listing ends without showing anything.
+    void stopListing();
+    // A reload or a lottery switch: the running listing ends unseen and unannounced.
+    void forgetListing();
+    // Waits for a running listing to be shown or stopped (tests and benches).
+    void waitForListing();
     // proc_ochistkaTablicyPrognoza: the grid, the count and the counters emptied; the kept forecast stays.
     void clear();
     // flagEstPrognoz: the winners labels list only while a listed forecast is kept; false also lets the kept
@@ -65,6 +83,9 @@ public:
     const std::vector<int>& backTestValues() const { return m_backTestValues; }
     // The grid as the page for printing takes it: the heading row, then one row per listed combination.
     ReportGrid reportGrid() const;
+    std::int64_t gridRowCount() const;
+    // The whole listing as a model, while the grid shows the page that fits (tests read it).
+    const QAbstractItemModel* listingModel() const;
 
     // The pauses that let the user read the window caption; tests switch them off.
     static void setPausesEnabled(bool enabled);
@@ -79,6 +100,13 @@ public slots:
 signals:
     // The listing plays tik-tak.wav when it starts and when it ends.
     void soundRequested();
+    // A listing's worker started: the forecast's inputs must hold still until `listingFinished`.
+    void listingStarted();
+    // The listing was shown or stopped; not sent for one that `forgetListing` dropped.
+    void listingFinished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the grid was filled from, for the distribution and the page, which work from the grid.
@@ -89,7 +117,16 @@ private:
         std::vector<std::string> forecastDrawCells;
     };
 
+    void startListing(int porogOshibok);
+    void endListing(std::uint64_t run, const std::shared_ptr<const ForecastInput>& input,
+                    std::optional<IndexedListing> listing);
+    void showListingResult(const ForecastInput& forecast, IndexedListing indexed);
+    void showBackTest(const ForecastInput& forecast, const ForecastListing& listing);
+    void showListingProgress();
+    void joinListing();
     void setGridColumns(int kolChisel);
+    void fitGridPage();
+    bool scrollGridByKey(int key);
     void showCombinationsInGame();
     // The "with 6 winners" label and its counter, which a 5-number lottery has no use for.
     void showSixWinnersRow(bool visible);
@@ -109,11 +146,21 @@ private:
     std::shared_ptr<const ForecastResult> m_result;
     GridSource m_gridSource;
     std::vector<int> m_backTestValues;
+    std::vector<DistributionPoint> m_distribution;
+
+    std::jthread m_listingWorker;
+    bool m_listingRunning = false;
+    std::uint64_t m_listingRun = 0; // a listing of an older run than this is dropped
+    std::atomic<double> m_listingDone = 0;
+    QTimer* m_progressTimer = nullptr;
+    QString m_captionBefore; // the window caption the check of the forecast draw replaced
 
     ClickableLabel* m_inGameLabel = nullptr; // StaticText20
     QCheckBox* m_withErrors = nullptr;       // CheckBox355
     QTableView* m_grid = nullptr;            // StringGrid3
     ResultGridModel* m_model = nullptr;
+    GridPageModel* m_page = nullptr;
+    QScrollBar* m_gridScroll = nullptr;               // StringGrid3's own bar would span the page only
     std::array<ClickableLabel*, 5> m_winnersLabels{}; // StaticText30, 144, 83, 114, 140
     std::array<QLabel*, 5> m_winnersCounters{};       // StaticText21, 107, 141, 142, 143
     QLabel* m_errorThreshold = nullptr;               // StaticText280

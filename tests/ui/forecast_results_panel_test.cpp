@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -118,16 +119,28 @@ struct Fixture {
         return widget;
     }
     QString labelText(const char* name) const { return find(name)->text(); }
-    void click(const char* name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
-    const QAbstractItemModel* grid() const { return find<QTableView>("StringGrid3")->model(); }
+    // A winners label lists on a worker: the click is done once its listing is shown.
+    void click(const char* name) const {
+        QTest::mouseClick(find(name), Qt::LeftButton);
+        panel->waitForListing();
+    }
+    // The whole listing: the grid itself holds only the rows that fit.
+    const QAbstractItemModel* grid() const { return panel->listingModel(); }
+    const QAbstractItemModel* page() const { return find<QTableView>("StringGrid3")->model(); }
     int gridRows() const { return grid()->rowCount(); }
 
-    // The listing of the fixture's forecast for the target row `row`, with its own copy of the result.
-    void list(int row, const ForecastResult& result, int porogOshibok = 0) {
+    // The listing of the fixture's forecast for the target row `row`, with its own copy of the result,
+    // started and left running.
+    void startListing(int row, const ForecastResult& result, int porogOshibok = 0) {
         auto input = std::make_shared<ForecastInput>(forecast().input);
         input->nomStrokiPrognoza = row;
         input->dataPrognoza = row <= state.kolTirazzey() ? state.draws.cell(row, 2) : "01.01.2031";
         panel->showListing(input, std::make_shared<const ForecastResult>(result), porogOshibok);
+    }
+    // The same, shown.
+    void list(int row, const ForecastResult& result, int porogOshibok = 0) {
+        startListing(row, result, porogOshibok);
+        panel->waitForListing();
     }
     void list(int row = forecastRow) { list(row, forecast().result); }
 
@@ -147,6 +160,15 @@ QStringList counterTexts(const Fixture& fixture) {
         texts << fixture.labelText(name);
     }
     return texts;
+}
+
+// The fixture's forecast with only the first `kept` combinations of the start array left without error.
+ForecastResult everyCombinationUpTo(std::int64_t kept) {
+    ForecastResult result = forecast().result;
+    for (std::size_t row = 0; row < result.errors.size(); ++row) {
+        result.errors[row] = static_cast<std::int64_t>(row) < kept ? 0 : 7;
+    }
+    return result;
 }
 
 bool isMarked(const QAbstractItemModel* grid, int row, int column) {
@@ -233,6 +255,53 @@ private slots:
         QVERIFY(fixture.chart->seriesPointLabels(1).empty());
     }
 
+    // The grid shows the rows that fit, from the one the scroll bar beside it points at; the wheel and the
+    // page keys move it.
+    void theGridShowsThePageTheScrollBarPointsAt() {
+        Fixture fixture;
+        fixture.panel->setForecastAvailable(true);
+        fixture.list();
+        fixture.click("StaticText83"); // 11 880 rows
+        auto* scroll = fixture.find<QScrollBar>("StringGrid3ScrollBar");
+        const int pageRows = fixture.page()->rowCount();
+        QVERIFY(pageRows > 1 && pageRows < 100);
+        QCOMPARE(scroll->maximum(), fixture.gridRows() - (pageRows - 1));
+        const auto pageMatchesGrid = [&](int first) {
+            for (int row = 0; row < fixture.page()->rowCount(); ++row) {
+                for (int column = 0; column <= 5; ++column) {
+                    for (const int role : {int(Qt::DisplayRole), int(Qt::BackgroundRole)}) {
+                        if (fixture.page()->index(row, column).data(role) !=
+                            fixture.grid()->index(first + row, column).data(role)) {
+                            return false;
+                        }
+                    }
+                }
+            }
+            return true;
+        };
+        QVERIFY(pageMatchesGrid(0));
+        scroll->setValue(5000);
+        QCOMPARE(fixture.page()->index(0, 0).data().toString(), QString("5001"));
+        QVERIFY(pageMatchesGrid(5000));
+
+        auto* view = fixture.find<QTableView>("StringGrid3");
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(scroll->value(), 5000 + pageRows - 1);
+        QWheelEvent wheel(QPointF(5, 5), view->mapToGlobal(QPoint(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(scroll->value() > 5000 + pageRows - 1);
+
+        scroll->setValue(scroll->maximum());
+        QVERIFY(pageMatchesGrid(scroll->maximum()));
+        QCOMPARE(fixture.page()->index(pageRows - 2, 0).data().toString(),
+                 QString::number(fixture.gridRows()));
+        fixture.list(); // a new listing opens at its top
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(scroll->maximum(), 792 - (pageRows - 1));
+    }
+
     void forecastDrawCheckFollowsTheTarget() {
         // The next draw: no check, no marks, no counters. A stored draw not all of whose numbers are chosen:
         // the caption says so, and the counters count what the listed combinations share with it.
@@ -287,6 +356,10 @@ private slots:
         fixture.click("StaticText83");
         QCOMPARE(fixture.panel->porogOshibok(), 1);
         QCOMPARE(fixture.gridRows(), 24 * 495);
+        const auto oneError = quorvex::resultGridRows(
+            quorvex::listRemainingCombinations(forecast().input, forecast().result, 1), 5);
+        const auto shown = fixture.panel->reportGrid();
+        QVERIFY(std::equal(shown.begin() + 1, shown.end(), oneError.begin() + 1, oneError.end()));
         QCOMPARE(fixture.labelText("StaticText20"), QString("Перестановок в игре: 11880"));
         QVERIFY(fixture.find("StaticText280")->isVisible());
         QCOMPARE(fixture.labelText("StaticText280"), QString("Ош.=> 1"));
@@ -391,6 +464,68 @@ private slots:
             fixture.click("Image32");
             QCOMPARE(MessageBox::takeRecorded().size(), kept == 499 ? 0 : 1);
             QCOMPARE(Shell::takeOpened().size(), 1);
+        }
+    }
+
+    // The command line writes no page above 100 000 rows, and the window prints none either.
+    void printPageRefusesAListingLongerThanTheLongestPage_data() {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("longest page") << 100'000 << "Количество вариантов > 500 ! Выводить на печать ?";
+        QTest::newRow("one row more")
+            << 100'001
+            << "Таблица слишком длинна для печати (100001 > 100000 строк). Уменьшите число перестановок "
+               "фильтрами или ошибками.";
+    }
+    void printPageRefusesAListingLongerThanTheLongestPage() {
+        QFETCH(int, kept);
+        QFETCH(QString, message);
+        Fixture fixture;
+        fixture.list(forecastRow, everyCombinationUpTo(kept));
+        QCOMPARE(fixture.gridRows(), kept);
+        MessageBox::setNextAnswer(false);
+        fixture.click("Image32");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{message});
+        QVERIFY(!std::filesystem::exists(fixture.state.papkaProgrammy / "itog_table.html"));
+    }
+
+    // A long listing that is stopped, or dropped by a reload, leaves the grid and every figure of the one
+    // before it.
+    void anEndedListingKeepsThePreviousGridAndFigures_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stop button") << true;
+        QTest::newRow("reload") << false;
+    }
+    void anEndedListingKeepsThePreviousGridAndFigures() {
+        QFETCH(bool, stopped);
+        Fixture fixture;
+        fixture.list();
+        const auto grid = fixture.panel->reportGrid();
+        const QStringList figures = counterTexts(fixture) << fixture.labelText("StaticText20");
+        const QString caption = fixture.window.windowTitle();
+        const auto backTest = fixture.panel->backTestValues();
+        QSignalSpy started(fixture.panel, &ForecastResultsPanel::listingStarted);
+        QSignalSpy finished(fixture.panel, &ForecastResultsPanel::listingFinished);
+
+        // Every combination of 5 of 36: the stop reaches the worker long before its walk ends.
+        fixture.startListing(forecastRow, everyCombinationUpTo(376'992));
+        QVERIFY(fixture.panel->listingRunning());
+        QCOMPARE(fixture.window.windowTitle(),
+                 QString("Проверяем, есть- ли 6-ка на дату прогноза для заданной "
+                         "фокусировки фильтров"));
+        stopped ? fixture.panel->stopListing() : fixture.panel->forgetListing();
+        fixture.panel->waitForListing();
+        QTest::qWait(50); // a dropped worker's result would arrive by now
+
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(finished.count(), stopped ? 1 : 0);
+        QVERIFY(!fixture.panel->listingRunning());
+        QVERIFY(fixture.panel->reportGrid() == grid);
+        QCOMPARE(counterTexts(fixture) << fixture.labelText("StaticText20"), figures);
+        QCOMPARE(fixture.panel->backTestValues(), backTest);
+        QCOMPARE(fixture.panel->porogOshibok(), 0);
+        if (stopped) {
+            QCOMPARE(fixture.window.windowTitle(), caption);
         }
     }
 

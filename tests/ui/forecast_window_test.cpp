@@ -1,4 +1,5 @@
 #include "cli/cli_app.h"
+#include "forecast/combinations.h"
 #include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
@@ -15,8 +16,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -296,6 +299,48 @@ private slots:
         for (QObject* input : inputs()) {
             QVERIFY2(enabled(input), qPrintable(input->objectName()));
         }
+    }
+
+    // "With 2 winners" on 6 of 49 may list nearly all 13 983 816 combinations: the window keeps turning and
+    // holds its inputs while the listing runs, and the stop button ends it with the grid as it was.
+    void theWindowAnswersALongListingAndItsStop() {
+        Fixture fixture(numbersUpTo(49), "6492");
+        auto* panel = fixture.results();
+        auto input =
+            std::make_shared<const quorvex::ForecastInput>(fixture.window->state().forecastInput(false));
+        auto result = std::make_shared<quorvex::ForecastResult>();
+        result->total = quorvex::binomial(49, 6);
+        result->errors.assign(static_cast<std::size_t>(result->total), 4);
+        std::fill_n(result->errors.begin(), 10, 0);
+        result->afterPass2 = 10;
+        result->outcome = quorvex::ForecastOutcome::Listed;
+        panel->setForecastAvailable(true);
+        panel->showListing(input, result, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+        const QList<QList<int>> listed = gridCombinations(panel, 6);
+        QCOMPARE(listed.size(), 10);
+
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start();
+        QTest::mouseClick(fixture.find<QLabel>("StaticText140"), Qt::LeftButton);
+        QVERIFY(panel->listingRunning());
+        QVERIFY(!fixture.find<QPushButton>("BitBtn17")->isEnabled());
+        QVERIFY(fixture.find<QPushButton>("StopForecast")->isEnabled());
+        QVERIFY(!fixture.find<QCalendarWidget>("MonthCalendar2")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QProgressBar>("ProgressBar1")->value() > 0, 20000);
+        QVERIFY(ticks > 0);
+        QVERIFY(panel->listingRunning());
+
+        QTest::mouseClick(fixture.find<QPushButton>("StopForecast"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+        QVERIFY(!panel->listingRunning());
+        QVERIFY(!fixture.find<QPushButton>("StopForecast")->isEnabled());
+        QVERIFY(fixture.find<QCalendarWidget>("MonthCalendar2")->isEnabled());
+        QCOMPARE(gridCombinations(panel, 6), listed);
+        QCOMPARE(panel->porogOshibok(), 0);
     }
 
     void aStoppedRunKeepsThePreviousListing() {

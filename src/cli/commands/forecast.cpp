@@ -26,7 +26,7 @@ namespace {
 // A listing goes to the JSON report up to the window's own list limit, to --csv whole (row by row), and to
 // an --html page only up to this many rows: a longer page is refused before anything is written.
 constexpr std::int64_t reportedCombinations = listLimit;
-constexpr std::int64_t largestHtmlPage = 100'000;
+constexpr std::int64_t largestHtmlPage = largestPrintedListing;
 
 struct ForecastOptions {
     std::string date;
