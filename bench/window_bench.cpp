@@ -75,8 +75,9 @@ quorvex::ForecastInput listingInput(const quorvex::ProgramState& state) {
     return input;
 }
 
-// The longest time the event loop went without turning while a forecast of 6 of 49 ran in the window.
-double longestFreezeDuringForecast(quorvex::ui::MainWindow& window) {
+// The largest gap between two turns of the event loop from `begin` on while `running` holds, polled as a
+// user's clicks would be.
+template <typename Begin, typename Running> double longestPauseWhile(Begin begin, Running running) {
     QElapsedTimer sinceLastTick;
     double longest = 0;
     QTimer ticker;
@@ -85,15 +86,19 @@ double longestFreezeDuringForecast(quorvex::ui::MainWindow& window) {
         longest = std::max(longest, static_cast<double>(sinceLastTick.nsecsElapsed()) / 1e6);
         sinceLastTick.restart();
     });
-    auto* start = window.findChild<QPushButton*>("BitBtn17");
     sinceLastTick.start();
     ticker.start();
-    start->click();
-    while (!start->isEnabled()) {
+    begin();
+    while (running()) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    ticker.stop();
     return longest;
+}
+
+// The longest time the event loop went without turning while a forecast of 6 of 49 ran in the window.
+double longestFreezeDuringForecast(quorvex::ui::MainWindow& window) {
+    auto* start = window.findChild<QPushButton*>("BitBtn17");
+    return longestPauseWhile([start] { start->click(); }, [start] { return !start->isEnabled(); });
 }
 
 // The resident memory of the process, from /proc/self/status.
@@ -106,25 +111,6 @@ double residentMegabytes() {
         }
     }
     return 0;
-}
-
-// The largest gap between two turns of the event loop while `running` holds, polled as a user's clicks
-// would be.
-template <typename Running> double longestPauseWhile(Running running) {
-    QElapsedTimer sinceLastTick;
-    double longest = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, static_cast<double>(sinceLastTick.nsecsElapsed()) / 1e6);
-        sinceLastTick.restart();
-    });
-    sinceLastTick.start();
-    ticker.start();
-    while (running()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return longest;
 }
 
 struct HugeListing {
@@ -156,8 +142,9 @@ HugeListing listEveryCombination(const quorvex::ui::MainWindow& window,
 
     QElapsedTimer clock;
     clock.start();
-    panel.winnersLabelClick(6); // what a click on StaticText30 calls
-    measured.longestPauseMs = longestPauseWhile([&] { return panel.listingRunning(); });
+    // What a click on StaticText30 calls.
+    measured.longestPauseMs =
+        longestPauseWhile([&] { panel.winnersLabelClick(6); }, [&] { return panel.listingRunning(); });
     measured.listingMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     measured.rows = panel.gridRowCount();
     measured.residentAfterMb = residentMegabytes();

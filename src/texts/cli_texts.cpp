@@ -106,7 +106,7 @@ LocalizedText noDataFolder() {
 
 LocalizedText pageTooLong(std::int64_t rows, std::int64_t largest) {
     const std::string counts = std::to_string(rows) + " > " + std::to_string(largest);
-    return {"--html: страница перестановок слишком длинна (" + counts +
+    return {"--html: страница перестановок слишком длинная (" + counts +
                 " строк); ничего не записано, используйте --csv",
             "--html: the page of combinations is too long (" + counts +
                 " rows); nothing was written, use --csv"};

@@ -41,7 +41,7 @@ LocalizedText withErrorsHint() {
 
 LocalizedText printedPageTooLong(std::int64_t rows, std::int64_t largest) {
     const std::string counts = std::to_string(rows) + " > " + std::to_string(largest);
-    return {"Таблица слишком длинна для печати (" + counts +
+    return {"Таблица слишком длинная для печати (" + counts +
                 " строк). Уменьшите число перестановок фильтрами или ошибками.",
             "The table is too long to print (" + counts +
                 " rows). Narrow the combinations down with the filters or the errors."};
