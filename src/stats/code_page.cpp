@@ -33,8 +33,10 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
-// Decodes one UTF-8 sequence at `pos`; a broken sequence yields U+FFFD and one byte.
+// Decodes one UTF-8 sequence at `pos`; a broken sequence yields U+FFFD and one byte. So does an overlong
+// one: "\xC0\xBB" must not become the ";" that separates the fields of a draw-file line.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
+    static constexpr std::array<char32_t, 5> smallestOfLength{0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(text[pos]);
     const int length = lead < 0x80           ? 1
                        : (lead >> 5) == 0x6  ? 2
@@ -53,6 +55,10 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
             return 0xFFFD;
         }
         code = (code << 6) | (next & 0x3F);
+    }
+    if (code < smallestOfLength[static_cast<std::size_t>(length)]) {
+        ++pos;
+        return 0xFFFD;
     }
     pos += length;
     return code;

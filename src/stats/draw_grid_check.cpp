@@ -1,5 +1,7 @@
 #include "stats/draw_grid_check.h"
 
+#include "stats/code_page.h"
+#include "stats/scrambler.h"
 #include "texts/draw_table_texts.h"
 
 #include <algorithm>
@@ -57,14 +59,28 @@ int lastFilledRow(const DrawGridCells& grid, int kolChisel) {
     return row;
 }
 
+// The hidden field starts its draw-file line as it is: a ";" in it, or a character that scrambles into a line
+// feed, would split the line and make the next load refuse the whole file. Judged on the bytes written, as
+// the code page conversion may turn other text into a ";".
+bool fitsTheDrawFile(const std::string& hiddenField) {
+    const std::string stored = codepage::utf8ToCp1251(hiddenField);
+    if (stored.find(';') != std::string::npos) {
+        return false;
+    }
+    return Unit_Cript(stored, drawFileKey, ScrambleDirection::Add).find('\n') == std::string::npos;
+}
+
 bool cellFilledCorrectly(const std::string& text, int column, int maxChislo, const DateFormat& format) {
     if (text.empty()) {
         return false;
     }
+    if (column == 1) {
+        return fitsTheDrawFile(text);
+    }
     if (column == 2) {
         return format.parse(text).has_value();
     }
-    return column < 2 || isDrawnNumber(text, maxChislo);
+    return isDrawnNumber(text, maxChislo);
 }
 
 // The index of the first number equal to one before it; the numbers are drawn numbers already.

@@ -57,6 +57,12 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
          8},
         {"empty number", 15, [](DrawGridCells& g) { g[2][3] = ""; }, Problem::BadCell, 15, 2, 3},
         {"empty hidden field", 15, [](DrawGridCells& g) { g[2][1] = ""; }, Problem::BadCell, 15, 2, 1},
+        // The draw file could not read these back: a field separator, and "Ч", which scrambles into a line
+        // feed as the first character of a line.
+        {"separator in the hidden field", 15, [](DrawGridCells& g) { g[2][1] = "8;1"; }, Problem::BadCell, 15,
+         2, 1},
+        {"hidden field that breaks its line", 15, [](DrawGridCells& g) { g[2][1] = "\u0427"; },
+         Problem::BadCell, 15, 2, 1},
         {"no such day", 15, [](DrawGridCells& g) { g[6][2] = "30.02.2014"; }, Problem::BadCell, 15, 6, 2},
         {"other date format", 15, [](DrawGridCells& g) { g[6][2] = "2014-03-06"; }, Problem::BadCell, 15, 6,
          2},

@@ -57,7 +57,8 @@ TEST(codePage, cyrillicLettersAndSignsHaveTheirWindows1251Bytes) {
     EXPECT_EQ(codepage::utf8ToCp1251("5 х 28"), "5 \xF5 28");
     EXPECT_EQ(codepage::utf8ToCp1251("Ёё№«»–—€"), "\xA8\xB8\xB9\xAB\xBB\x96\x97\x88");
     EXPECT_EQ(codepage::cp1251ToUtf8("\xC0\xDF\xE0\xFF"), "АЯая");
-    EXPECT_EQ(codepage::utf8ToCp1251("a€ü中"), "a\x88??"); // no place in the code page: "?"
+    EXPECT_EQ(codepage::utf8ToCp1251("a€ü中"), "a\x88??");                // no place in the code page: "?"
+    EXPECT_EQ(codepage::utf8ToCp1251("8\xC0\xBB\xE0\x80\xBB"), "8?????"); // overlong ";" is no ";"
 }
 
 } // namespace

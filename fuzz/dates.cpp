@@ -1,0 +1,77 @@
+// The date readers: no text crashes them, and a date read is the one formatting writes back.
+#include "fuzz_support.h"
+
+using namespace quorvex;
+
+namespace {
+
+void checkSavedDate(std::string_view text, const DateFormat& format) {
+    const auto date = parseSavedDate(text);
+    const auto shown = func_SavedDate_toSYS_DateFormat(text, format);
+    fuzz::require(date.has_value() == shown.has_value(), "a saved date shows exactly when it reads");
+    if (!date) {
+        return;
+    }
+    const std::string saved = formatSavedDate(*date);
+    fuzz::require(parseSavedDate(saved) == date, "a saved date reads back");
+    fuzz::require(saved.substr(0, 2) == text.substr(0, 2) && saved.substr(3, 2) == text.substr(3, 2) &&
+                      saved.substr(6, 4) == text.substr(6, 4),
+                  "a saved date keeps its digits in their places");
+    fuzz::require(format.parse(*shown).has_value(), "a shown date reads in its own format");
+    const auto savedAgain = func_SYS_DateFormat_toSavedDate(*shown, format);
+    fuzz::require(savedAgain.has_value(), "a shown date converts back");
+    if (format.pattern().find("yyyy") != std::string::npos) {
+        fuzz::require(*savedAgain == saved, "a four-digit-year date converts back to the same saved date");
+    }
+}
+
+void checkIsoDate(std::string_view text) {
+    if (const auto date = parseIsoDate(text)) {
+        fuzz::require(formatIsoDate(*date) == text, "an ISO date is written as it was read");
+        fuzz::require(parseHistoryDate(text) == date, "a history reads an ISO date the same");
+    }
+}
+
+void checkHistoryDate(std::string_view text) {
+    const auto date = parseHistoryDate(text);
+    if (date) {
+        fuzz::require(parseHistoryDate(formatIsoDate(*date)) == date, "a history date reads back as ISO");
+        fuzz::require(parseHistoryDate(formatSavedDate(*date)) == date, "a history date reads back as saved");
+    }
+    if (readsOnlyMonthFirst(text)) {
+        fuzz::require(!date, "a date that reads only month first is not read day first");
+    }
+}
+
+void checkSystemDate(std::string_view text, const DateFormat& format) {
+    const auto date = format.parse(text);
+    const auto saved = func_SYS_DateFormat_toSavedDate(text, format);
+    fuzz::require(date.has_value() == saved.has_value(), "a system date converts exactly when it reads");
+    if (date) {
+        fuzz::require(parseSavedDate(*saved) == date, "the saved form is the same day");
+        fuzz::require(format.parse(format.format(*date)) == date, "a system date reads back");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto input = fuzz::splitInput(data, size);
+    if (!input) {
+        return 0;
+    }
+    const auto& [setting, text] = *input;
+    checkSavedDate(text, setting.format);
+    checkIsoDate(text);
+    checkHistoryDate(text);
+    checkSystemDate(text, setting.format);
+    // A pattern is itself text the program is given; any pattern must read and write without harm.
+    const auto bar = text.find('|');
+    if (bar != std::string_view::npos) {
+        const DateFormat pattern{std::string(text.substr(0, bar))};
+        if (const auto date = pattern.parse(text.substr(bar + 1))) {
+            (void)pattern.format(*date);
+        }
+    }
+    return 0;
+}
