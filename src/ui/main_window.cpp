@@ -721,6 +721,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
     reload();
     screenAdaptation();
     m_notebook->clear();
+    rememberSavedSetup(); // the notebook emptied for the new lottery is no change of the user's
 }
 
 void MainWindow::chooseLanguage(Language language) {

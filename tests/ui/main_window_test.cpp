@@ -439,7 +439,14 @@ private slots:
                 QString::fromStdString((fixture.folder / "bd/6_45/bd_filters/other.txt").string()));
             fixture.chooseMenuItem("N26");
             QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+            // A lottery switch empties the notebook the start-up setup brought: that is no change to save.
+            const quorvex::DateFormat format = fixture.window->state().shortDateFormat;
+            auto startup = quorvex::readFocusFile(fixture.folder / "bd/1-st.ini", format);
+            QVERIFY(startup.ok());
+            startup.value().tekstBloknota = "a note\r\n";
+            QVERIFY(quorvex::writeFocusFile(fixture.folder / "bd/1-st.ini", startup.value(), format).ok());
             fixture.chooseMenuItem("N5361");
+            QVERIFY(fixture.window->state().focus.tekstBloknota.empty());
             QVERIFY(fixture.window->close());
             const QStringList messages = MessageBox::takeRecorded();
             QVERIFY(messages.filter("Save the changes").isEmpty());
