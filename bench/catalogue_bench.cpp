@@ -1,8 +1,8 @@
+#include "draws/draw_file.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/overlay.h"
 #include "filters/registry.h"
 #include "setups/default_setup.h"
-#include "stats/draw_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
-#include "app/program_state.h"
+#include "draws/draw_file.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/registry.h"
 #include "forecast/forecast_engine.h"
 #include "reference_forecast.h"
+#include "session/program_state.h"
 #include "setups/default_setup.h"
-#include "stats/draw_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // setting read is the one datIniLine writes.
 #include "fuzz_support.h"
 
-#include "app/dat_ini.h"
+#include "base/dat_ini.h"
 
 using namespace quorvex;
 

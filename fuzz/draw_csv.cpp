@@ -3,7 +3,7 @@
 // stored through the grid writer and exported again it reads back as the same last fifty draws.
 #include "fuzz_support.h"
 
-#include "stats/draw_csv.h"
+#include "draws/draw_csv.h"
 
 #include <algorithm>
 

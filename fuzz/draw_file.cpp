@@ -2,7 +2,7 @@
 // table read from it survives being written by the grid writer and read again.
 #include "fuzz_support.h"
 
-#include "stats/draw_file.h"
+#include "draws/draw_file.h"
 
 using namespace quorvex;
 

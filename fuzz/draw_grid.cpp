@@ -3,9 +3,9 @@
 // loaded again without a refusal: a save never writes a file that the next load refuses.
 #include "fuzz_support.h"
 
-#include "app/files.h"
-#include "stats/code_page.h"
-#include "stats/draw_grid_check.h"
+#include "base/files.h"
+#include "draws/code_page.h"
+#include "draws/draw_grid_check.h"
 
 using namespace quorvex;
 

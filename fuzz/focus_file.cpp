@@ -3,9 +3,9 @@
 // writer had to make safe reads back as written.
 #include "fuzz_support.h"
 
+#include "draws/code_page.h"
+#include "draws/scrambler.h"
 #include "setups/focus_file.h"
-#include "stats/code_page.h"
-#include "stats/scrambler.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/error.h"
-#include "app/lottery_kinds.h"
-#include "stats/dates.h"
-#include "stats/draw_file.h"
+#include "base/error.h"
+#include "base/lottery_kinds.h"
+#include "draws/dates.h"
+#include "draws/draw_file.h"
 
 #include <array>
 #include <cstddef>

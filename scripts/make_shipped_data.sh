@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja >/dev/null
-ninja -C build app_tests quorvex-cli >/dev/null
-QUORVEX_REGENERATE=1 ./build/tests/app_tests --gtest_filter='shippedData.*'
+ninja -C build draws_tests quorvex-cli >/dev/null
+QUORVEX_REGENERATE=1 ./build/tests/draws_tests --gtest_filter='shippedData.*'
 ./build/src/quorvex-cli --dir data focus default data/bd/1-st.ini

@@ -1,7 +1,7 @@
 #include "cli/cli_context.h"
 
-#include "app/dat_ini.h"
-#include "app/lottery_kinds.h"
+#include "base/dat_ini.h"
+#include "base/lottery_kinds.h"
 #include "filters/filter_table.h"
 #include "texts/cli_texts.h"
 

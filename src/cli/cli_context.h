@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/error.h"
-#include "app/program_state.h"
+#include "base/error.h"
+#include "session/program_state.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

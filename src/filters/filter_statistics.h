@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/error.h"
+#include "base/error.h"
+#include "draws/dates.h"
+#include "draws/draw_table.h"
 #include "filters/filter_table.h"
-#include "stats/dates.h"
-#include "stats/draw_table.h"
 
 #include <string>
 #include <vector>

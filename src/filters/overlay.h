@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/error.h"
+#include "base/error.h"
 #include "filters/filter_statistics.h"
 #include "filters/hit_summary.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/error.h"
+#include "base/error.h"
+#include "draws/dates.h"
+#include "draws/draw_table.h"
 #include "filters/catalogue/catalogue.h"
-#include "stats/dates.h"
-#include "stats/draw_table.h"
 #include "texts/localized_text.h"
 
 #include <array>

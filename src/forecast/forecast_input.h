@@ -1,8 +1,8 @@
 #pragma once
 
+#include "draws/dates.h"
+#include "draws/draw_table.h"
 #include "filters/filter_table.h"
-#include "stats/dates.h"
-#include "stats/draw_table.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "draws/draw_table.h"
 #include "forecast/chosen_numbers.h"
-#include "stats/draw_table.h"
 #include "texts/localized_text.h"
 
 #include <optional>

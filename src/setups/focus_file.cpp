@@ -1,9 +1,9 @@
 #include "setups/focus_file.h"
 
-#include "app/files.h"
+#include "base/files.h"
+#include "draws/code_page.h"
+#include "draws/scrambler.h"
 #include "filters/registry.h"
-#include "stats/code_page.h"
-#include "stats/scrambler.h"
 #include "texts/filter_texts.h"
 #include "texts/messages.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/error.h"
+#include "base/error.h"
+#include "draws/dates.h"
 #include "filters/filter_table.h"
 #include "forecast/chosen_numbers.h"
-#include "stats/dates.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "setups/html_reports.h"
 
+#include "draws/code_page.h"
 #include "forecast/forecast_results.h"
-#include "stats/code_page.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/dates.h"
+#include "draws/dates.h"
 #include "texts/localized_text.h"
 
 #include <span>

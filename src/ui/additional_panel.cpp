@@ -1,11 +1,11 @@
 #include "ui/additional_panel.h"
 #include "ui/widget_helpers.h"
 
-#include "app/files.h"
-#include "app/program_state.h"
+#include "base/files.h"
 #include "forecast/additional_numbers.h"
 #include "forecast/forecast_results.h"
 #include "forecast/number_choice.h"
+#include "session/program_state.h"
 #include "texts/main_window_texts.h"
 #include "texts/number_page_texts.h"
 #include "ui/clickable_label.h"

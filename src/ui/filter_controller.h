@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/program_state.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/hit_summary.h"
+#include "session/program_state.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program_state.h"
 #include "forecast/forecast_engine.h"
+#include "session/program_state.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "ui/forecast_results_panel.h"
 #include "ui/widget_helpers.h"
 
-#include "app/files.h"
-#include "app/program_state.h"
+#include "base/files.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/filter_table.h"
+#include "session/program_state.h"
 #include "texts/results_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/filter_chart_view.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program_state.h"
 #include "filters/hit_summary.h"
+#include "session/program_state.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "ui/notebook_window.h"
 
-#include "app/program_state.h"
-#include "stats/code_page.h"
+#include "draws/code_page.h"
+#include "session/program_state.h"
 #include "texts/help_texts.h"
 
 #include <QPlainTextEdit>

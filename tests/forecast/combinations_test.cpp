@@ -1,4 +1,4 @@
-#include "app/lottery_kinds.h"
+#include "base/lottery_kinds.h"
 #include "forecast/combination_count.h"
 #include "forecast/start_array.h"
 

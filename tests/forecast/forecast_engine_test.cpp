@@ -1,11 +1,11 @@
 // The fast engine against the literal one-combination-at-a-time reading of the passes, on random settings.
+#include "draws/draw_file.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/registry.h"
 #include "forecast/forecast_checks.h"
 #include "forecast/forecast_engine.h"
 #include "reference_forecast.h"
 #include "setups/default_setup.h"
-#include "stats/draw_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/files.h"
-#include "app/lottery_kinds.h"
+#include "base/files.h"
+#include "base/lottery_kinds.h"
+#include "draws/draw_file.h"
 #include "filters/registry.h"
 #include "setups/default_setup.h"
-#include "stats/draw_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/files.h"
+#include "base/files.h"
+#include "draws/scrambler.h"
 #include "filters/registry.h"
 #include "setups/default_setup.h"
-#include "stats/scrambler.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "setups/html_reports.h"
 
-#include "stats/code_page.h"
+#include "draws/code_page.h"
 
 #include <gtest/gtest.h>
 

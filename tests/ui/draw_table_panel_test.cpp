@@ -1,5 +1,5 @@
-#include "app/program_state.h"
-#include "stats/draw_file.h"
+#include "draws/draw_file.h"
+#include "session/program_state.h"
 #include "ui/draw_table_panel.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"

@@ -1,7 +1,7 @@
-#include "app/program_state.h"
 #include "filters/registry.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
+#include "session/program_state.h"
 #include "ui/filter_chart_view.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/message_box.h"

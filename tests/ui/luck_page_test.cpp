@@ -1,5 +1,5 @@
-#include "app/program_state.h"
 #include "filters/sky.h"
+#include "session/program_state.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"
 #include "ui/pages/luck_page.h"

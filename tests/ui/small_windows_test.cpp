@@ -1,4 +1,4 @@
-#include "app/program_state.h"
+#include "session/program_state.h"
 #include "setups/focus_file.h"
 #include "setups/html_reports.h"
 #include "test_support.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "session/program_state.h"
 #include "test_support.h"
 
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 #include "cli/commands/commands.h"
-#include "stats/draw_csv.h"
+#include "draws/draw_csv.h"
 
 #include <nlohmann/json.hpp>
 

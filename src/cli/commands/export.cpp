@@ -1,6 +1,6 @@
-#include "app/files.h"
+#include "base/files.h"
 #include "cli/commands/commands.h"
-#include "stats/draw_csv.h"
+#include "draws/draw_csv.h"
 
 #include <nlohmann/json.hpp>
 

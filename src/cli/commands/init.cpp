@@ -1,5 +1,5 @@
-#include "app/data_folder.h"
 #include "cli/commands/commands.h"
+#include "session/data_folder.h"
 
 #include <nlohmann/json.hpp>
 

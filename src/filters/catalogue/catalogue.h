@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/error.h"
+#include "base/error.h"
+#include "draws/dates.h"
+#include "draws/draw_table.h"
 #include "filters/catalogue/family.h"
 #include "filters/hit_summary.h"
-#include "stats/dates.h"
-#include "stats/draw_table.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/program_state.h"
 #include "filters/sky.h"
+#include "session/program_state.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "ui/pages/number_page.h"
 
-#include "app/program_state.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/filter_table.h"
 #include "forecast/additional_numbers.h"
 #include "forecast/chosen_numbers.h"
 #include "forecast/number_choice.h"
+#include "session/program_state.h"
 #include "texts/number_page_texts.h"
 #include "ui/additional_panel.h"
 #include "ui/clickable_label.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/lottery_kinds.h"
+#include "base/lottery_kinds.h"
+#include "draws/draw_file.h"
 #include "filters/catalogue/catalogue.h"
 #include "setups/default_setup.h"
-#include "stats/draw_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

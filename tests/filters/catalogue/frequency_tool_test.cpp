@@ -1,6 +1,6 @@
+#include "draws/dates.h"
 #include "filters/catalogue/catalogue_fixture.h"
 #include "filters/frequency_tool.h"
-#include "stats/dates.h"
 
 #include <gtest/gtest.h>
 

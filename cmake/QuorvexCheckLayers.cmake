@@ -1,0 +1,43 @@
+# Fails on an include against the direction of the layers: a folder of src/ may include only itself and the
+# folders before it. Run as `cmake -DSOURCE_DIR=<src> -P QuorvexCheckLayers.cmake` (the CTest test `layers`).
+set(layers texts base draws filters forecast setups session ui cli)
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+
+function(layer_index folder result)
+    list(FIND layers "${folder}" index)
+    if(folder STREQUAL "cli")
+        list(FIND layers ui index) # ui and cli stand side by side at the top: neither includes the other
+    endif()
+    set(${result} ${index} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(violations "")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
+    layer_index("${folder}" own)
+    if(own EQUAL -1)
+        string(APPEND violations "\n  ${source}: the folder ${folder} is no layer")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"[^\"]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" target "${line}")
+        layer_index("${target}" other)
+        if(other EQUAL -1)
+            continue() # not one of ours
+        endif()
+        if(other GREATER own OR (other EQUAL own AND NOT target STREQUAL folder))
+            string(APPEND violations "\n  ${source}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+
+if(violations)
+    message(FATAL_ERROR "includes against the layers (${layers}):${violations}")
+endif()
+list(LENGTH sources count)
+message(STATUS "layers: ${count} files include only their own folder and the folders before it")

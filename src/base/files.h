@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/error.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvex {
+
+inline constexpr std::uintmax_t anySize = std::numeric_limits<std::uintmax_t>::max();
+
+// The whole file as bytes. A file of more than `maxBytes` is refused before it is read, so a stray huge file
+// in place of a small one costs neither the memory nor the time of reading it.
+Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = anySize);
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so an interrupted
+// write leaves either the old file or the new one, never a mix.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The temporary files of the writers below are named ".NAME.quorvex-tmp-XXXXXX" beside the target NAME, X a
+// letter or digit. A save killed half way leaves one behind; this removes the files of exactly that pattern
+// directly in `folder` and nothing else. A missing folder is left missing.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
+
+// The same for a file written piece by piece, so a long listing never has to be held whole: the pieces go
+// to a temporary file beside `path`, commit() renames it over `path`. Without a commit the temporary file is
+// removed and `path` stays as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // A failure is kept and reported by commit(); later pieces are dropped.
+    void write(std::string_view bytes);
+    Status commit();
+
+private:
+    void noteFailure(int error);
+    void discard();
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+    std::FILE* m_file = nullptr;
+    int m_failure = 0; // errno of the first step that failed, taken right at the failing call
+};
+
+// Lines as a text-file reader sees them: split at LF, a CR before it dropped, no extra empty line
+// after a final line break.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+std::string_view trimBlanks(std::string_view text);
+
+// The fields of a line of the program's files: each field ends with ";"; text after the last ";" is not a
+// field.
+std::vector<std::string> splitFields(std::string_view line);
+
+} // namespace quorvex

@@ -1,0 +1,178 @@
+#include "draws/draw_file.h"
+
+#include "base/files.h"
+#include "draws/code_page.h"
+#include "draws/scrambler.h"
+#include "texts/messages.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvex {
+namespace {
+
+// 50 draws of at most ten short fields take a few KB; a file two hundred times that is no draw file, and is
+// refused before it is read whole.
+constexpr std::uintmax_t maxDrawFileBytes = 1024 * 1024;
+
+std::optional<unsigned> parseByte(std::string_view text) {
+    unsigned value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc::result_out_of_range) {
+        return 256u; // reported as over 255
+    }
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Fills row `row` from the fields of one unscrambled line.
+std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::vector<std::string>& fields,
+                                         DrawShape shape, const DateFormat& format) {
+    const int expected = shape.kolChisel + 2;
+    if (static_cast<int>(fields.size()) < expected) {
+        return texts::drawTooFewFields(static_cast<int>(fields.size()), expected);
+    }
+    const int used = std::min<int>(static_cast<int>(fields.size()), drawColumns);
+    table.cell(row, 1) = fields[0];
+    const auto date = func_SavedDate_toSYS_DateFormat(fields[1], format);
+    if (!date) {
+        return texts::drawBadDate(fields[1]);
+    }
+    table.cell(row, 2) = *date;
+    for (int field = 3; field <= used; ++field) {
+        const auto value = parseByte(fields[field - 1]);
+        if (!value) {
+            return texts::drawNotANumber(field, fields[field - 1]);
+        }
+        if (*value > 255) {
+            return texts::drawNumberOver255(field, fields[field - 1]);
+        }
+        // A drawn number outside the lottery would corrupt every statistic built on it.
+        if (field <= expected && (*value < 1 || static_cast<int>(*value) > shape.maxChislo)) {
+            return texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.maxChislo);
+        }
+        table.cell(row, field) = std::to_string(*value);
+    }
+    return std::nullopt;
+}
+
+std::string scrambledFile(const std::vector<std::string>& plainLines) {
+    const std::size_t first = plainLines.size() > maxStoredDraws ? plainLines.size() - maxStoredDraws : 0;
+    std::string bytes;
+    for (std::size_t i = first; i < plainLines.size(); ++i) {
+        bytes += Unit_Cript(codepage::utf8ToCp1251(plainLines[i]), drawFileKey, ScrambleDirection::Add);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+template <class Build> Status writeBuilt(const std::filesystem::path& path, Build&& build) {
+    auto bytes = build();
+    if (!bytes) {
+        Error error = bytes.error();
+        error.file = path.string();
+        return error;
+    }
+    return writeFileAtomically(path, bytes.value());
+}
+
+} // namespace
+
+std::filesystem::path drawFilePath(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery) {
+    return papkaProgrammy / "bd" / std::string(nameLotery) / "bd_statist" / "bd_statist.txt";
+}
+
+Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape,
+                                const DateFormat& format) {
+    auto lines = splitLines(bytes);
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    DrawTable table;
+    table.kolTirazzey = std::min<int>(static_cast<int>(lines.size()), maxStoredDraws);
+    for (int row = 1; row <= table.kolTirazzey; ++row) {
+        const std::string plain = Unit_Cript(lines[row - 1], drawFileKey, ScrambleDirection::Subtract);
+        if (auto problem =
+                storeFields(table, row, splitFields(codepage::cp1251ToUtf8(plain)), shape, format)) {
+            return Error{fileName, row, *problem};
+        }
+    }
+    proc_makingArray_RanzzirovStatistika(table, shape.kolChisel);
+    return table;
+}
+
+Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape,
+                                const DateFormat& format) {
+    auto bytes = readFileBytes(path, maxDrawFileBytes);
+    if (!bytes) {
+        return bytes.error();
+    }
+    return parseDrawFile(bytes.value(), path.string(), shape, format);
+}
+
+Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel,
+                                         const DateFormat& format) {
+    const std::size_t first = rows.size() > maxStoredDraws ? rows.size() - maxStoredDraws : 0;
+    std::vector<std::string> plainLines;
+    for (std::size_t index = first; index < rows.size(); ++index) {
+        const GridRow& row = rows[index];
+        const int lineNumber = static_cast<int>(index) + 1;
+        if (static_cast<int>(row.size()) < kolChisel + 2) {
+            return Error{"", lineNumber,
+                         texts::drawTooFewFields(static_cast<int>(row.size()), kolChisel + 2)};
+        }
+        std::string line = row[0] + ";";
+        const auto savedDate = func_SYS_DateFormat_toSavedDate(row[1], format);
+        if (!savedDate) {
+            return Error{"", lineNumber, texts::drawBadDate(row[1])};
+        }
+        line += *savedDate + ";";
+        for (int column = 3; column <= kolChisel + 2; ++column) {
+            const auto value = parseByte(row[column - 1]);
+            if (!value || *value > 255) {
+                return Error{"", lineNumber, texts::drawNotANumber(column, row[column - 1])};
+            }
+            line += std::to_string(*value) + ";";
+        }
+        plainLines.push_back(std::move(line));
+    }
+    return scrambledFile(plainLines);
+}
+
+Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows,
+                              int kolChisel, const DateFormat& format) {
+    return writeBuilt(path, [&] { return drawFileFromGridRows(rows, kolChisel, format); });
+}
+
+Result<std::string> drawFileFromImportLines(const std::vector<std::string>& lines, int kolChisel,
+                                            const DateFormat& format) {
+    std::vector<std::string> plainLines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const int lineNumber = static_cast<int>(index) + 1;
+        const std::string& line = lines[index];
+        const auto firstDash = line.find('-');
+        const auto secondDash = firstDash == std::string::npos ? firstDash : line.find('-', firstDash + 1);
+        if (secondDash == std::string::npos || std::ranges::count(line, '-') != kolChisel + 1) {
+            return Error{"", lineNumber, texts::importLineFormat(kolChisel)};
+        }
+        const std::string typedDate = line.substr(firstDash + 1, secondDash - firstDash - 1);
+        const auto savedDate = func_SYS_DateFormat_toSavedDate(typedDate, format);
+        if (!savedDate) {
+            return Error{"", lineNumber, texts::importLineBadDate(typedDate)};
+        }
+        std::string numbers = line.substr(secondDash + 1);
+        std::ranges::replace(numbers, '-', ';');
+        plainLines.push_back("8;" + *savedDate + ";" + numbers + ";8;");
+    }
+    return scrambledFile(plainLines);
+}
+
+Status writeDrawTableFromImportLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                                     int kolChisel, const DateFormat& format) {
+    return writeBuilt(path, [&] { return drawFileFromImportLines(lines, kolChisel, format); });
+}
+
+} // namespace quorvex

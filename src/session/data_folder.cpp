@@ -1,0 +1,73 @@
+#include "session/data_folder.h"
+
+#include "base/lottery_kinds.h"
+#include "session/program_state.h"
+#include "texts/messages.h"
+
+namespace quorvex {
+namespace {
+
+// The draw histories are the source of the shipped draw files, not part of a working folder.
+bool isShippedOnlyForBuilding(const std::filesystem::path& relative) {
+    return !relative.empty() && *relative.begin() == "history";
+}
+
+std::filesystem::path runningProgramFolder() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : program.parent_path();
+}
+
+} // namespace
+
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(shipped / "bd", ec)) {
+        return Error{(shipped / "bd").string(), 0, texts::fileMissing()};
+    }
+    InstallReport report;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        const auto relative = std::filesystem::relative(entry.path(), shipped);
+        if (!entry.is_regular_file() || isShippedOnlyForBuilding(relative)) {
+            continue;
+        }
+        const auto destination = target / relative;
+        if (std::filesystem::exists(destination) && !force) {
+            report.kept.push_back(relative.generic_string());
+            continue;
+        }
+        std::filesystem::create_directories(destination.parent_path(), ec);
+        if (!ec) {
+            std::filesystem::copy_file(entry.path(), destination,
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        if (ec) {
+            return Error{destination.string(), 0, texts::fileUnwritable(ec.message())};
+        }
+        report.copied.push_back(relative.generic_string());
+    }
+    for (const auto& kind : lotteryKinds) {
+        if (auto made = ensureLotteryFolder(target, kind.nameLotery); !made) {
+            return made.error();
+        }
+    }
+    return report;
+}
+
+std::filesystem::path shippedDataFolder() {
+    // Both places are relative to the program's folder (set by the build), never a path of the machine
+    // that built it.
+    const auto programFolder = runningProgramFolder();
+    const auto installed = (programFolder / QUORVEX_DATA_FROM_INSTALLED_BIN).lexically_normal();
+    const auto buildTree = (programFolder / QUORVEX_DATA_FROM_BUILD_BIN).lexically_normal();
+    std::error_code ec;
+    for (const auto& candidate : {installed, buildTree}) {
+        if (std::filesystem::is_directory(candidate / "bd", ec)) {
+            return candidate;
+        }
+    }
+    return installed;
+}
+
+} // namespace quorvex

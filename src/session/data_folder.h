@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/error.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// What installing the shipped data did: the files copied and the ones left alone because the user
+// already has them.
+struct InstallReport {
+    std::vector<std::string> copied;
+    std::vector<std::string> kept;
+};
+
+// Copies the shipped data folder (bd/, help pages; not the draw histories) into `target`. A file the
+// target already has is kept unless `force`; then a lottery folder is made for every kind still missing one.
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force);
+
+// The shipped data beside the running program, found from its own file so that an installed tree can be
+// moved: share/quorvex/data of the installed layout first, then, for a program started from its build
+// folder, the source tree's data/. When neither holds bd/, the installed place, so that the error names
+// where the data belongs.
+std::filesystem::path shippedDataFolder();
+
+} // namespace quorvex

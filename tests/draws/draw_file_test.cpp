@@ -1,0 +1,135 @@
+#include "base/files.h"
+#include "draws/draw_file.h"
+#include "draws/scrambler.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvex {
+namespace {
+
+const DateFormat defaultFormat;
+
+std::string scrambledFile(const std::vector<std::string>& plainLines) {
+    std::string bytes;
+    for (const auto& line : plainLines) {
+        bytes += Unit_Cript(line, drawFileKey, ScrambleDirection::Add) + "\r\n";
+    }
+    return bytes;
+}
+
+std::vector<std::string> plainLinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (const auto& line : splitLines(bytes)) {
+        lines.push_back(Unit_Cript(line, drawFileKey, ScrambleDirection::Subtract));
+    }
+    return lines;
+}
+
+TEST(drawFile, loadsFieldsIntoTheTableAndRanksTheNumbers) {
+    const auto loaded =
+        parseDrawFile(scrambledFile({"1234;05.01.2013;3;17;22;31;40;", "8;12.01.2013;40;07;3;22;1;"}), "f",
+                      {5, 45}, DateFormat("d/M/yyyy"));
+    ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
+    const DrawTable& table = loaded.value();
+    EXPECT_EQ(table.kolTirazzey, 2);
+    const std::vector<std::string> row1{"1234", "5/1/2013", "3", "17", "22", "31", "40", "0"};
+    for (int column = 1; column <= drawColumns; ++column) {
+        EXPECT_EQ(table.cell(1, column), row1[column - 1]) << column;
+    }
+    EXPECT_EQ(table.cell(2, 4), "7"); // "07" is stored without its zero
+    EXPECT_EQ(table.cell(3, 2), "0"); // rows beyond kolTirazzey hold "0"
+    ASSERT_EQ(table.arr_RanzzirStatistika.size(), 2u);
+    EXPECT_EQ((std::vector<int>(table.arr_RanzzirStatistika[1].begin(),
+                                table.arr_RanzzirStatistika[1].begin() + 5)),
+              (std::vector<int>{1, 3, 7, 22, 40}));
+}
+
+TEST(drawFile, aDamagedLineStopsTheLoadNamingFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"8;05.01.2013;3;17;300;31;40;45;", "over 255"},
+        {"8;05.01.2013;3;17;2x;31;40;45;", "not a whole number"},
+        {"8;31.02.2013;3;17;22;31;40;45;", "DD.MM.YYYY"},
+        {"8;05.01.2013;3;17;22;31;40;", "at least 8"},
+        {"8;05.01.2013;3;17;22;31;40;46;", "outside 1..45"},
+        {"8;05.01.2013;0;17;22;31;40;45;", "outside 1..45"},
+        {"", "at least 8"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const auto loaded =
+            parseDrawFile(scrambledFile({"8;04.01.2013;1;2;3;4;5;6;", line, "8;06.01.2013;1;2;3;4;5;6;"}),
+                          "bd_statist.txt", {6, 45}, defaultFormat);
+        ASSERT_FALSE(loaded) << line;
+        EXPECT_EQ(loaded.error().file, "bd_statist.txt");
+        EXPECT_EQ(loaded.error().line, 2) << line;
+        EXPECT_NE(loaded.error().reason.en.find(reason), std::string::npos) << loaded.error().reason.en;
+    }
+}
+
+TEST(drawFile, onlyTheFirstFiftyLinesAreLoadedAndAnEmptyFileHasNoDraws) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 55; ++i) {
+        lines.push_back(std::to_string(i) + ";05.01.2013;1;2;3;4;5;");
+    }
+    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 36}, defaultFormat);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.value().kolTirazzey, 50);
+    EXPECT_EQ(loaded.value().cell(50, 1), "50");
+    const auto empty = parseDrawFile("", "f", {5, 36}, defaultFormat);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty.value().kolTirazzey, 0);
+    EXPECT_TRUE(empty.value().arr_RanzzirStatistika.empty());
+}
+
+TEST(drawFile, theGridWriterKeepsTheLastFiftyRowsWithSavedDates) {
+    std::vector<GridRow> rows;
+    for (int i = 1; i <= 60; ++i) {
+        rows.push_back(
+            {std::to_string(i), std::to_string(i % 28 + 1) + "/2/2013", "07", "2", "3", "4", "5", "6"});
+    }
+    const auto bytes = drawFileFromGridRows(rows, 6, DateFormat("d/M/yyyy"));
+    ASSERT_TRUE(bytes);
+    const auto lines = plainLinesOf(bytes.value());
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines.front(), "11;12.02.2013;7;2;3;4;5;6;");
+    EXPECT_EQ(lines.back(), "60;05.02.2013;7;2;3;4;5;6;");
+    EXPECT_TRUE(bytes.value().ends_with("\r\n"));
+}
+
+TEST(drawFile, theImportWriterStoresEightsAroundTheDrawWithASavedDate) {
+    const auto six = drawFileFromImportLines({"99-05.01.2013-1-2-3-4-5-6"}, 6, defaultFormat);
+    ASSERT_TRUE(six);
+    EXPECT_EQ(plainLinesOf(six.value()), std::vector<std::string>{"8;05.01.2013;1;2;3;4;5;6;8;"});
+    const auto typedWithSlashes =
+        drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, DateFormat("d/M/yyyy"));
+    ASSERT_TRUE(typedWithSlashes);
+    EXPECT_EQ(plainLinesOf(typedWithSlashes.value()), std::vector<std::string>{"8;05.01.2013;1;2;3;4;5;8;"});
+    // The eight after a 5-number draw becomes column 8 of the table.
+    const auto loaded = parseDrawFile(typedWithSlashes.value(), "f", {5, 36}, defaultFormat);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.value().cell(1, 8), "8");
+    EXPECT_FALSE(drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, defaultFormat));
+    EXPECT_FALSE(drawFileFromImportLines({"1-05.01.2013-1-2-3-4"}, 5, defaultFormat));
+}
+
+TEST(drawFile, aRefusedWriteLeavesTheStoredFileAsItWas) {
+    testing::TemporaryFolder folder;
+    const auto path = folder / "bd_statist.txt";
+    const std::string stored = scrambledFile({"8;05.01.2013;1;2;3;4;5;"});
+    testing::writeText(path, stored);
+    const auto refused =
+        writeDrawTableFromGrid(path, {{"8", "05.01.2013", "1", "2", "x", "4", "5"}}, 5, defaultFormat);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().file, path.string());
+    EXPECT_EQ(refused.error().line, 1);
+    EXPECT_EQ(testing::readText(path), stored);
+    EXPECT_FALSE(writeDrawTableFromImportLines(path, {"1-05.01.2013-1-2-3-4-5-6"}, 5, defaultFormat));
+    EXPECT_EQ(testing::readText(path), stored);
+    ASSERT_TRUE(
+        writeDrawTableFromGrid(path, {{"8", "06.01.2013", "1", "2", "3", "4", "5"}}, 5, defaultFormat));
+    EXPECT_EQ(plainLinesOf(testing::readText(path)), std::vector<std::string>{"8;06.01.2013;1;2;3;4;5;"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1); // no temporary left
+}
+
+} // namespace
+} // namespace quorvex
