@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/geometry.h"
 #include "draws/dates.h"
 #include "draws/draw_table.h"
-#include "filters/catalogue/catalogue.h"
 #include "texts/localized_text.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/geometry.h"
 #include "draws/dates.h"
 #include "draws/draw_table.h"
 #include "filters/catalogue/family.h"
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace quorvex {
-
-struct ChartPoint {
-    double x;
-    double y;
-    bool operator==(const ChartPoint&) const = default;
-};
-
-// A rectangle of the chart: x from x0 to x1, y from y0 to y1.
-struct ChartRectangle {
-    double x0;
-    double x1;
-    double y0;
-    double y1;
-    bool operator==(const ChartRectangle&) const = default;
-};
 
 // What the chart shows after a filter button: the series (`Series1`), the base line (`Series2`), the band
 // (`Series3`, none for the yes/no families) and the marker of the draws after the forecast row (`Series6`).
