@@ -1,17 +1,25 @@
 # Fails on an include against the direction of the layers: a folder of src/ may include only itself and the
 # folders before it. Run as `cmake -DSOURCE_DIR=<src> -P QuorvexCheckLayers.cmake` (the CTest test `layers`).
-set(layers texts base draws filters forecast setups session ui cli)
+cmake_minimum_required(VERSION 3.25)
+
+# One entry a height; folders joined by "," stand side by side, and neither includes the other.
+set(layers texts base draws filters luck,forecast setups session ui,cli)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 function(layer_index folder result)
-    list(FIND layers "${folder}" index)
-    if(folder STREQUAL "cli")
-        list(FIND layers ui index) # ui and cli stand side by side at the top: neither includes the other
-    endif()
-    set(${result} ${index} PARENT_SCOPE)
+    set(height 0)
+    foreach(entry IN LISTS layers)
+        string(REPLACE "," ";" folders "${entry}")
+        if(folder IN_LIST folders)
+            set(${result} ${height} PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR height "${height} + 1")
+    endforeach()
+    set(${result} -1 PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")

@@ -1,9 +1,9 @@
 #include "forecast/forecast_plan.h"
 
+#include "draws/sun_day.h"
 #include "filters/catalogue/draw_inputs.h"
 #include "filters/catalogue/number_facts.h"
 #include "filters/registry.h"
-#include "filters/sky.h"
 #include "texts/messages.h"
 
 #include <algorithm>

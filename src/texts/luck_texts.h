@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The captions and hints of the luck page `TabSheet15`. The grade texts, month names, chart foot, overlay
-// menu captions and chart titles come from the calendar functions in filters/sky.h.
+// menu captions and chart titles come from the calendar functions in luck/sky.h.
 namespace quorvex::texts {
 
 // One text of a control on the luck page, found by its objectName.

@@ -1,4 +1,4 @@
-#include "filters/sky.h"
+#include "luck/sky.h"
 #include "session/program_state.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"

@@ -1,6 +1,6 @@
+#include "draws/sun_day.h"
 #include "filters/catalogue/draw_inputs.h"
 #include "filters/catalogue/family.h"
-#include "filters/sky.h"
 #include "texts/filter_texts.h"
 
 #include <algorithm>

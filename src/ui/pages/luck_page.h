@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filters/sky.h"
+#include "luck/sky.h"
 #include "session/program_state.h"
 
 #include <QWidget>
@@ -21,7 +21,7 @@ class UpDown;
 
 // The luck page `TabSheet15`: biorhythm curves on the main chart, the compatibility of the user with the
 // lottery (`Label46`) and the numerology calendar of the current month (`Image196`). Every value comes
-// from filters/sky.h; the page only reads its spinners and paints. The birth-date spinners `UpDown134`..
+// from luck/sky.h; the page only reads its spinners and paints. The birth-date spinners `UpDown134`..
 // `UpDown136` and the first-draw spinners `UpDown141`..`UpDown143` are read and written by name by the
 // window (row 28 of the focus file).
 class LuckPage : public QWidget {

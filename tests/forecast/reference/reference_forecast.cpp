@@ -1,6 +1,6 @@
 #include "reference_forecast.h"
 
-#include "filters/sky.h"
+#include "draws/sun_day.h"
 
 #include <algorithm>
 #include <array>

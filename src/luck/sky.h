@@ -4,6 +4,7 @@
 #include "base/geometry.h"
 #include "draws/dates.h"
 #include "draws/draw_table.h"
+#include "draws/sun_day.h"
 #include "texts/localized_text.h"
 
 #include <array>
@@ -45,12 +46,6 @@ int func_yulianskiyDen(std::chrono::year_month_day date);
 long double func_vozrastLuny(std::chrono::year_month_day date);
 // The whole days of the moon age (0..29).
 int lunarDay(std::chrono::year_month_day date);
-
-// Day 1 is 20 March 2010; earlier dates are 1; above 365 the number is taken mod 365 once, so it can be 0
-// (and 365 stays 365). Leap years are not looked at.
-int func_nomerDnyaPoSolncu(std::chrono::year_month_day date);
-// The same from a date text in the system's short date format; nothing when the text is no date.
-std::optional<int> func_nomerDnyaPoSolncu(std::string_view dateText, const DateFormat& format);
 
 // The month's name (1..12) in the given language; nothing for any other value, so the caller keeps what
 // its display showed.

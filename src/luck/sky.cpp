@@ -1,4 +1,4 @@
-#include "filters/sky.h"
+#include "luck/sky.h"
 
 #include "filters/catalogue/draw_inputs.h"
 
@@ -57,7 +57,6 @@ constexpr std::array<std::string_view, 12> monthNamesEn{"january",   "february",
                                                         "may",       "june",     "jule",     "august",
                                                         "september", "october",  "november", "december"};
 
-constexpr year_month_day firstSunDay{year{2010}, March, day{20}};
 constexpr long double meanLunation = 29.530589L;
 
 constexpr Rgb white{255, 255, 255};
@@ -136,22 +135,6 @@ long double func_vozrastLuny(year_month_day date) {
 
 int lunarDay(year_month_day date) {
     return static_cast<int>(func_vozrastLuny(date));
-}
-
-int func_nomerDnyaPoSolncu(year_month_day date) {
-    const int n = static_cast<int>((sys_days{date} - sys_days{firstSunDay}).count()) + 1;
-    if (n < 0) {
-        return 1;
-    }
-    return n > 365 ? n % 365 : n;
-}
-
-std::optional<int> func_nomerDnyaPoSolncu(std::string_view dateText, const DateFormat& format) {
-    const auto date = format.parse(dateText);
-    if (!date) {
-        return std::nullopt;
-    }
-    return func_nomerDnyaPoSolncu(*date);
 }
 
 std::optional<std::string_view> func_DecodeMonth_Int_ToStr(int month, Language language) {

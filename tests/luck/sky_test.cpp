@@ -1,6 +1,6 @@
-#include "filters/sky.h"
+#include "luck/sky.h"
 
-#include "catalogue_fixture.h"
+#include "filters/catalogue/catalogue_fixture.h"
 
 #include <gtest/gtest.h>
 
