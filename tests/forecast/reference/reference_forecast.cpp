@@ -164,21 +164,21 @@ struct PairFilter {
     int j;
     int i;
 };
-constexpr std::array<PairFilter, 15> pairFilters{{{246, 1, 0},
-                                                  {247, 2, 0},
-                                                  {248, 3, 0},
-                                                  {249, 4, 0},
-                                                  {250, 5, 0},
-                                                  {251, 2, 1},
-                                                  {252, 3, 1},
-                                                  {253, 4, 1},
-                                                  {254, 5, 1},
-                                                  {255, 3, 2},
-                                                  {256, 4, 2},
-                                                  {257, 5, 2},
-                                                  {258, 4, 3},
-                                                  {259, 5, 3},
-                                                  {260, 5, 4}}};
+// Filters 246..260 are the differences of the positions of a ranked draw, every later position j against
+// every earlier position i, in the order i = 0, 1, ... and, for each i, j ascending. Derived here from that
+// rule rather than copied from the engine's plan, so a wrong entry in one does not fool the other.
+constexpr std::array<PairFilter, 15> pairFilters = [] {
+    constexpr int firstPairFilter = 246;
+    std::array<PairFilter, 15> filters{};
+    std::size_t next = 0;
+    for (int i = 0; i < 6; ++i) {
+        for (int j = i + 1; j < 6; ++j) {
+            filters[next] = {firstPairFilter + static_cast<int>(next), j, i};
+            ++next;
+        }
+    }
+    return filters;
+}();
 
 struct PrimeFilter {
     int filter;
