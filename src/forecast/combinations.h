@@ -17,31 +17,38 @@ inline std::int64_t binomial(int n, int k) {
     return result;
 }
 
-// Calls `visit(index, numbers)` for every combination of `k` numbers out of 1..n in lexicographic order
-// (the order of the start array), index from 0.
-template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
-    std::uint8_t numbers[6];
-    std::int64_t index = 0;
-    for (int i = 0; i < k; ++i) {
-        numbers[i] = static_cast<std::uint8_t>(i + 1);
+// Steps an ascending combination of `numbers.size()` numbers out of 1..n to the next one in lexicographic
+// order (the order of the start array); false, leaving it as it is, after the last one.
+inline bool nextCombination(std::span<std::uint8_t> numbers, int n) {
+    const int k = static_cast<int>(numbers.size());
+    int position = k - 1;
+    while (position >= 0 && numbers[position] == n - (k - 1 - position)) {
+        --position;
     }
+    if (position < 0) {
+        return false;
+    }
+    ++numbers[position];
+    for (int i = position + 1; i < k; ++i) {
+        numbers[i] = static_cast<std::uint8_t>(numbers[i - 1] + 1);
+    }
+    return true;
+}
+
+// Calls `visit(index, numbers)` for every combination of `k` numbers out of 1..n in that order, index from 0.
+template <class Visit> void forEachCombination(int n, int k, Visit&& visit) {
     if (k < 1 || k > 6 || n < k) {
         return;
     }
-    while (true) {
-        visit(index++, std::span<const std::uint8_t>(numbers, static_cast<std::size_t>(k)));
-        int position = k - 1;
-        while (position >= 0 && numbers[position] == n - (k - 1 - position)) {
-            --position;
-        }
-        if (position < 0) {
-            return;
-        }
-        ++numbers[position];
-        for (int i = position + 1; i < k; ++i) {
-            numbers[i] = static_cast<std::uint8_t>(numbers[i - 1] + 1);
-        }
+    std::uint8_t numbers[6];
+    for (int i = 0; i < k; ++i) {
+        numbers[i] = static_cast<std::uint8_t>(i + 1);
     }
+    const std::span<std::uint8_t> combination(numbers, static_cast<std::size_t>(k));
+    std::int64_t index = 0;
+    do {
+        visit(index++, std::span<const std::uint8_t>(combination));
+    } while (nextCombination(combination, n));
 }
 
 // The index of an ascending combination in that order.

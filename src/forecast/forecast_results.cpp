@@ -47,21 +47,6 @@ int porogOshibokForWinners(int winners, int kolChisel) {
 
 namespace {
 
-// The next combination in start-array order; the last one stays as it is.
-void advance(Combination& numbers, int kolChisel, int maxChislo) {
-    int position = kolChisel - 1;
-    while (position >= 0 && numbers[position] == maxChislo - (kolChisel - 1 - position)) {
-        --position;
-    }
-    if (position < 0) {
-        return;
-    }
-    ++numbers[position];
-    for (int i = position + 1; i < kolChisel; ++i) {
-        numbers[i] = static_cast<std::uint8_t>(numbers[i - 1] + 1);
-    }
-}
-
 // False when `control.stop` ended the walk before the last row.
 bool forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int porogOshibok,
                               const ListedCombinationVisitor& visit, const ListingControl& control = {}) {
@@ -88,7 +73,7 @@ bool forEachListedCombination(const ForecastInput& input, const ForecastResult& 
         if (errors[static_cast<std::size_t>(entry.row)] == porogOshibok) {
             visit(entry);
         }
-        advance(entry.numbers, kolChisel, input.maxChislo);
+        nextCombination(std::span(entry.numbers).first(static_cast<std::size_t>(kolChisel)), input.maxChislo);
     }
     return !control.stop.stop_requested();
 }
