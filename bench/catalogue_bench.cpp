@@ -17,10 +17,10 @@ DrawTable shippedSixOf49() {
     return loadDrawTable(path, {6, 49}, DateFormat()).value();
 }
 
-FilterTable everyFilterEnabled() {
-    FilterTable settings = defaultFocusSetup().arr_Filtry;
+FilterSettings everyFilterEnabled() {
+    FilterSettings settings = defaultFocusSetup().settings;
     for (const FilterInfo& filter : filterRegistry()) {
-        settings.cell(filter.number, column::enabled) = "True";
+        settings[filter.number].enabled = true;
     }
     return settings;
 }
@@ -30,17 +30,17 @@ struct SixOf49 {
     DrawTable draws = shippedSixOf49();
     DateFormat format;
     FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
-    FilterTable settings = everyFilterEnabled();
+    FilterSettings settings = everyFilterEnabled();
 };
 
 // `series --all`: every filter's button over 50 draws of 6 of 49.
 void everyFilterButton(benchmark::State& state) {
     const SixOf49 lottery;
     const FilterContext& context = lottery.context;
-    const FilterTable& settings = lottery.settings;
+    const FilterSettings& settings = lottery.settings;
     for (auto _ : state) {
         for (const FilterInfo& filter : filterRegistry()) {
-            auto result = pressFilterButton(filter.number, settings, context);
+            auto result = pressFilterButton(filter.number, settings[filter.number], context);
             benchmark::DoNotOptimize(result);
         }
     }
@@ -52,7 +52,7 @@ void runEveryFilterAndOverlay(benchmark::State& state) {
     const SixOf49 lottery;
     for (auto _ : state) {
         HitTable hits;
-        (void)runEveryEnabledFilter(lottery.settings, hits, Catalogue{}, lottery.context);
+        runEveryEnabledFilter(lottery.settings, hits, Catalogue{}, lottery.context);
         auto overlay = overlayEnabledFilters(lottery.settings, hits, lottery.draws.kolTirazzey, 6);
         benchmark::DoNotOptimize(overlay);
     }

@@ -22,7 +22,7 @@ ForecastInput sixOf49(bool withErrors) {
     input.maxChislo = 49;
     const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
     input.draws = loadDrawTable(path, {6, 49}, input.dateFormat).value();
-    input.settings = defaultFocusSetup().arr_Filtry;
+    input.settings = defaultFocusSetup().settings;
     input.chosen.fill(true);
     input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
     input.dataPrognoza = "01.06.2024";
@@ -47,12 +47,10 @@ ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
             (filter.number >= 262 && filter.number <= 267)) {
             continue;
         }
-        auto values = computeFilter(filter.number, input.settings, context).value().values;
+        auto values = computeFilter(filter.number, context).value().values;
         std::sort(values.begin(), values.end());
-        input.settings.cell(filter.number, column::enabled) = "True";
-        input.settings.cell(filter.number, column::condition) = upper ? "<=" : ">=";
-        input.settings.cell(filter.number, column::base) =
-            std::to_string(upper ? values.back() : values.front());
+        input.settings[filter.number] = {true, upper ? Condition::LessOrEqual : Condition::GreaterOrEqual,
+                                         upper ? values.back() : values.front(), 0};
         upper = !upper;
     }
     return input;

@@ -3,7 +3,7 @@
 // winners label that lists all 13 983 816 combinations of 6 of 49 in the result panel.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen ./quorvex_window_bench
 
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "filters/registry.h"
 #include "forecast/combinations.h"
 #include "forecast/forecast_engine.h"
@@ -52,9 +52,9 @@ void enableEveryFilter(const std::filesystem::path& folder) {
         std::exit(1);
     }
     for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
-        setup.value().arr_Filtry.cell(filter.number, quorvex::column::enabled) = "True";
+        setup.value().settings[filter.number].enabled = true;
     }
-    (void)quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format);
+    (void)quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format, quorvex::Language::English);
 }
 
 // Every filter off except the start-up ones, the numbers 10..23 chosen and "primes <= 2": about 1 300
@@ -62,13 +62,13 @@ void enableEveryFilter(const std::filesystem::path& folder) {
 quorvex::ForecastInput listingInput(const quorvex::ProgramState& state) {
     quorvex::ForecastInput input = state.forecastInput(false);
     for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
-        input.settings.cell(filter.number, quorvex::column::enabled) = "False";
+        input.settings[filter.number].enabled = false;
     }
     for (int row : {1, 2, 3, 6, 11, 21}) {
-        input.settings.cell(row, quorvex::column::enabled) = "True";
+        input.settings[row].enabled = true;
     }
-    input.settings.cell(11, quorvex::column::condition) = "<=";
-    input.settings.cell(11, quorvex::column::base) = "2";
+    input.settings[11].condition = quorvex::Condition::LessOrEqual;
+    input.settings[11].base = 2;
     for (int number = 1; number <= 49; ++number) {
         input.chosen[number] = number >= 10 && number <= 23;
     }
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("lottery 6_49, %d draws, %s filters enabled\n", window.state().kolTirazzey(),
-                std::to_string(quorvex::enabledFilterCount(window.state().focus.arr_Filtry)).c_str());
+                std::to_string(quorvex::enabledFilterCount(window.state().focus.settings)).c_str());
     std::printf("start to first paint: %.1f ms\n", startMs);
     std::printf("reload (median of 7): %.1f ms\n", median(reloads));
     std::printf("filter button with chart (median of 21): %.2f ms\n", median(presses));

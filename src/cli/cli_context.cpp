@@ -2,7 +2,7 @@
 
 #include "base/dat_ini.h"
 #include "base/lottery_kinds.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "texts/cli_texts.h"
 
 #include <cerrno>

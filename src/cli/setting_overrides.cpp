@@ -105,20 +105,21 @@ ArgumentCheck checkSettingOverrides(const std::vector<std::string>& overrides) {
     return std::nullopt;
 }
 
-void applySettingOverrides(FilterTable& table, const std::vector<std::string>& overrides) {
+void applySettingOverrides(FilterSettings& settings, const std::vector<std::string>& overrides) {
     for (const std::string& text : overrides) {
         const auto read = readSettingOverride(text);
         const auto* setting = std::get_if<SettingOverride>(&read);
         if (setting == nullptr) {
             continue; // refused before the command ran
         }
-        table.cell(setting->filter, column::condition) = setting->condition;
-        table.cell(setting->filter, column::base) = std::to_string(setting->base);
+        FilterSetting& changed = settings[setting->filter];
+        changed.condition = parseCondition(setting->condition);
+        changed.base = setting->base;
         if (setting->band) {
-            table.cell(setting->filter, column::band) = std::to_string(*setting->band);
+            changed.band = *setting->band;
         }
         if (setting->enabled) {
-            table.cell(setting->filter, column::enabled) = *setting->enabled ? "True" : "False";
+            changed.enabled = *setting->enabled;
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cli_context.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +27,6 @@ std::variant<SettingOverride, ArgumentError> readSettingOverride(const std::stri
 ArgumentCheck checkSettingOverrides(const std::vector<std::string>& overrides);
 
 // The overrides, already checked, written into the table's text cells.
-void applySettingOverrides(FilterTable& table, const std::vector<std::string>& overrides);
+void applySettingOverrides(FilterSettings& settings, const std::vector<std::string>& overrides);
 
 } // namespace quorvex::cli

@@ -3,7 +3,7 @@
 #include "base/error.h"
 #include "draws/dates.h"
 #include "draws/draw_table.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 
 #include <string>
 #include <vector>
@@ -31,8 +31,7 @@ struct FilterSeries {
 class FilterStatistics {
 public:
     virtual ~FilterStatistics() = default;
-    virtual FilterSeries series(int filterNumber, const FilterTable& settings,
-                                const FilterContext& context) const = 0;
+    virtual FilterSeries series(int filterNumber, const FilterContext& context) const = 0;
 };
 
 } // namespace quorvex

@@ -31,11 +31,10 @@ std::string HitTable::text(int filterRow, int count) const {
     return std::string(marks.begin(), marks.begin() + std::min(count, numberLineLength));
 }
 
-HitSummary proc_summaAllGraphics(int nomFilter, std::string_view uslovie, int baza, int band,
+HitSummary proc_summaAllGraphics(int nomFilter, Condition condition, int baza, int band,
                                  std::span<const int> arr_Grafik, int kolPropuskov) {
     HitSummary summary;
     summary.popadaniya.fill('1');
-    const Condition condition = parseCondition(uslovie);
     const FilterInfo* filter = findFilter(nomFilter);
     const int stored = std::min<int>(static_cast<int>(arr_Grafik.size()), numberLineLength);
     for (int draw = 1; draw <= stored && filter != nullptr; ++draw) {
@@ -48,7 +47,7 @@ HitSummary proc_summaAllGraphics(int nomFilter, std::string_view uslovie, int ba
             summary.popadaniya[draw - 1] = '0';
         }
     }
-    summary.label89 = numberLineLength;
+    summary.passedDraws = numberLineLength;
     for (int number = 1; number <= numberLineLength; ++number) {
         NumberColour& colour = summary.numberLine[number - 1];
         colour = number <= stored ? NumberColour::Lime : NumberColour::Grey;
@@ -56,7 +55,7 @@ HitSummary proc_summaAllGraphics(int nomFilter, std::string_view uslovie, int ba
             colour = NumberColour::Red;
         }
         if (colour != NumberColour::Lime) {
-            --summary.label89;
+            --summary.passedDraws;
         }
     }
     for (int number = 1; number <= std::min(kolPropuskov, numberLineLength); ++number) {

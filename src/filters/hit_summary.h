@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -37,21 +37,21 @@ public:
     std::string text(int filterRow, int count) const;
 
 private:
-    std::array<Row, FilterTable::rowCount> m_rows;
+    std::array<Row, filterTableRows> m_rows;
 };
 
 // What `proc_summaAllGraphics` hands the window: the hit-table row of the filter, the colours of the
-// number line and the count of draws the filter lets through (`Label89`).
+// number line and the count of draws the filter lets through.
 struct HitSummary {
     HitTable::Row popadaniya;
     NumberLine numberLine;
-    int label89 = 0;
+    int passedDraws = 0;
 };
 
 // The hit summary of filter `nomFilter` over its series `arr_Grafik` (one value per stored draw).
 // Four-condition filters judge value, condition, base and band; two-condition filters the values 0/1 (2 is
 // always a hit); any other row marks no miss. The first `kolPropuskov` numbers are coloured navy.
-HitSummary proc_summaAllGraphics(int nomFilter, std::string_view uslovie, int baza, int band,
+HitSummary proc_summaAllGraphics(int nomFilter, Condition condition, int baza, int band,
                                  std::span<const int> arr_Grafik, int kolPropuskov);
 
 // The button's hit count (`kolPopadaniy`) of a four-condition filter: the draws whose value meets the

@@ -12,25 +12,24 @@ namespace quorvex {
 // lotteries.
 bool filterPresent(int filterRow, int kolChisel);
 
-// `BitBtn225Click`: runs every enabled filter once and stores its row of the hit table. A filter row
-// whose base or band is not a number stops the run with an Error naming the row.
-Status runEveryEnabledFilter(const FilterTable& settings, HitTable& arr_Popadaniya,
-                             const FilterStatistics& statistics, const FilterContext& context);
+// `BitBtn225Click`: runs every enabled filter of this lottery once and stores its row of the hit table.
+void runEveryEnabledFilter(const FilterSettings& settings, HitTable& arr_Popadaniya,
+                           const FilterStatistics& statistics, const FilterContext& context);
 
-// The hit-table row of one filter with the settings of its row, as its button leaves it.
-Result<HitSummary> runFilter(int filterRow, const FilterTable& settings, const FilterStatistics& statistics,
-                             const FilterContext& context);
+// The hit-table row of one filter with its setting, as its button leaves it.
+HitSummary runFilter(int filterRow, const FilterSetting& setting, const FilterStatistics& statistics,
+                     const FilterContext& context);
 
 // The overlay of all enabled filters (`BitBtn275Click`): per stored draw whether every enabled filter
-// lets it through ("Yellow") and how many fail it, the number line and `Label89`.
+// lets it through ("Yellow") and how many fail it, the number line and the draws every filter lets through.
 struct Overlay {
     std::array<bool, numberLineLength> yellow{};
     std::array<int, numberLineLength> errors{};
     NumberLine numberLine{};
-    int label89 = 0;
+    int passedDraws = 0;
 };
 
-Overlay overlayEnabledFilters(const FilterTable& settings, const HitTable& arr_Popadaniya, int kolTirazzey,
+Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& arr_Popadaniya, int kolTirazzey,
                               int kolChisel);
 
 } // namespace quorvex

@@ -61,6 +61,17 @@ struct TabSheetInfo {
     bool hasFilters;     // false for the number page and the luck page
 };
 std::span<const TabSheetInfo> tabSheets();
+
+inline constexpr int numberControls = 49;
+
+// The caption and the check box of one number on the number page; the focus file stores the box's digits.
+struct NumberControl {
+    int number;
+    std::string_view caption;  // "StaticText191"
+    std::string_view checkBox; // "CheckBox246"
+};
+// Numbers 1..49 with their captions and check boxes.
+std::span<const NumberControl> numberControlList();
 const TabSheetInfo* findTabSheet(std::string_view name);
 
 } // namespace quorvex

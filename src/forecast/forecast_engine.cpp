@@ -613,14 +613,8 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
             result.errors.clear();
         }
     };
-    auto first = forecast::planFirstPass(input);
-    if (!first) {
-        return first.error();
-    }
-    auto second = forecast::planSecondPass(input);
-    if (!second) {
-        return second.error();
-    }
+    const PassPlan first = forecast::planFirstPass(input);
+    const PassPlan second = forecast::planSecondPass(input);
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
@@ -661,13 +655,13 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     const auto firstStarted = std::chrono::steady_clock::now();
-    const SweepTotals firstTotals = sweep(first.value(), true, 1);
+    const SweepTotals firstTotals = sweep(first, true, 1);
     result.firstPassMilliseconds = millisecondsSince(firstStarted);
     if (firstTotals.cancelled) {
         return cancelled();
     }
     result.afterUnchosen = firstTotals.withoutError;
-    PassSteps firstSteps = stepsOf(first.value(), firstTotals);
+    PassSteps firstSteps = stepsOf(first, firstTotals);
     result.steps = firstSteps.steps;
     report(1, 1, firstSteps.remaining);
     if (firstSteps.stopFilter) {
@@ -680,12 +674,12 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     }
 
     const auto secondStarted = std::chrono::steady_clock::now();
-    const SweepTotals secondTotals = sweep(second.value(), false, 2);
+    const SweepTotals secondTotals = sweep(second, false, 2);
     result.secondPassMilliseconds = millisecondsSince(secondStarted);
     if (secondTotals.cancelled) {
         return cancelled();
     }
-    PassSteps secondSteps = stepsOf(second.value(), secondTotals);
+    PassSteps secondSteps = stepsOf(second, secondTotals);
     result.steps.insert(result.steps.end(), secondSteps.steps.begin(), secondSteps.steps.end());
     report(2, 1, secondSteps.remaining);
     if (secondSteps.stopFilter) {

@@ -40,7 +40,7 @@ struct ForecastRunOptions {
 // Runs both filtering passes over every combination of the lottery and the driver's limits between and
 // after them. Every combination is judged by every applied filter in one sweep per pass, split over
 // threads; the result is the same for any number of threads. A stop request ends the run with the outcome
-// Cancelled. A base or band that is not a number is an Error naming the row.
+// Cancelled. Typed settings leave a run no input to refuse today; the Result stays for its callers.
 Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token stop = {},
                                    const ForecastProgressCallback& progress = {},
                                    ForecastRunOptions options = {});

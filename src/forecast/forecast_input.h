@@ -2,7 +2,7 @@
 
 #include "draws/dates.h"
 #include "draws/draw_table.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ struct ForecastInput {
     int kolChisel = 6;
     int maxChislo = 45;
     DrawTable draws;               // arr_Statistika in table order and the ranked draws
-    FilterTable settings;          // arr_Filtry: enabled flags, conditions, bases, bands, codes
+    FilterSettings settings;       // arr_Filtry: enabled flags, conditions, bases, bands
     std::array<bool, 50> chosen{}; // index 1..49: the number is chosen (column 3 of its row is not "0")
     int nomStrokiPrognoza = 1;     // Z: the draw-table row being forecast
     std::string dataPrognoza;      // its date, in `dateFormat`

@@ -53,7 +53,7 @@ public:
     int dateDigitSum() const { return m_dateDigitSum; }
 
     // Column 4 says "True" and the filter belongs to this lottery.
-    bool switchedOn(int filter) const { return present(filter) && m_input.settings.enabled(filter); }
+    bool switchedOn(int filter) const { return present(filter) && m_input.settings[filter].enabled; }
     bool present(int filter) const {
         const FilterInfo* info = findFilter(filter);
         return info != nullptr && (k() == 6 || !info->sixNumbersOnly);
@@ -61,20 +61,13 @@ public:
 
     // A four-condition block: value range from condition, base and band ("exact": band 0).
     void add(Check check, EqualsRule equals) {
-        if (m_error) {
-            return;
-        }
-        const auto setting = readSetting(check.filter, equals);
-        if (!setting) {
-            return;
-        }
-        setRange(check, *setting);
+        setRange(check, readSetting(check.filter, equals));
         m_plan.checks.push_back(check);
     }
 
     // A yes/no block: "=" needs the value 1, "<>" the value 0, any other condition accepts everything.
     void addYesNo(Check check) {
-        const Condition condition = parseCondition(m_input.settings.cell(check.filter, column::condition));
+        const Condition condition = m_input.settings[check.filter].condition;
         check.lowest = condition == Condition::Equal ? 1 : INT_MIN;
         check.highest = condition == Condition::NotEqual ? 0 : INT_MAX;
         check.excluded = noValue;
@@ -123,10 +116,7 @@ public:
                      .table = static_cast<int>(m_plan.tables.size()) - 1};
     }
 
-    Result<PassPlan> finish() {
-        if (m_error) {
-            return *m_error;
-        }
+    PassPlan finish() {
         m_plan.additiveStride = (m_plan.additiveColumns + 7) / 8 * 8;
         m_plan.additive.assign(static_cast<std::size_t>(maxNumber + 1) * m_plan.additiveStride, 0);
         for (int n = 1; n <= maxNumber; ++n) {
@@ -139,23 +129,13 @@ public:
     }
 
 private:
-    std::optional<Setting> readSetting(int filter, EqualsRule equals) {
-        const FilterTable& settings = m_input.settings;
+    Setting readSetting(int filter, EqualsRule equals) const {
+        const FilterSetting& stored = m_input.settings[filter];
         Setting setting;
-        setting.condition = parseCondition(settings.cell(filter, column::condition));
-        const auto base = settings.integer(filter, column::base);
-        if (!base) {
-            m_error = Error{"", filter, texts::filterBaseNotANumber(settings.cell(filter, column::base))};
-            return std::nullopt;
-        }
-        setting.base = *base;
+        setting.condition = stored.condition;
+        setting.base = stored.base;
         if (setting.condition == Condition::Equal && equals == EqualsRule::Band) {
-            const auto band = settings.band(filter);
-            if (!band) {
-                m_error = Error{"", filter, texts::filterBandNotANumber(settings.cell(filter, column::band))};
-                return std::nullopt;
-            }
-            setting.band = *band;
+            setting.band = stored.band;
         }
         return setting;
     }
@@ -188,7 +168,6 @@ private:
     const ForecastInput& m_input;
     PassPlan m_plan;
     std::vector<std::function<int(int)>> m_columns;
-    std::optional<Error> m_error;
     std::array<bool, 10> m_dateDigit{};
     int m_dateDigitSum = 0;
 };
@@ -269,8 +248,7 @@ void addNumberBlocks(PlanBuilder& plan) {
     constexpr std::pair<int, int> factorFilters[] = {{7, 17}, {8, 19}, {12, 2},  {13, 3},
                                                      {14, 5}, {16, 7}, {17, 11}, {18, 13}};
     for (const auto& [filter, prime] : factorFilters) {
-        // These blocks run unless their box says "False".
-        if (plan.present(filter) && plan.input().settings.cell(filter, column::enabled) != "False") {
+        if (plan.switchedOn(filter)) {
             plan.add(plan.additive(filter, [prime](int n) { return catalogue::exponentOf(n, prime); }),
                      EqualsRule::Band);
         }
@@ -528,7 +506,7 @@ void addEarlierDrawBlocks(PlanBuilder& plan) {
         if (filter.forecastCode.empty() || !plan.switchedOn(filter.number)) {
             continue;
         }
-        const std::string& code = plan.input().settings.cell(filter.number, column::controls);
+        const std::string_view code = filter.forecastCode;
         const bool readable = code.size() == 4 && std::all_of(code.begin(), code.end(),
                                                               [](char c) { return c >= '0' && c <= '9'; });
         if (!readable) {
@@ -558,7 +536,7 @@ void addDateRootCountBlock(PlanBuilder& plan) {
 
 } // namespace
 
-Result<PassPlan> planFirstPass(const ForecastInput& input) {
+PassPlan planFirstPass(const ForecastInput& input) {
     PlanBuilder plan(input);
     addPositionBlocks(plan);
     addNumberBlocks(plan);
@@ -567,7 +545,7 @@ Result<PassPlan> planFirstPass(const ForecastInput& input) {
     return plan.finish();
 }
 
-Result<PassPlan> planSecondPass(const ForecastInput& input) {
+PassPlan planSecondPass(const ForecastInput& input) {
     PlanBuilder plan(input);
     addDateBlocks(plan);
     addRepeatBlocks(plan);

@@ -57,7 +57,7 @@ struct PassPlan {
 
 // The checks of the first pass (filters that read only the combination and the forecast date) and of
 // the second (those that read the stored draws before the forecast row).
-Result<PassPlan> planFirstPass(const ForecastInput& input);
-Result<PassPlan> planSecondPass(const ForecastInput& input);
+PassPlan planFirstPass(const ForecastInput& input);
+PassPlan planSecondPass(const ForecastInput& input);
 
 } // namespace quorvex::forecast

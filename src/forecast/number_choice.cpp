@@ -6,19 +6,6 @@
 namespace quorvex {
 namespace {
 
-constexpr std::string_view checkBoxPrefix = "CheckBox";
-
-// The row 1..maxChislo whose column 2 holds the digits of the check box's name, or 0.
-int rowOfCheckBoxKey(const ChosenNumbers& table, std::string_view key, int maxChislo) {
-    const int last = std::min(maxChislo, numberControls);
-    for (int number = 1; number <= last; ++number) {
-        if (table.cell(number, 2) == key) {
-            return number;
-        }
-    }
-    return 0;
-}
-
 // A draw cell read as a whole number; nothing for any other text.
 std::optional<int> cellNumber(const std::string& text) {
     int value = 0;
@@ -55,27 +42,19 @@ bool mayUncheck(int chosenCountBefore, bool formPokazana) {
     return !(formPokazana && chosenCountBefore >= 1 && chosenCountBefore <= fewestChosenNumbers);
 }
 
-NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, std::string_view checkBoxName,
-                                    bool nowChecked, int maxChislo, bool formPokazana) {
-    const std::string_view key =
-        checkBoxName.size() > checkBoxPrefix.size() ? checkBoxName.substr(checkBoxPrefix.size()) : "";
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, int number, bool nowChecked,
+                                    int maxChislo, bool formPokazana) {
     const int countBefore = formPokazana ? arr_VybrannyeChisla.chosenCount(maxChislo) : maxChislo;
     NumberCheckOutcome outcome;
     outcome.chosen = nowChecked;
-    const int row = rowOfCheckBoxKey(arr_VybrannyeChisla, key, maxChislo);
-    outcome.rowFound = row != 0;
+    outcome.rowFound = number >= 1 && number <= std::min(maxChislo, numberControls);
     if (outcome.rowFound) {
-        std::string& flag = arr_VybrannyeChisla.cell(row, 3);
-        if (nowChecked) {
-            flag = "1";
-        } else if (!mayUncheck(countBefore, formPokazana)) {
-            flag = "1";
+        if (!nowChecked && !mayUncheck(countBefore, formPokazana)) {
             outcome.refused = true;
             outcome.chosen = true;
             outcome.message = number_choice_texts::fewerThanSixChosen();
-        } else {
-            flag = "0";
         }
+        arr_VybrannyeChisla.choose(number, outcome.chosen);
     }
     outcome.chosenCountAfter = arr_VybrannyeChisla.chosenCount(maxChislo);
     return outcome;
@@ -83,12 +62,12 @@ NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, std::str
 
 void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
     for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
-        arr_VybrannyeChisla.cell(number, 3) = "1";
+        arr_VybrannyeChisla.choose(number, true);
     }
 }
 
 bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number) {
-    return arr_VybrannyeChisla.cell(number, 3) != "0";
+    return arr_VybrannyeChisla.chosen(number);
 }
 
 std::string chosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {

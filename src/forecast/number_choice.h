@@ -18,17 +18,17 @@ inline constexpr int fewestChosenNumbers = 6;
 
 // What a click on a number's check box did.
 struct NumberCheckOutcome {
-    bool rowFound = false;    // a row 1..maxChislo carries the box's digits in column 2
+    bool rowFound = false;    // the number is one of 1..maxChislo
     bool refused = false;     // unchecking would leave fewer than 6: the box is checked again
     bool chosen = false;      // how the box ends: yellow when chosen, red when not
     int chosenCountAfter = 0; // the chosen count once the click is applied
     std::optional<LocalizedText> message;
 };
 
-// The box `checkBoxName` ("CheckBox282") was checked (`nowChecked`) or unchecked. Before the main window has
-// been shown (`formPokazana` false) the reload sets the boxes and nothing is refused.
-NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, std::string_view checkBoxName,
-                                    bool nowChecked, int maxChislo, bool formPokazana);
+// The box of `number` was checked (`nowChecked`) or unchecked. Before the main window has been shown
+// (`formPokazana` false) the reload sets the boxes and nothing is refused.
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, int number, bool nowChecked,
+                                    int maxChislo, bool formPokazana);
 
 // May a number be unchecked when `chosenCountBefore` numbers are chosen?
 bool mayUncheck(int chosenCountBefore, bool formPokazana);
@@ -36,7 +36,7 @@ bool mayUncheck(int chosenCountBefore, bool formPokazana);
 // "+": every number 1..maxChislo chosen.
 void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
 
-// A number counts as chosen unless column 3 of its row is "0", as the chosen count reads it.
+// Whether the user chose `number` (1..49).
 bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number);
 
 // The chosen numbers 1..maxChislo ascending joined by " - " (`Memo1` of the additional numbers panel), and

@@ -4,7 +4,6 @@
 #include "base/files.h"
 #include "draws/draw_file.h"
 #include "draws/forecast_target.h"
-#include "filters/filter_table.h"
 #include "forecast/combination_count.h"
 #include "setups/default_setup.h"
 #include "texts/messages.h"
@@ -28,9 +27,9 @@ ForecastInput ProgramState::forecastInput(bool withErrors) const {
     input.kolChisel = kolChisel;
     input.maxChislo = maxChislo;
     input.draws = draws;
-    input.settings = focus.arr_Filtry;
+    input.settings = focus.settings;
     for (int number = 1; number <= numberControls; ++number) {
-        input.chosen[number] = focus.arr_VybrannyeChisla.cell(number, 3) != "0";
+        input.chosen[number] = focus.numbers.chosen(number);
     }
     input.nomStrokiPrognoza = nomStrokiPrognoza;
     input.dataPrognoza = dataPrognoza;
@@ -40,7 +39,7 @@ ForecastInput ProgramState::forecastInput(bool withErrors) const {
 }
 
 void setForecastTarget(ProgramState& state) {
-    std::string& savedDate = state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled);
+    std::string& savedDate = state.focus.settings.savedForecastDate;
     const ForecastTarget target = forecastTargetAtReload(state.draws, state.usesStartupFocusFile(), savedDate,
                                                          state.nomStrokiPrognoza, state.shortDateFormat);
     state.nomStrokiPrognoza = target.nomStrokiPrognoza;
@@ -87,7 +86,9 @@ Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
         !std::filesystem::exists(state.fileFokusirovki, ec)) {
         state.focus = defaultFocusSetup();
         if (missing == MissingFiles::Create) {
-            status = writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat);
+            // A new start-up file carries the registry's English short names whatever the language.
+            status =
+                writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat, Language::English);
         }
     } else if (auto read = readFocusFile(state.fileFokusirovki, state.shortDateFormat)) {
         state.focus = std::move(read.value());
@@ -95,7 +96,6 @@ Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
         state.focus = defaultFocusSetup();
         status = read.error();
     }
-    applyShortNames(state.focus.arr_Filtry, state.yazyk);
     return status;
 }
 
@@ -162,7 +162,7 @@ std::vector<Error> reloadProgramState(ProgramState& state) {
     const Status focusRead = reloadFocusSetup(state);
     if (!focusRead) {
         // The default setup standing in for a damaged focus file carries no date: the one in force stays.
-        state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled) = state.dataPrognoza;
+        state.focus.settings.savedForecastDate = state.dataPrognoza;
     }
     report(focusRead);
     report(reloadDraws(state));

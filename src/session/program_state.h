@@ -64,10 +64,9 @@ std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem:
 // command line's read-only commands).
 enum class MissingFiles { Create, LeaveAlone };
 
-// Reads the focus file `fileFokusirovki` into state.focus and writes the short names of the language into
-// it. A missing start-up file bd/1-st.ini is created with the default setup (with LeaveAlone the default
-// setup is used and nothing is written); a damaged focus file is reported, left as it is, and the default
-// setup is used.
+// Reads the focus file `fileFokusirovki` into state.focus. A missing start-up file bd/1-st.ini is created
+// with the default setup (with LeaveAlone the default setup is used and nothing is written); a damaged focus
+// file is reported, left as it is, and the default setup is used.
 Status reloadFocusSetup(ProgramState& state, MissingFiles missing = MissingFiles::Create);
 
 // Loads the draw statistics file of the current lottery into state.draws; on a problem the table is

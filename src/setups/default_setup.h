@@ -19,9 +19,8 @@ struct DefaultFilterSetting {
 // 2, which every forecast applies, are set loosely.
 std::span<const DefaultFilterSetting> defaultEnabledFilters();
 
-// The start-up setup bd/1-st.ini, built from the registry: every filter row names its controls (column 2
-// display and spinner, or the forecast code; column 6 button; column 8 enable box) with the spinner's
-// default as base; the filters above switched on; every number chosen; an empty notebook.
+// The start-up setup bd/1-st.ini, built from the registry: every filter off with its spinner's default as
+// base; the filters above switched on; every number chosen; an empty notebook.
 FocusSetup defaultFocusSetup();
 
 } // namespace quorvex

@@ -328,8 +328,8 @@ void AdditionalPanel::showCounts() {
     if (m_state == nullptr) {
         return;
     }
-    const AdditionalNumbersCounts counts = additionalNumbersCounts(
-        m_state->focus.arr_VybrannyeChisla, m_state->maxChislo, m_state->kolChisel, smallerDrawSize());
+    const AdditionalNumbersCounts counts = additionalNumbersCounts(m_state->focus.numbers, m_state->maxChislo,
+                                                                   m_state->kolChisel, smallerDrawSize());
     m_chosenCount->setText(QString::number(counts.chosen));
     m_combinations->setText(QString::number(counts.combinations));
     m_smallerCombinations->setText(QString::number(counts.smallerCombinations));
@@ -339,7 +339,7 @@ void AdditionalPanel::showChosenNumbers() {
     if (m_state == nullptr) {
         return;
     }
-    const ChosenNumbers& chosen = m_state->focus.arr_VybrannyeChisla;
+    const ChosenNumbers& chosen = m_state->focus.numbers;
     m_chosenMemo->setPlainText(QString::fromStdString(chosenNumbersText(chosen, m_state->maxChislo)));
     m_unchosenMemo->setPlainText(QString::fromStdString(unchosenNumbersText(chosen, m_state->maxChislo)));
     m_chosenCount->setText(QString::number(chosen.chosenCount(m_state->maxChislo)));
@@ -363,8 +363,8 @@ void AdditionalPanel::proc_makingTable_IzVibrannihChisel() {
         return;
     }
     setHeadings();
-    m_model->setRows(quorvex::proc_makingTable_IzVibrannihChisel(m_state->focus.arr_VybrannyeChisla,
-                                                                 m_state->maxChislo, m_state->kolChisel));
+    m_model->setRows(quorvex::proc_makingTable_IzVibrannihChisel(m_state->focus.numbers, m_state->maxChislo,
+                                                                 m_state->kolChisel));
     QApplication::beep();
 }
 
@@ -428,7 +428,7 @@ void AdditionalPanel::showEvent(QShowEvent* event) {
         m_placed = true;
     }
     if (m_state != nullptr) {
-        const auto counts = additionalNumbersCounts(m_state->focus.arr_VybrannyeChisla, m_state->maxChislo,
+        const auto counts = additionalNumbersCounts(m_state->focus.numbers, m_state->maxChislo,
                                                     m_state->kolChisel, smallerDrawSize());
         if (chosenCombinationsTableFits(counts.combinations)) {
             proc_makingTable_IzVibrannihChisel();

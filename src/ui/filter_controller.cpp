@@ -5,6 +5,7 @@
 #include "filters/overlay.h"
 #include "filters/registry.h"
 #include "texts/filter_hints.h"
+#include "texts/filter_texts.h"
 #include "texts/main_window_texts.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_row.h"
@@ -31,8 +32,6 @@ struct ConditionItem {
 };
 constexpr ConditionItem popupMenu1Items[] = {{"n1", "<="}, {"n2", "="}, {"n3", "<>"}, {"N8", ">="}};
 constexpr ConditionItem popupMenu2Items[] = {{"n4", "<>"}, {"n5", "="}};
-// `PopupMenu2Popup` searches only this far for the button's row.
-constexpr int popupMenu2LastRow = 288;
 
 QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWidget* parent) {
     auto* menu = new QMenu(parent);
@@ -128,32 +127,16 @@ FilterRow* FilterController::rowOf(int filter) const {
 }
 
 void FilterController::applySettingsToControls() {
-    FilterTable& table = m_state.focus.arr_Filtry;
-    for (const BaseControl& control : baseControls(table)) {
-        if (auto* upDown = m_window->findChild<UpDown*>(qText(control.upDown))) {
-            upDown->setPosition(control.position.value_or(upDown->position()), qText(control.caption));
-        }
-    }
+    const FilterSettings& settings = m_state.focus.settings;
     for (const auto& [filter, row] : m_rows) {
-        const int tableRow = table.rowOfButton(row->filter().button);
-        if (tableRow != 0) {
-            row->button()->setText(QString::fromStdString(buttonCaption(table, tableRow)));
+        const FilterSetting& setting = settings[filter];
+        if (UpDown* upDown = row->upDown()) {
+            upDown->setPosition(setting.base, QString::number(setting.base));
         }
+        row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.yazyk)));
+        row->enableBox()->setChecked(setting.enabled);
     }
-    const auto stored = storedSpinnerPositions(table);
-    for (std::size_t index = 0; index < row28Spinners.size(); ++index) {
-        auto* upDown = m_window->findChild<UpDown*>(qText(row28Spinners[index].upDown));
-        if (upDown != nullptr && stored[index]) {
-            upDown->setPosition(*stored[index]);
-        }
-    }
-    for (int tableRow = 1; tableRow <= FilterTable::rowCount; ++tableRow) {
-        auto* box = m_window->findChild<QCheckBox*>(qText(table.cell(tableRow, column::checkBox)));
-        const std::string& enabled = table.cell(tableRow, column::enabled);
-        if (box != nullptr && (enabled == "True" || enabled == "False")) {
-            box->setChecked(enabled == "True");
-        }
-    }
+    emit spinnerDatesLoaded(settings.firstDrawDate, settings.birthDate);
     updateEnabledCount();
 }
 
@@ -171,7 +154,7 @@ void FilterController::retranslate() {
 }
 
 bool FilterController::pressFilter(int filter) {
-    auto result = quorvex::pressFilterButton(filter, m_state.focus.arr_Filtry, m_state.filterContext());
+    auto result = quorvex::pressFilterButton(filter, m_state.focus.settings[filter], m_state.filterContext());
     if (!result) {
         MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
         return false;
@@ -183,13 +166,12 @@ bool FilterController::pressFilter(int filter) {
     named<QLabel>("StaticText8")->setText("-");
     // The yes/no filters have no band: their presses leave the band controls as they are.
     const bool withBand = findFilter(filter)->kind == FilterKind::FourCondition;
-    const bool equals = result.value().condition == "=";
+    const bool equals = result.value().condition == Condition::Equal;
     if (withBand) {
         showBandControls(equals);
     }
     if (withBand && equals) {
-        named<QLabel>("StaticText168")
-            ->setText(QString::fromStdString(m_state.focus.arr_Filtry.cell(filter, column::band)));
+        named<QLabel>("StaticText168")->setText(QString::number(m_state.focus.settings[filter].band));
     }
     m_chart->procTextTitleChart(text(result.value().foot));
     drawFilter(result.value());
@@ -202,7 +184,7 @@ bool FilterController::pressFilter(int filter) {
 void FilterController::showFigures(const FilterResult& result) {
     named<QLabel>("StaticText3")->setText(QString::number(result.kolPopadaniy));
     m_numberLine->setNumberLine(result.summary.numberLine);
-    named<QLabel>("Label89")->setText(QString::number(result.summary.label89));
+    named<QLabel>("Label89")->setText(QString::number(result.summary.passedDraws));
 }
 
 void FilterController::drawFilter(const FilterResult& result) {
@@ -216,17 +198,17 @@ void FilterController::drawFilter(const FilterResult& result) {
     if (FilterRow* row = rowOf(result.filter)) {
         row->button()->setBold(true);
     }
-    const FilterTable& table = m_state.focus.arr_Filtry;
+    const texts::FilterText* filterText = texts::findFilterText(result.filter);
+    const std::string shortName =
+        filterText != nullptr ? filterText->shortName.in(m_state.yazyk) : std::string{};
     named<QLabel>("StaticText4")
         ->setText(text(texts::filterCaptionPrefix()) +
-                  QString::fromStdString(table.cell(result.filter, column::shortName) +
-                                         table.cell(result.filter, column::condition)));
+                  QString::fromStdString(shortName + std::string(conditionText(result.condition))));
     m_chart->showFilter(result.chart);
     m_arrGrafik = result.values;
     if (named<QCheckBox>("CheckBox241")->isChecked()) {
-        m_chart->showWeekdayPoints(weekdayPoints(m_state.draws, m_arrGrafik,
-                                                 table.cell(savedForecastDateRow, column::enabled),
-                                                 m_state.shortDateFormat));
+        m_chart->showWeekdayPoints(weekdayPoints(
+            m_state.draws, m_arrGrafik, m_state.focus.settings.savedForecastDate, m_state.shortDateFormat));
     } else {
         m_chart->showWeekdayPoints({});
     }
@@ -234,7 +216,7 @@ void FilterController::drawFilter(const FilterResult& result) {
 
 void FilterController::onSpinnerClicked(FilterRow* row) {
     const int filter = row->filter().number;
-    setBase(m_state.focus.arr_Filtry, filter, row->upDown()->position());
+    m_state.focus.settings[filter].base = row->upDown()->position();
     pressFilter(filter);
     if (spinnerFocusesItsButton(filter)) {
         row->button()->setFocus();
@@ -245,7 +227,7 @@ void FilterController::onEnableBoxClicked(FilterRow* row, bool checked) {
     if (auto* label49 = named<QLabel>("Label49")) {
         label49->setText("0");
     }
-    switchFilter(m_state.focus.arr_Filtry, row->filter().checkBox, checked);
+    m_state.focus.settings[row->filter().number].enabled = checked;
     emit remainingCombinationsCleared();
     updateEnabledCount();
 }
@@ -262,7 +244,7 @@ void FilterController::updateEnabledCount() {
 }
 
 bool FilterController::takesPartInForecast(int filter) const {
-    return m_state.focus.arr_Filtry.enabled(filter) && filterPresent(filter, m_state.kolChisel);
+    return m_state.focus.settings[filter].enabled && filterPresent(filter, m_state.kolChisel);
 }
 
 int FilterController::forecastFilterCount() const {
@@ -284,11 +266,8 @@ void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPos
     m_menuRow = row;
     const bool twoConditions = row->filter().menu == ConditionMenu::PopupMenu2;
     QMenu* menu = twoConditions ? m_popupMenu2 : m_popupMenu1;
-    const FilterTable& table = m_state.focus.arr_Filtry;
-    const int tableRow =
-        table.rowOfButton(row->filter().button, twoConditions ? popupMenu2LastRow : FilterTable::rowCount);
     const QString condition =
-        tableRow == 0 ? QString() : QString::fromStdString(table.cell(tableRow, column::condition));
+        QString::fromLatin1(conditionText(m_state.focus.settings[row->filter().number].condition));
     for (QAction* item : menu->actions()) {
         item->setChecked(item->data().toString() == condition);
     }
@@ -310,15 +289,10 @@ void FilterController::chooseCondition(QAction* item) {
         return;
     }
     FilterRow* row = m_menuRow;
-    const bool twoConditions = row->filter().menu == ConditionMenu::PopupMenu2;
-    FilterTable& table = m_state.focus.arr_Filtry;
-    const int tableRow =
-        quorvex::chooseCondition(table, row->filter().button, item->data().toString().toStdString(),
-                                 twoConditions ? popupMenu2LastRow : FilterTable::rowCount);
-    if (tableRow == 0) {
-        return;
-    }
-    row->button()->setText(QString::fromStdString(buttonCaption(table, tableRow)));
+    const int filter = row->filter().number;
+    FilterSetting& setting = m_state.focus.settings[filter];
+    setting.condition = parseCondition(item->data().toString().toStdString());
+    row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.yazyk)));
     pressFilter(row->filter().number);
     row->button()->setFocus();
 }
@@ -327,7 +301,7 @@ void FilterController::stepBand(int step) {
     if (m_nomFiltra == 0) {
         return;
     }
-    const int band = quorvex::stepBand(m_state.focus.arr_Filtry, m_nomFiltra, step);
+    const int band = quorvex::stepBand(m_state.focus.settings[m_nomFiltra], step);
     named<QLabel>("StaticText168")->setText(QString::number(band));
     pressFilter(m_nomFiltra);
 }
@@ -353,13 +327,10 @@ void FilterController::hideBandControls() {
 }
 
 void FilterController::runEveryEnabledFilter() {
-    const Status status = quorvex::runEveryEnabledFilter(m_state.focus.arr_Filtry, m_hits, m_catalogue,
-                                                         m_state.filterContext());
-    if (!status) {
-        MessageBox::information(m_window, QString::fromStdString(status.error().describe(m_state.yazyk)));
-    } else if (const auto last = lastForecastFilter()) {
+    quorvex::runEveryEnabledFilter(m_state.focus.settings, m_hits, m_catalogue, m_state.filterContext());
+    if (const auto last = lastForecastFilter()) {
         // The run presses the enabled buttons in turn: the figures left are those of the last one.
-        if (auto result = pressFilterButton(*last, m_state.focus.arr_Filtry, m_state.filterContext())) {
+        if (auto result = pressFilterButton(*last, m_state.focus.settings[*last], m_state.filterContext())) {
             showFigures(result.value());
         }
     }
@@ -373,9 +344,9 @@ void FilterController::runEveryEnabledFilter() {
 
 void FilterController::drawOverlay() {
     const Overlay overlay =
-        overlayEnabledFilters(m_state.focus.arr_Filtry, m_hits, m_state.kolTirazzey(), m_state.kolChisel);
+        overlayEnabledFilters(m_state.focus.settings, m_hits, m_state.kolTirazzey(), m_state.kolChisel);
     m_numberLine->setNumberLine(overlay.numberLine);
-    named<QLabel>("Label89")->setText(QString::number(overlay.label89));
+    named<QLabel>("Label89")->setText(QString::number(overlay.passedDraws));
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_chart->setChartTitle(text(texts::overlayChartTitle()));
     m_chart->procTextTitleChart(text(texts::overlayChartFoot()));
@@ -419,14 +390,9 @@ void FilterController::runFrequencyTool() {
 }
 
 void FilterController::switchAllFiltersOff() {
-    FilterTable& table = m_state.focus.arr_Filtry;
-    for (int tableRow = 1; tableRow <= FilterTable::rowCount; ++tableRow) {
-        if (table.cell(tableRow, column::enabled) != "True") {
-            continue;
-        }
-        table.cell(tableRow, column::enabled) = "False";
-        if (auto* box = m_window->findChild<QCheckBox*>(qText(table.cell(tableRow, column::checkBox)))) {
-            box->setChecked(false);
+    for (const int filter : switchAllOff(m_state.focus.settings)) {
+        if (FilterRow* row = rowOf(filter)) {
+            row->enableBox()->setChecked(false);
         }
     }
     m_hits.fill('1');

@@ -41,7 +41,7 @@ public:
     void addPage(FilterPage* page);
     void connectFrequencyTool(UpDown* upDown26, QPushButton* bitBtn277);
 
-    // Reload: rows to controls (spinners, displays, captions, row 28), then the enable boxes.
+    // Reload: settings to controls (spinners, displays, captions, enable boxes) and the luck page's dates.
     void applySettingsToControls();
     // The sixth-number rows shown and usable only on 6-number lotteries.
     void applyLotteryShape();
@@ -70,6 +70,8 @@ signals:
     void remainingCombinationsCleared();
     // A filter's chart replaced the forecast's: the winners labels no longer list anything.
     void forecastInvalidated();
+    // A reload brought the luck page's two dates saved with the filter settings.
+    void spinnerDatesLoaded(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
 
 private:
     void connectRow(FilterRow* row);

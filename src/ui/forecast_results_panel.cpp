@@ -3,7 +3,7 @@
 
 #include "base/files.h"
 #include "filters/catalogue/catalogue.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "session/program_state.h"
 #include "texts/results_texts.h"
 #include "ui/clickable_label.h"
@@ -656,9 +656,8 @@ void ForecastResultsPanel::showBackTest(const ForecastInput& forecast, const For
     m_chart->setSeriesPointLabels(1, tallies);
     auto* weekdays = named<QCheckBox>("CheckBox241");
     if (weekdays != nullptr && weekdays->isChecked()) {
-        m_chart->showWeekdayPoints(weekdayPoints(
-            forecast.draws, m_backTestValues, forecast.settings.cell(savedForecastDateRow, column::enabled),
-            forecast.dateFormat));
+        m_chart->showWeekdayPoints(weekdayPoints(forecast.draws, m_backTestValues,
+                                                 forecast.settings.savedForecastDate, forecast.dateFormat));
     }
 }
 

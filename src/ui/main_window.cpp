@@ -73,7 +73,7 @@ constexpr QSize windowSize(1350, 712);
 
 // The forecast date is no filter setting: choosing another day alone leaves nothing to save.
 FocusSetup withoutForecastDate(FocusSetup setup) {
-    setup.arr_Filtry.cell(savedForecastDateRow, column::enabled).clear();
+    setup.settings.savedForecastDate.clear();
     return setup;
 }
 
@@ -158,6 +158,7 @@ void MainWindow::buildWidgets() {
             &MainWindow::clearRemainingCombinations);
     connect(m_filters, &FilterController::forecastInvalidated, this,
             [this] { m_results->setForecastAvailable(false); });
+    connect(m_filters, &FilterController::spinnerDatesLoaded, m_luckPage, &LuckPage::setSpinnerDates);
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
@@ -754,7 +755,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
     for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
         findChild<QLabel*>(name)->setText("-");
     }
-    m_state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled) = d;
+    m_state.focus.settings.savedForecastDate = d;
     if (MessageBox::question(this, text(texts::switchOffAllFiltersQuestion()))) {
         m_filters->switchAllFiltersOff();
     }
@@ -770,14 +771,8 @@ void MainWindow::chooseForecastDate(const QDate& date) {
 
 FocusSetup MainWindow::setupToSave() const {
     FocusSetup setup = m_state.focus;
-    std::array<int, row28Spinners.size()> positions{};
-    const auto stored = storedSpinnerPositions(setup.arr_Filtry);
-    for (std::size_t index = 0; index < row28Spinners.size(); ++index) {
-        const auto* upDown = findChild<UpDown*>(qText(row28Spinners[index].upDown));
-        positions[index] =
-            upDown != nullptr ? upDown->position() : stored[index].value_or(row28Spinners[index].position);
-    }
-    storeSpinnerPositions(setup.arr_Filtry, positions);
+    setup.settings.firstDrawDate = m_luckPage->firstDrawSpinners();
+    setup.settings.birthDate = m_luckPage->birthSpinners();
     return setup;
 }
 
@@ -807,8 +802,8 @@ bool MainWindow::saveFocusFileAs() {
     if (fileName.isEmpty()) {
         MessageBox::information(this, text(texts::focusFileSaveCancelled()));
         focusName->clear();
-    } else if (const Status written =
-                   writeFocusFile(fileName.toStdString(), m_state.focus, m_state.shortDateFormat);
+    } else if (const Status written = writeFocusFile(fileName.toStdString(), m_state.focus,
+                                                     m_state.shortDateFormat, m_state.yazyk);
                !written) {
         reportProblems({written.error()});
     } else {

@@ -10,24 +10,22 @@
 namespace quorvex::ui {
 namespace {
 
-// The notebook text keeps every line followed by CR LF, the way a focus file stores it; the memo has
-// the lines between line breaks. Only the last line's break is dropped for display, so empty lines at
-// the end survive a round trip.
-QString memoText(const std::string& tekstBloknota) {
-    QString text = QString::fromStdString(tekstBloknota);
-    if (text.endsWith("\r\n")) {
-        text.chop(2);
+// The notebook text keeps every line followed by a line break, as the focus file stores its lines; the
+// memo has the lines between line breaks. Only the last line's break is dropped for display, so empty
+// lines at the end survive a round trip.
+QString memoText(const std::string& notebook) {
+    QString text = QString::fromStdString(notebook);
+    if (text.endsWith("\n")) {
+        text.chop(1);
     }
-    return text.replace("\r\n", "\n");
+    return text;
 }
 
 std::string notebookText(const QString& memo) {
     if (memo.isEmpty()) {
         return {};
     }
-    QString text = memo;
-    text.replace("\n", "\r\n");
-    text += "\r\n";
+    const QString text = memo + "\n";
     // The focus file stores the text in the 8-bit code page: what cannot be stored there is held as
     // the "?" the file will get.
     return codepage::cp1251ToUtf8(codepage::utf8ToCp1251(text.toStdString()));
@@ -54,14 +52,14 @@ void NotebookWindow::setState(ProgramState* state) {
 
 void NotebookWindow::loadFromState() {
     m_loading = true;
-    m_memo->setPlainText(m_state != nullptr ? memoText(m_state->focus.tekstBloknota) : QString());
+    m_memo->setPlainText(m_state != nullptr ? memoText(m_state->focus.notebook) : QString());
     m_loading = false;
 }
 
 void NotebookWindow::clear() {
     m_memo->clear();
     if (m_state != nullptr) {
-        m_state->focus.tekstBloknota.clear();
+        m_state->focus.notebook.clear();
     }
 }
 
@@ -82,7 +80,7 @@ void NotebookWindow::memoEdited() {
     if (m_loading || m_state == nullptr) {
         return;
     }
-    m_state->focus.tekstBloknota = notebookText(m_memo->toPlainText());
+    m_state->focus.notebook = notebookText(m_memo->toPlainText());
 }
 
 } // namespace quorvex::ui

@@ -1,5 +1,5 @@
 #include "cli_fixture.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "setups/default_setup.h"
 #include "setups/focus_file.h"
 
@@ -234,10 +234,8 @@ TEST_F(cliConventions, aStoredBaseNearTheIntLimitIsJudgedWithoutWrapping) {
     init();
     // A focus file may hold any whole number as a base: it is used as it stands.
     FocusSetup setup = defaultFocusSetup();
-    setup.arr_Filtry.cell(1, column::base) = "2147483600";
-    setup.arr_Filtry.cell(1, column::condition) = "=";
-    setup.arr_Filtry.cell(1, column::band) = "400";
-    ASSERT_TRUE(writeFocusFile(path("edge.txt"), setup, DateFormat{}).ok());
+    setup.settings[1] = {true, Condition::Equal, 2147483600, 400};
+    ASSERT_TRUE(writeFocusFile(path("edge.txt"), setup, DateFormat{}, Language::English).ok());
     const auto series = run({"--focus", path("edge.txt").string(), "series", "--filter", "1"});
     ASSERT_EQ(series.status, 0) << series.err;
     EXPECT_EQ(series.json()["filters"][0]["base"], 2147483600);

@@ -12,10 +12,10 @@ namespace {
 ChosenNumbers choose(std::initializer_list<int> numbers) {
     ChosenNumbers table = ChosenNumbers::allChosen();
     for (int number = 1; number <= numberControls; ++number) {
-        table.cell(number, 3) = "0";
+        table.choose(number, false);
     }
     for (const int number : numbers) {
-        table.cell(number, 3) = "1";
+        table.choose(number, true);
     }
     return table;
 }
@@ -24,7 +24,7 @@ ChosenNumbers choose(std::initializer_list<int> numbers) {
 ChosenNumbers chooseFirst(int count) {
     ChosenNumbers table = choose({});
     for (int number = 1; number <= count; ++number) {
-        table.cell(number, 3) = "1";
+        table.choose(number, true);
     }
     return table;
 }
@@ -92,10 +92,8 @@ TEST(additionalNumbers, theGridIsFilledUpTo10500CombinationsOnly) {
 }
 
 TEST(additionalNumbers, theListAgreesWithTheChosenCount) {
-    // Numbers above the lottery's range are never listed, whatever their rows hold; a row whose flag is
-    // neither "0" nor "1" is counted, and so it is listed as well.
-    ChosenNumbers table = choose({1, 2, 3, 4, 5, 6, 37, 40, 49});
-    table.cell(9, 3) = "";
+    // Numbers above the lottery's range are never listed, whatever their rows hold.
+    ChosenNumbers table = choose({1, 2, 3, 4, 5, 6, 9, 37, 40, 49});
     EXPECT_EQ(chosenNumberList(table, 36), (std::vector<int>{1, 2, 3, 4, 5, 6, 9}));
     const auto counts = additionalNumbersCounts(table, 36, 5, 5);
     EXPECT_EQ(counts.chosen, 7);

@@ -49,7 +49,7 @@ ForecastInput randomInput(const std::string& lottery, int kolChisel, int maxChis
     input.kolChisel = kolChisel;
     input.maxChislo = maxChislo;
     input.draws = storedDraws(lottery, kolChisel, maxChislo, random);
-    input.settings = defaultFocusSetup().arr_Filtry;
+    input.settings = defaultFocusSetup().settings;
     const int kolTirazzey = input.draws.kolTirazzey;
     input.nomStrokiPrognoza = std::uniform_int_distribution<int>(13, kolTirazzey + 1)(random);
     input.dataPrognoza =
@@ -62,7 +62,7 @@ ForecastInput randomInput(const std::string& lottery, int kolChisel, int maxChis
         input.draws, kolChisel, maxChislo, input.dateFormat, input.nomStrokiPrognoza, input.dataPrognoza};
     // About a dozen filters, each with a condition most stored draws meet, so that runs end in every way.
     for (const FilterInfo& filter : filterRegistry()) {
-        auto values = computeFilter(filter.number, input.settings, context);
+        auto values = computeFilter(filter.number, context);
         if (!values || random() % 20 != 0) {
             continue;
         }
@@ -71,17 +71,17 @@ ForecastInput randomInput(const std::string& lottery, int kolChisel, int maxChis
         const auto at = [&](double share) {
             return sorted[static_cast<std::size_t>(share * (sorted.size() - 1))];
         };
-        FilterTable& settings = input.settings;
         const int kind = static_cast<int>(random() % 9);
         const char* conditions[] = {"<=", "<=", ">=", ">=", "<>", "<>", "=", "=", "=>"};
         const int base = kind < 2   ? at(0.85)
                          : kind < 4 ? at(0.15)
                          : kind < 6 ? sorted[random() % sorted.size()]
                                     : at(0.1);
-        settings.cell(filter.number, column::enabled) = random() % 12 == 0 ? "False" : "True";
-        settings.cell(filter.number, column::condition) = conditions[kind];
-        settings.cell(filter.number, column::base) = std::to_string(base);
-        settings.cell(filter.number, column::band) = std::to_string(std::max(0, at(0.9) - base));
+        FilterSetting& setting = input.settings[filter.number];
+        setting.enabled = random() % 12 != 0;
+        setting.condition = parseCondition(conditions[kind]); // "=>" is no condition
+        setting.base = base;
+        setting.band = std::max(0, at(0.9) - base);
     }
     return input;
 }
@@ -142,14 +142,6 @@ TEST(forecastEngine, aStopDuringAWatchedRunEndsIt) {
         [&](const ForecastProgress&) { stop.request_stop(); }, ForecastRunOptions::withThreads(2));
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(cancelled.value().outcome, ForecastOutcome::Cancelled);
-}
-
-TEST(forecastEngine, aBaseThatIsNoNumberIsRefusedNamingTheRow) {
-    ForecastInput input = randomInput("5_28", 5, 28, 1);
-    input.settings.cell(2, column::base) = "x";
-    const auto refused = runForecast(input);
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().line, 2);
 }
 
 TEST(forecastChecks, tooFewDrawsOrADateTooEarlyRefuseTheForecast) {

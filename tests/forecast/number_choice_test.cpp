@@ -11,7 +11,7 @@ namespace {
 ChosenNumbers sevenChosen() {
     ChosenNumbers table = ChosenNumbers::allChosen();
     for (int number = 8; number <= 49; ++number) {
-        table.cell(number, 3) = "0";
+        table.choose(number, false);
     }
     return table;
 }
@@ -25,34 +25,34 @@ void setDraw(DrawTable& draws, int row, std::initializer_list<const char*> numbe
 
 TEST(numberChoice, uncheckingStopsAtSixOnceTheWindowIsShown) {
     ChosenNumbers table = sevenChosen();
-    const NumberCheckOutcome first = applyNumberCheck(table, "CheckBox246", false, 28, true);
+    const NumberCheckOutcome first = applyNumberCheck(table, 1, false, 28, true);
     EXPECT_TRUE(first.rowFound);
     EXPECT_FALSE(first.refused);
     EXPECT_FALSE(first.chosen);
     EXPECT_EQ(first.chosenCountAfter, 6);
-    EXPECT_EQ(table.cell(1, 3), "0");
+    EXPECT_FALSE(table.chosen(1));
 
-    const NumberCheckOutcome second = applyNumberCheck(table, "CheckBox247", false, 28, true);
+    const NumberCheckOutcome second = applyNumberCheck(table, 2, false, 28, true);
     EXPECT_TRUE(second.refused);
     EXPECT_TRUE(second.chosen);
     EXPECT_EQ(second.chosenCountAfter, 6);
-    EXPECT_EQ(table.cell(2, 3), "1");
+    EXPECT_TRUE(table.chosen(2));
     ASSERT_TRUE(second.message.has_value());
     EXPECT_EQ(second.message->ru, "Чисел выбрано меньше 6-ти !");
     EXPECT_EQ(second.message->en, "Numbers chosen less than 6 !");
 
     // While the reload sets the boxes nothing is refused.
-    const NumberCheckOutcome duringReload = applyNumberCheck(table, "CheckBox247", false, 28, false);
+    const NumberCheckOutcome duringReload = applyNumberCheck(table, 2, false, 28, false);
     EXPECT_FALSE(duringReload.refused);
     EXPECT_EQ(duringReload.chosenCountAfter, 5);
 
-    const NumberCheckOutcome checked = applyNumberCheck(table, "CheckBox246", true, 28, true);
+    const NumberCheckOutcome checked = applyNumberCheck(table, 1, true, 28, true);
     EXPECT_TRUE(checked.chosen);
     EXPECT_EQ(checked.chosenCountAfter, 6);
 }
 
 TEST(numberChoice, boxesOutsideTheLotteryChangeNothing) {
-    for (const char* name : {"CheckBox345", "CheckBox999", "Check"}) {
+    for (const int name : {45, 50, 0}) {
         ChosenNumbers table = sevenChosen();
         const ChosenNumbers before = table;
         const NumberCheckOutcome outcome = applyNumberCheck(table, name, true, 28, true);
@@ -76,15 +76,15 @@ TEST(numberChoice, mayUncheckTable) {
 
 TEST(numberChoice, chooseAllAndTheJoinedTexts) {
     ChosenNumbers table = sevenChosen();
-    table.cell(2, 3) = "0";
-    table.cell(29, 3) = "1"; // beyond the lottery: in no text
+    table.choose(2, false);
+    table.choose(29, true); // beyond the lottery: in no text
     EXPECT_EQ(chosenNumbersText(table, 10), "1 - 3 - 4 - 5 - 6 - 7");
     EXPECT_EQ(unchosenNumbersText(table, 10), "2 - 8 - 9 - 10");
 
     chooseAllNumbers(table, 10);
     EXPECT_EQ(table.chosenCount(10), 10);
     EXPECT_EQ(unchosenNumbersText(table, 10), "");
-    EXPECT_EQ(table.cell(11, 3), "0");
+    EXPECT_FALSE(table.chosen(11));
 }
 
 TEST(numberChoice, hitsOfTheChosenNumbersPerDraw) {

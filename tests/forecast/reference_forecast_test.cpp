@@ -22,15 +22,9 @@ ForecastInput lottery(int k, int n) {
     ForecastInput input;
     input.kolChisel = k;
     input.maxChislo = n;
-    for (int row = 1; row <= FilterTable::rowCount; ++row) {
-        input.settings.cell(row, column::enabled) = "False";
-        input.settings.cell(row, column::condition) = "<=";
-        input.settings.cell(row, column::base) = "0";
-        input.settings.cell(row, column::band) = "0";
-    }
-    input.settings.cell(2, column::condition) = ">=";
-    input.settings.cell(2, column::base) = "1";
-    input.settings.cell(1, column::base) = "49";
+    input.settings.filters.fill(FilterSetting{false, Condition::LessOrEqual, 0, 0});
+    input.settings[2] = {false, Condition::GreaterOrEqual, 1, 0};
+    input.settings[1].base = 49;
     for (int number = 1; number <= n; ++number) {
         input.chosen[static_cast<std::size_t>(number)] = true;
     }
@@ -40,16 +34,7 @@ ForecastInput lottery(int k, int n) {
 }
 
 void setFilter(ForecastInput& input, int filter, const std::string& condition, int base, int band = 0) {
-    input.settings.cell(filter, column::enabled) = "True";
-    input.settings.cell(filter, column::condition) = condition;
-    input.settings.cell(filter, column::base) = std::to_string(base);
-    input.settings.cell(filter, column::band) = std::to_string(band);
-}
-
-void setPositionFilter(ForecastInput& input, int filter, const std::string& condition,
-                       const std::string& code) {
-    setFilter(input, filter, condition, 0);
-    input.settings.cell(filter, column::controls) = code;
+    input.settings[filter] = {true, parseCondition(condition), base, band};
 }
 
 void chooseOnly(ForecastInput& input, std::vector<int> numbers) {
@@ -273,7 +258,7 @@ TEST(referenceForecast, aFilterThatLeavesNothingStopsTheRunThere) {
         EXPECT_TRUE(result.errors.empty());
 
         // Without the stopping filter the later one stops instead.
-        input.settings.cell(c.filter, column::enabled) = "False";
+        input.settings[c.filter].enabled = false;
         EXPECT_EQ(referenceForecast(input).stopFilter, c.laterFilter);
     }
 }
@@ -314,19 +299,18 @@ TEST(referenceForecast, filterOneMakesNoStopTest) {
 TEST(referenceForecast, enableFlagsAndFiltersAbsentOnFiveNumberLotteries) {
     struct Case {
         int filter;
-        std::string enabled;
+        bool enabled;
         bool applied;
     };
     const std::vector<Case> cases{
-        {12, "", true},       {12, "true", true},   {12, "False", false}, {3, "true", false},
-        {3, "", false},       {55, "TRUE", false},  {55, "True", true},   {250, "True", false},
-        {159, "True", false}, {171, "True", false}, {200, "True", false}, {267, "True", false},
+        {12, true, true},   {12, false, false}, {3, false, false},  {55, true, true},   {250, true, false},
+        {159, true, false}, {171, true, false}, {200, true, false}, {267, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.filter) + " " + c.enabled);
+        SCOPED_TRACE(std::to_string(c.filter) + " " + std::to_string(c.enabled));
         ForecastInput input = lottery(5, 28);
         setFilter(input, c.filter, "<=", -1); // rejects everything where it runs
-        input.settings.cell(c.filter, column::enabled) = c.enabled;
+        input.settings[c.filter].enabled = c.enabled;
         const ForecastResult result = referenceForecast(input);
         if (c.applied) {
             EXPECT_EQ(result.stopFilter, c.filter);
@@ -348,34 +332,15 @@ TEST(referenceForecast, earlierDrawsBeforeRowOneArePassedOver) {
     for (int filter : {177, 178, 180, 185, 193}) {
         setFilter(input, filter, ">=", 6); // would reject everything; reach before row 1
     }
-    setFilter(input, 262, "=", 1);             // (1 + 6 + 1) div 3 = 2, 2 - 1 = 1
-    setPositionFilter(input, 37, "=", "1211"); // smallest = first number of draw 1
-    setPositionFilter(input, 42, "=", "1311"); // draw 0 does not exist
+    setFilter(input, 262, "=", 1); // (1 + 6 + 1) div 3 = 2, 2 - 1 = 1
+    setFilter(input, 37, "=", 0);  // "1211": smallest = first number of draw 1
+    setFilter(input, 42, "=", 0);  // "1311": draw 0 does not exist
     const ForecastResult result = referenceForecast(input);
     EXPECT_EQ(result.outcome, ForecastOutcome::Listed);
     EXPECT_EQ(result.steps,
               (std::vector<BlockStep>{
                   {2, 98'280}, {1, 98'280}, {175, 33'649}, {176, 1}, {179, 1}, {262, 1}, {37, 1}}));
     EXPECT_EQ(result.numbersInPlay, 5);
-}
-
-TEST(referenceForecast, aPositionCodeWithoutFactorOneKeepsThePreviousFactor) {
-    for (bool previousEnabled : {true, false}) {
-        SCOPED_TRACE(previousEnabled);
-        ForecastInput input = lottery(5, 28);
-        storeDraws(input, {{1, 2, 3, 4, 5}, {8, 6, 10, 7, 9}});
-        // Smallest <> the second number of draw 2 as stored (6, not the second smallest 7): C(22, 4) go.
-        setPositionFilter(input, 32, "<>", "1121");
-        setPositionFilter(input, 33, "<>", "1212"); // smallest <> factor x 1
-        if (!previousEnabled) {
-            input.settings.cell(32, column::enabled) = "False";
-        }
-        const ForecastResult result = referenceForecast(input);
-        const std::vector<BlockStep> expected =
-            previousEnabled ? std::vector<BlockStep>{{2, 98'280}, {1, 98'280}, {32, 90'965}, {33, 73'415}}
-                            : std::vector<BlockStep>{{2, 98'280}, {1, 98'280}, {33, 98'280}}; // factor 0
-        EXPECT_EQ(result.steps, expected);
-    }
 }
 
 TEST(referenceForecast, valuesOfSingleCombinations) {

@@ -19,34 +19,34 @@ const std::filesystem::path shippedBd = std::filesystem::path(QUORVEX_SOURCE_DIR
 TEST(defaultSetup, theShippedStartUpFileIsExactlyWhatTheWriterMakes) {
     const auto shipped = readFileBytes(shippedBd / "1-st.ini");
     ASSERT_TRUE(shipped);
-    EXPECT_EQ(shipped.value(), focusFileBytes(defaultFocusSetup(), DateFormat()))
+    EXPECT_EQ(shipped.value(), focusFileBytes(defaultFocusSetup(), DateFormat(), Language::English))
         << "regenerate with scripts/make_shipped_data.sh";
 }
 
 TEST(defaultSetup, everyFilterRowNamesItsControlsAndEveryNumberIsChosen) {
     const FocusSetup setup = defaultFocusSetup();
-    const FilterTable& table = setup.arr_Filtry;
+    const std::vector<FocusFileRow> rows = focusFileRows(setup.settings, Language::English);
     for (const FilterInfo& filter : filterRegistry()) {
-        const int row = filter.number;
-        EXPECT_EQ(table.cell(row, column::button), filter.button);
-        EXPECT_EQ(table.cell(row, column::checkBox), filter.checkBox);
+        const FocusFileRow& row = rows[static_cast<std::size_t>(filter.number - 1)];
+        const FilterSetting& setting = setup.settings[filter.number];
+        EXPECT_EQ(row[5], filter.button);
+        EXPECT_EQ(row[7], filter.checkBox);
         const std::string controls =
             filter.spinner.upDown.empty()
                 ? std::string(filter.forecastCode)
                 : std::string(filter.spinner.display) + "," + std::string(filter.spinner.upDown);
-        EXPECT_EQ(table.cell(row, column::controls), controls) << row;
-        EXPECT_TRUE(table.integer(row, column::base)) << row;
-        EXPECT_NE(parseCondition(table.cell(row, column::condition)), Condition::None) << row;
+        EXPECT_EQ(row[1], controls) << filter.number;
+        EXPECT_NE(setting.condition, Condition::None) << filter.number;
         if (!filter.spinner.upDown.empty()) {
-            const int base = *table.integer(row, column::base);
-            EXPECT_TRUE(base >= filter.spinner.minimum && base <= filter.spinner.maximum) << row;
+            EXPECT_TRUE(setting.base >= filter.spinner.minimum && setting.base <= filter.spinner.maximum)
+                << filter.number;
         }
-        EXPECT_FALSE(filter.sixNumbersOnly && table.enabled(row))
-            << "a 5-number lottery could not use " << row;
+        EXPECT_FALSE(filter.sixNumbersOnly && setting.enabled)
+            << "a 5-number lottery could not use " << filter.number;
     }
-    EXPECT_EQ(table.cell(spinnerPositionsRow, 5), "2011");
-    EXPECT_EQ(setup.arr_VybrannyeChisla.chosenCount(49), 49);
-    EXPECT_TRUE(setup.tekstBloknota.empty());
+    EXPECT_EQ(setup.settings.firstDrawDate.year, 2011);
+    EXPECT_EQ(setup.numbers.chosenCount(49), 49);
+    EXPECT_TRUE(setup.notebook.empty());
 }
 
 // The values of the filters the start-up setup switches on, computed here independently of the

@@ -46,12 +46,10 @@ struct Forecast {
         quorvex::testing::openShippedProgramState(folder, "5361", state);
         input = state.forecastInput(false);
         for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
-            input.settings.cell(filter.number, quorvex::column::enabled) = "False";
+            input.settings[filter.number].enabled = false;
         }
-        for (const auto& [filter, condition, base] : {std::tuple{2, "<=", "36"}, std::tuple{1, ">=", "1"}}) {
-            input.settings.cell(filter, quorvex::column::condition) = condition;
-            input.settings.cell(filter, quorvex::column::base) = base;
-        }
+        input.settings[2] = {false, quorvex::Condition::LessOrEqual, 36, 0};
+        input.settings[1] = {false, quorvex::Condition::GreaterOrEqual, 1, 0};
         input.chosen.fill(false);
         int chosenCount = 0;
         for (int column = 3; column <= 7; ++column) {

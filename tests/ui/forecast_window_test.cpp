@@ -50,9 +50,11 @@ struct Fixture {
         QVERIFY(setup.ok());
         for (int number = 1; number <= 49; ++number) {
             const bool plays = std::find(chosen.begin(), chosen.end(), number) != chosen.end();
-            setup.value().arr_VybrannyeChisla.cell(number, 3) = plays ? "1" : "0";
+            setup.value().numbers.choose(number, plays);
         }
-        QVERIFY(quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format).ok());
+        QVERIFY(
+            quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format, quorvex::Language::English)
+                .ok());
         window = std::make_unique<MainWindow>(QString::fromStdString(folder.path().string()));
         window->show();
     }
@@ -262,13 +264,13 @@ private slots:
 
     void theStopButtonEndsARunAndChangesNothing() {
         Fixture fixture(numbersUpTo(49), "6492");
-        const auto settings = fixture.window->state().focus.arr_Filtry;
+        const auto settings = fixture.window->state().focus.settings;
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
         QVERIFY(!fixture.find<QPushButton>("BitBtn17")->isEnabled());
         QTest::mouseClick(fixture.find<QPushButton>("StopForecast"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"The forecast was stopped."});
-        QCOMPARE(fixture.window->state().focus.arr_Filtry, settings);
+        QCOMPARE(fixture.window->state().focus.settings, settings);
         QVERIFY(!fixture.find<QPushButton>("StopForecast")->isEnabled());
         QVERIFY(!fixture.find<QLabel>("StaticText18")->isVisible());
     }

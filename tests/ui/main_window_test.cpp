@@ -49,7 +49,7 @@ struct Fixture {
         return widget;
     }
     QString labelText(const char* name) const { return find<QLabel>(name)->text(); }
-    const quorvex::FilterTable& settings() const { return window->state().focus.arr_Filtry; }
+    const quorvex::FilterSettings& settings() const { return window->state().focus.settings; }
     void rightClick(const char* button) const {
         QTest::mouseClick(find<QPushButton>(button), Qt::RightButton);
     }
@@ -171,10 +171,10 @@ private slots:
         auto* button = fixture.find<QPushButton>("BitBtn1");
         QTest::mouseClick(button, Qt::LeftButton);
         const auto& state = fixture.window->state();
-        const auto expected = quorvex::pressFilterButton(1, state.focus.arr_Filtry, state.filterContext());
+        const auto expected = quorvex::pressFilterButton(1, state.focus.settings[1], state.filterContext());
         QVERIFY(expected.ok());
         QCOMPARE(fixture.labelText("StaticText3"), QString::number(expected.value().kolPopadaniy));
-        QCOMPARE(fixture.labelText("Label89"), QString::number(expected.value().summary.label89));
+        QCOMPARE(fixture.labelText("Label89"), QString::number(expected.value().summary.passedDraws));
         QCOMPARE(fixture.labelText("StaticText4"), QString("Filter: max. \"n\">="));
         QCOMPARE(fixture.labelText("StaticText8"), QString("-")); // the count of the chosen numbers goes
         QVERIFY(button->font().bold());
@@ -185,7 +185,7 @@ private slots:
         // The spinner runs the filter again with the new base.
         fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
         QCOMPARE(fixture.labelText("StaticText33"), QString("16"));
-        QCOMPARE(state.focus.arr_Filtry.cell(1, 3), std::string("16"));
+        QCOMPARE(state.focus.settings[1].base, 16);
         QCOMPARE(chart->seriesPoints(2).front().y, 16.0);
     }
 
@@ -196,21 +196,21 @@ private slots:
         QVERIFY(fixture.find<QAction>("N8")->isChecked()); // ">="
         menu->hide();
         fixture.chooseMenuItem("n2");
-        QCOMPARE(fixture.settings().cell(1, 5), std::string("="));
+        QCOMPARE(fixture.settings()[1].condition, quorvex::Condition::Equal);
         QCOMPARE(fixture.find<QPushButton>("BitBtn1")->text(), QString("max. \"n\"="));
         QVERIFY(fixture.find<QLabel>("StaticText168")->isVisible());
         QCOMPARE(fixture.labelText("StaticText168"), QString("0"));
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn278"), Qt::LeftButton);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn278"), Qt::LeftButton);
-        QCOMPARE(fixture.settings().cell(1, 9), std::string("2"));
+        QCOMPARE(fixture.settings()[1].band, 2);
         QCOMPARE(fixture.labelText("StaticText168"), QString("2"));
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn279"), Qt::LeftButton);
-        QCOMPARE(fixture.settings().cell(1, 9), std::string("1"));
+        QCOMPARE(fixture.settings()[1].band, 1);
         // A two-condition filter opens the short menu, condition first in its caption.
         fixture.rightClick("BitBtn31");
         fixture.find<QMenu>("PopupMenu2")->hide();
         fixture.chooseMenuItem("n5");
-        QCOMPARE(fixture.settings().cell(31, 5), std::string("="));
+        QCOMPARE(fixture.settings()[31].condition, quorvex::Condition::Equal);
         QVERIFY(fixture.find<QPushButton>("BitBtn31")->text().startsWith("="));
     }
 
@@ -219,8 +219,7 @@ private slots:
         auto* box = fixture.find<QCheckBox>("CheckBox4");
         QVERIFY(!box->isChecked());
         QTest::mouseClick(box, Qt::LeftButton);
-        QCOMPARE(fixture.settings().cell(fixture.settings().rowOfCheckBox("CheckBox4"), 4),
-                 std::string("True"));
+        QVERIFY(fixture.settings()[quorvex::findFilterByButton("BitBtn11")->number].enabled);
         QCOMPARE(fixture.labelText("Label50"), QString("7"));
         QTest::mouseClick(fixture.find<QCheckBox>("CheckBox1"), Qt::LeftButton);
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
@@ -253,7 +252,7 @@ private slots:
         fixture.window->chooseForecastDate(dateOfRow(20));
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"All selected filters - OFF ?"});
         QCOMPARE(state.nomStrokiPrognoza, 20);
-        QCOMPARE(state.focus.arr_Filtry.cell(25, 4), state.draws.cell(20, 2));
+        QCOMPARE(state.focus.settings.savedForecastDate, state.draws.cell(20, 2));
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
         QCOMPARE(fixture.find<quorvex::ui::PageControl>("PageControl1")->currentIndex(), 0);
         // A date after the last draw is the next draw; "Yes" switches every filter off.
@@ -269,7 +268,7 @@ private slots:
         Fixture fixture("6452");
         QTest::mouseClick(fixture.find<QCheckBox>("CheckBox4"), Qt::LeftButton);
         fixture.find<quorvex::ui::UpDown>("UpDown3")->step(-1);
-        const quorvex::FilterTable saved = fixture.settings();
+        const quorvex::FilterSettings saved = fixture.settings();
         const auto path = fixture.folder / "bd/6_45/bd_filters/mine.txt";
         quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
         fixture.chooseMenuItem("N25");
@@ -303,19 +302,20 @@ private slots:
         Fixture fixture("6452");
         const auto& state = fixture.window->state();
         int last = 0;
-        for (int row = 1; row <= quorvex::FilterTable::rowCount; ++row) {
-            if (fixture.settings().enabled(row) && quorvex::findFilter(row) != nullptr) {
-                last = row;
+        for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
+            if (fixture.settings()[filter.number].enabled) {
+                last = filter.number;
             }
         }
         QVERIFY(last != 1);
-        const auto expected = quorvex::pressFilterButton(last, state.focus.arr_Filtry, state.filterContext());
+        const auto expected =
+            quorvex::pressFilterButton(last, state.focus.settings[last], state.filterContext());
         QVERIFY(expected.ok());
         const auto figures = [&] {
             return fixture.labelText("StaticText3") + " " + fixture.labelText("Label89");
         };
         const QString lastFigures =
-            QString("%1 %2").arg(expected.value().kolPopadaniy).arg(expected.value().summary.label89);
+            QString("%1 %2").arg(expected.value().kolPopadaniy).arg(expected.value().summary.passedDraws);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn31"), Qt::LeftButton);
         QVERIFY(figures() != lastFigures);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn225"), Qt::LeftButton);
@@ -331,8 +331,10 @@ private slots:
         QVERIFY(setup.ok());
         const int sixthNumberFilter = quorvex::findFilterByButton("BitBtn255")->number;
         QVERIFY(!quorvex::filterPresent(sixthNumberFilter, 5));
-        setup.value().arr_Filtry.cell(sixthNumberFilter, 4) = "True";
-        QVERIFY(quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format).ok());
+        setup.value().settings[sixthNumberFilter].enabled = true;
+        QVERIFY(
+            quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format, quorvex::Language::English)
+                .ok());
         MainWindow window(QString::fromStdString(folder.path().string()));
         window.show();
         const auto label = [&](const char* name) { return window.findChild<QLabel*>(name); };
@@ -443,10 +445,12 @@ private slots:
             const quorvex::DateFormat format = fixture.window->state().shortDateFormat;
             auto startup = quorvex::readFocusFile(fixture.folder / "bd/1-st.ini", format);
             QVERIFY(startup.ok());
-            startup.value().tekstBloknota = "a note\r\n";
-            QVERIFY(quorvex::writeFocusFile(fixture.folder / "bd/1-st.ini", startup.value(), format).ok());
+            startup.value().notebook = "a note\n";
+            QVERIFY(quorvex::writeFocusFile(fixture.folder / "bd/1-st.ini", startup.value(), format,
+                                            quorvex::Language::English)
+                        .ok());
             fixture.chooseMenuItem("N5361");
-            QVERIFY(fixture.window->state().focus.tekstBloknota.empty());
+            QVERIFY(fixture.window->state().focus.notebook.empty());
             QVERIFY(fixture.window->close());
             const QStringList messages = MessageBox::takeRecorded();
             QVERIFY(messages.filter("Save the changes").isEmpty());
@@ -455,7 +459,7 @@ private slots:
         }
         Fixture fixture("6452");
         fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
-        const quorvex::FilterTable changed = fixture.settings();
+        const quorvex::FilterSettings changed = fixture.settings();
         // Cancel: the window stays open, on the same lottery and language, with the changed settings.
         for (const char* item : {"close", "N5361", "Image23", "N26"}) {
             writeText(fixture.folder / "bd/6_45/bd_filters/other.txt",
@@ -484,8 +488,7 @@ private slots:
         QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("5362"));
         const auto saved = quorvex::readFocusFile(mine, fixture.window->state().shortDateFormat);
         QVERIFY(saved.ok());
-        QCOMPARE(saved.value().arr_Filtry.cell(1, quorvex::column::base),
-                 changed.cell(1, quorvex::column::base));
+        QCOMPARE(saved.value().settings[1].base, changed[1].base);
         // A save dialog that is cancelled cancels the switch too.
         fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
         MessageBox::setNextSaveAnswer(SaveAnswer::Save);

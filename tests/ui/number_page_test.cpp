@@ -1,6 +1,6 @@
 #include "draws/code_page.h"
 #include "filters/catalogue/catalogue.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "forecast/chosen_numbers.h"
 #include "session/program_state.h"
 #include "ui/additional_panel.h"
@@ -81,7 +81,7 @@ struct Fixture {
     void choose(const std::vector<int>& numbers) {
         for (int number = 1; number <= quorvex::numberControls; ++number) {
             const bool chosen = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-            state.focus.arr_VybrannyeChisla.cell(number, 3) = chosen ? "1" : "0";
+            state.focus.numbers.choose(number, chosen);
         }
         page->applyChosenNumbers();
     }
@@ -150,14 +150,14 @@ private slots:
         QCOMPARE(fixture.labelText("StaticText6"), QString("6"));
         QCOMPARE(fixture.labelText("StaticText8"), QString("1"));
         QCOMPARE(boxColour(fixture.box(45)), red);
-        QCOMPARE(fixture.state.focus.arr_VybrannyeChisla.cell(45, 3), std::string("0"));
+        QVERIFY(!fixture.state.focus.numbers.chosen(45));
         QVERIFY(MessageBox::takeRecorded().isEmpty());
 
         fixture.box(3)->click();
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"Чисел выбрано меньше 6-ти !"});
         QVERIFY(fixture.box(3)->isChecked());
         QCOMPARE(boxColour(fixture.box(3)), yellow);
-        QCOMPARE(fixture.state.focus.arr_VybrannyeChisla.cell(3, 3), std::string("1"));
+        QVERIFY(fixture.state.focus.numbers.chosen(3));
         QCOMPARE(fixture.labelText("StaticText6"), QString("6"));
         QCOMPARE(fixture.find<QLabel>("Label3")->text(), QString("1"));
         QCOMPARE(fixture.gridRows(), 1);
@@ -175,7 +175,7 @@ private slots:
         fixture.find<QLabel>("StaticText6")->setText("-");
         fixture.box(6)->click();
         QVERIFY(MessageBox::takeRecorded().isEmpty());
-        QCOMPARE(fixture.state.focus.arr_VybrannyeChisla.chosenCount(45), 5);
+        QCOMPARE(fixture.state.focus.numbers.chosenCount(45), 5);
         QCOMPARE(fixture.labelText("StaticText6"), QString("-"));
     }
 
@@ -258,10 +258,9 @@ private slots:
         for (const auto& point : hits) {
             values.push_back(static_cast<int>(point.y));
         }
-        const auto expectedWeekday = quorvex::weekdayPoints(
-            fixture.state.draws, values,
-            fixture.state.focus.arr_Filtry.cell(quorvex::savedForecastDateRow, quorvex::column::enabled),
-            fixture.state.shortDateFormat);
+        const auto expectedWeekday = quorvex::weekdayPoints(fixture.state.draws, values,
+                                                            fixture.state.focus.settings.savedForecastDate,
+                                                            fixture.state.shortDateFormat);
         QVERIFY(!expectedWeekday.empty());
         QCOMPARE(fixture.chart->seriesPoints(5), expectedWeekday);
     }

@@ -231,7 +231,7 @@ private slots:
         quorvex::testing::copyShippedProgramFolder(folder, "6452");
         quorvex::ProgramState state;
         QVERIFY(quorvex::openProgramFolder(state, folder.path()).empty());
-        state.focus.tekstBloknota = "первая строка\r\nsecond line\r\n\r\n";
+        state.focus.notebook = "первая строка\nsecond line\n\n";
 
         QWidget mainWindow;
         quorvex::ui::NotebookWindow notebook(&mainWindow);
@@ -240,38 +240,37 @@ private slots:
         notebook.setState(&state);
         auto* memo = notebook.findChild<QPlainTextEdit*>("Memo1");
         QCOMPARE(memo->toPlainText(), QString("первая строка\nsecond line\n"));
-        QCOMPARE(state.focus.tekstBloknota, std::string("первая строка\r\nsecond line\r\n\r\n"));
+        QCOMPARE(state.focus.notebook, std::string("первая строка\nsecond line\n\n"));
 
         notebook.popUp();
         QCOMPARE(notebook.windowTitle(), QString("Блокнот. Лотерея 6_45"));
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, "third");
-        QCOMPARE(state.focus.tekstBloknota, std::string("первая строка\r\nsecond line\r\nthird\r\n"));
+        QCOMPARE(state.focus.notebook, std::string("первая строка\nsecond line\nthird\n"));
         // A character the file's code page lacks is held as the file will store it.
         memo->insertPlainText(QString::fromUtf8(" третья \u20AC\u4E00"));
-        QCOMPARE(state.focus.tekstBloknota,
-                 std::string("первая строка\r\nsecond line\r\nthird третья €?\r\n"));
+        QCOMPARE(state.focus.notebook, std::string("первая строка\nsecond line\nthird третья €?\n"));
 
         // Saved at once, the file carries the whole text as typed.
         const auto file = folder / "bd/6_45/bd_filters/typed.txt";
-        QVERIFY(quorvex::writeFocusFile(file, state.focus, state.shortDateFormat));
+        QVERIFY(quorvex::writeFocusFile(file, state.focus, state.shortDateFormat, state.yazyk));
         const auto read = quorvex::readFocusFile(file, state.shortDateFormat);
         QVERIFY(read);
-        QCOMPARE(read.value().tekstBloknota, state.focus.tekstBloknota);
+        QCOMPARE(read.value().notebook, state.focus.notebook);
 
         // A reload brings another text; loading it is no edit.
-        state.focus.tekstBloknota = "line\r\n";
+        state.focus.notebook = "line\n";
         notebook.loadFromState();
         QCOMPARE(memo->toPlainText(), QString("line"));
-        QCOMPARE(state.focus.tekstBloknota, std::string("line\r\n"));
+        QCOMPARE(state.focus.notebook, std::string("line\n"));
 
         memo->selectAll();
         QTest::keyClick(memo, Qt::Key_Delete);
-        QCOMPARE(state.focus.tekstBloknota, std::string());
+        QCOMPARE(state.focus.notebook, std::string());
         QTest::keyClicks(memo, "x");
         notebook.clear();
         QVERIFY(memo->toPlainText().isEmpty());
-        QVERIFY(state.focus.tekstBloknota.empty());
+        QVERIFY(state.focus.notebook.empty());
     }
 
     void theInformationPanelShowsBothLanguages() {

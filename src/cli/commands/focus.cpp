@@ -34,15 +34,16 @@ nlohmann::json registryFacts(const FilterInfo& filter) {
     return facts;
 }
 
-nlohmann::json focusJson(const FocusSetup& setup) {
+nlohmann::json focusJson(const FocusSetup& setup, Language language) {
     // The columns by what they hold for a filter; rows 25 and 28 keep other data in them.
     static constexpr const char* columnNames[] = {"number", "controls",   "base",      "enabled", "condition",
                                                   "button", "short_name", "check_box", "band"};
     nlohmann::json rows = nlohmann::json::array();
-    for (int row = 1; row <= FilterTable::rowCount; ++row) {
+    const std::vector<FocusFileRow> fileRows = focusFileRows(setup.settings, language);
+    for (int row = 1; row <= focusFileRowCount; ++row) {
         nlohmann::json entry{{"row", row}};
-        for (int column = 1; column <= FilterTable::columnCount; ++column) {
-            entry[columnNames[column - 1]] = setup.arr_Filtry.cell(row, column);
+        for (std::size_t column = 0; column < std::size(columnNames); ++column) {
+            entry[columnNames[column]] = fileRows[static_cast<std::size_t>(row - 1)][column];
         }
         if (const FilterInfo* filter = findFilter(row)) {
             entry["filter"] = registryFacts(*filter);
@@ -50,19 +51,20 @@ nlohmann::json focusJson(const FocusSetup& setup) {
         rows.push_back(std::move(entry));
     }
     nlohmann::json numbers = nlohmann::json::array();
-    for (int number = 1; number <= numberControls; ++number) {
-        numbers.push_back({{"number", number},
-                           {"box", setup.arr_VybrannyeChisla.cell(number, 2)},
-                           {"chosen", setup.arr_VybrannyeChisla.cell(number, 3)}});
+    for (const NumberControl& control : numberControlList()) {
+        constexpr std::size_t prefixLength = std::string_view("CheckBox").size();
+        numbers.push_back({{"number", control.number},
+                           {"box", control.checkBox.substr(prefixLength)},
+                           {"chosen", setup.numbers.chosen(control.number) ? "1" : "0"}});
     }
-    return {{"rows", rows}, {"numbers", numbers}, {"notebook", setup.tekstBloknota}};
+    return {{"rows", rows}, {"numbers", numbers}, {"notebook", setup.notebook}};
 }
 
-int writeSetup(CliContext& context, const std::string& file, const FocusSetup& setup) {
-    if (auto written = writeFocusFile(file, setup, context.state.shortDateFormat); !written) {
+int writeSetup(CliContext& context, const std::string& file, const FocusSetup& setup, Language language) {
+    if (auto written = writeFocusFile(file, setup, context.state.shortDateFormat, language); !written) {
         return context.fail(written.error());
     }
-    context.print({{"file", file}, {"enabled_filters", enabledFilterCount(setup.arr_Filtry)}});
+    context.print({{"file", file}, {"enabled_filters", enabledFilterCount(setup.settings)}});
     return 0;
 }
 
@@ -94,14 +96,15 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
         }
         FocusSetup setup = context.state.focus;
         if (show->parsed()) {
-            context.print(focusJson(setup));
+            context.print(focusJson(setup, context.state.yazyk));
             return 0;
         }
         if (save->parsed()) {
-            applySettingOverrides(setup.arr_Filtry, options->overrides);
-            return writeSetup(context, options->file, setup);
+            applySettingOverrides(setup.settings, options->overrides);
+            return writeSetup(context, options->file, setup, context.state.yazyk);
         }
-        return writeSetup(context, options->file, defaultFocusSetup());
+        // A new start-up file carries the registry's English short names whatever the language.
+        return writeSetup(context, options->file, defaultFocusSetup(), Language::English);
     };
 }
 

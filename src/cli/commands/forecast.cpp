@@ -147,7 +147,7 @@ std::optional<LocalizedText> outcomeMessage(const ForecastResult& result) {
 // The forecast target and the number choice the options ask for; the settings changed by --set.
 std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(ProgramState& state,
                                                                    const ForecastOptions& options) {
-    applySettingOverrides(state.focus.arr_Filtry, options.overrides);
+    applySettingOverrides(state.focus.settings, options.overrides);
     if (!options.date.empty()) {
         const auto target =
             forecastTargetForDate(state.draws, *strictDate(options.date), state.shortDateFormat);

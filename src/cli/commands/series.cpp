@@ -3,6 +3,7 @@
 #include "filters/overlay.h"
 #include "filters/registry.h"
 #include "texts/cli_texts.h"
+#include "texts/filter_texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,21 +12,22 @@ namespace {
 
 nlohmann::json seriesJson(const FilterResult& result, CliContext& context) {
     const ProgramState& state = context.state;
-    const FilterTable& settings = state.focus.arr_Filtry;
     const int row = result.filter;
+    const FilterInfo* filter = findFilter(row);
+    const texts::FilterText* text = texts::findFilterText(row);
     nlohmann::json entry{{"filter", row},
-                         {"button", settings.cell(row, column::button)},
-                         {"name", settings.cell(row, column::shortName)},
-                         {"condition", result.condition},
+                         {"button", filter != nullptr ? filter->button : std::string_view{}},
+                         {"name", text != nullptr ? text->shortName.in(state.yazyk) : std::string{}},
+                         {"condition", conditionText(result.condition)},
                          {"base", result.base},
                          {"band", result.band},
-                         {"enabled", settings.enabled(row)},
+                         {"enabled", state.focus.settings[row].enabled},
                          {"values", result.values},
                          {"hits", result.kolPopadaniy},
                          {"hit_row", std::string(result.summary.popadaniya.begin(),
                                                  result.summary.popadaniya.begin() + result.values.size())},
                          {"skipped_draws", result.kolPropuskov},
-                         {"draws_let_through", result.summary.label89},
+                         {"draws_let_through", result.summary.passedDraws},
                          {"foot", context.text(result.foot)}};
     if (result.message) {
         entry["message"] = context.text(*result.message);
@@ -74,7 +76,7 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
         const FilterContext filterContext = state.filterContext();
         nlohmann::json filters = nlohmann::json::array();
         for (const int filter : options->all ? filtersOfLottery(state.kolChisel) : options->filters) {
-            auto result = pressFilterButton(filter, state.focus.arr_Filtry, filterContext);
+            auto result = pressFilterButton(filter, state.focus.settings[filter], filterContext);
             if (!result) {
                 return context.fail(result.error());
             }
@@ -94,15 +96,11 @@ CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state;
         HitTable hits;
-        if (auto ran =
-                runEveryEnabledFilter(state.focus.arr_Filtry, hits, Catalogue{}, state.filterContext());
-            !ran) {
-            return context.fail(ran.error());
-        }
+        runEveryEnabledFilter(state.focus.settings, hits, Catalogue{}, state.filterContext());
         const Overlay overlay =
-            overlayEnabledFilters(state.focus.arr_Filtry, hits, state.kolTirazzey(), state.kolChisel);
+            overlayEnabledFilters(state.focus.settings, hits, state.kolTirazzey(), state.kolChisel);
         const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.kolTirazzey());
-        context.print({{"errors", errors}, {"draws_let_through", overlay.label89}});
+        context.print({{"errors", errors}, {"draws_let_through", overlay.passedDraws}});
         return 0;
     };
 }

@@ -94,7 +94,7 @@ constexpr std::array<ArithmeticFilter, 6> arithmeticFilters{{
 
 } // namespace
 
-std::optional<FamilyResult> arithmeticFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> arithmeticFilter(int filter, const FilterContext& context) {
     const auto entry = std::ranges::find(arithmeticFilters, filter, &ArithmeticFilter::number);
     if (entry == arithmeticFilters.end()) {
         return std::nullopt;

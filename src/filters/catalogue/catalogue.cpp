@@ -66,8 +66,7 @@ FilterChart chartOf(const FamilyResult& result, Condition condition, int base, i
 
 } // namespace
 
-std::optional<FamilyResult> computeFilter(int filter, const FilterTable& settings,
-                                          const FilterContext& context) {
+std::optional<FamilyResult> computeFilter(int filter, const FilterContext& context) {
     if (findFilter(filter) == nullptr || !filterPresent(filter, context.kolChisel)) {
         return std::nullopt;
     }
@@ -75,36 +74,26 @@ std::optional<FamilyResult> computeFilter(int filter, const FilterTable& setting
          {catalogue::staticFilter, catalogue::rankedPositionFilter, catalogue::numberDateFilter,
           catalogue::digitFilter, catalogue::repeatFilter, catalogue::differenceFilter, catalogue::rowFilter,
           catalogue::arithmeticFilter}) {
-        if (auto result = family(filter, settings, context)) {
+        if (auto result = family(filter, context)) {
             return result;
         }
     }
     return std::nullopt;
 }
 
-Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings,
+Result<FilterResult> pressFilterButton(int filter, const FilterSetting& setting,
                                        const FilterContext& context) {
     const FilterInfo* info = findFilter(filter);
-    auto computed = computeFilter(filter, settings, context);
+    auto computed = computeFilter(filter, context);
     if (info == nullptr || !computed) {
         return Error{"", filter, texts::filterNotInThisLottery(filter)};
     }
     FilterResult result;
     result.filter = filter;
-    result.condition = settings.cell(filter, column::condition);
-    const Condition condition = parseCondition(result.condition);
-    const auto storedBase = settings.integer(filter, column::base);
-    const auto storedBand = settings.band(filter);
-    if (info->kind == FilterKind::FourCondition && !storedBase) {
-        return Error{"", filter, texts::filterBaseNotANumber(settings.cell(filter, column::base))};
-    }
-    if (condition == Condition::Equal && !storedBand) {
-        return Error{"", filter, texts::filterBandNotANumber(settings.cell(filter, column::band))};
-    }
-    // The yes/no filters have no spinner: their base is 1 with "=" and 0 otherwise.
-    result.base =
-        info->kind == FilterKind::TwoCondition ? (condition == Condition::Equal ? 1 : 0) : *storedBase;
-    result.band = condition == Condition::Equal ? storedBand.value_or(0) : 0;
+    result.condition = setting.condition;
+    const Condition condition = setting.condition;
+    result.base = judgedBase(*info, setting);
+    result.band = condition == Condition::Equal ? setting.band : 0;
     const int countedBand = info->buttonEquals == EqualsRule::Exact ? 0 : result.band;
     FamilyResult& family = *computed;
     result.values = family.values;
@@ -118,9 +107,8 @@ Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings,
     return result;
 }
 
-FilterSeries Catalogue::series(int filterNumber, const FilterTable& settings,
-                               const FilterContext& context) const {
-    auto computed = computeFilter(filterNumber, settings, context);
+FilterSeries Catalogue::series(int filterNumber, const FilterContext& context) const {
+    auto computed = computeFilter(filterNumber, context);
     if (!computed) {
         return FilterSeries{std::vector<int>(context.draws.kolTirazzey, 0), 0};
     }

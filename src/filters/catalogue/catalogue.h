@@ -29,31 +29,30 @@ struct FilterResult {
     int filter = 0;
     std::vector<int> values; // arr_Grafik
     int kolPopadaniy = 0;    // the button's hit count (`StaticText3`)
-    HitSummary summary;      // the hit-table row, the number line and `Label89`
+    HitSummary summary;      // the hit-table row, the number line and the draws let through
     int kolPropuskov = 0;
     int base = 0;
     int band = 0;
-    std::string condition;
+    Condition condition = Condition::None;
     LocalizedText foot;
     std::optional<LocalizedText> message;
     FilterChart chart;
 };
 
-// Presses the button of filter `filter`: base from column 3, condition from column 5, band from column 9
-// with "=", the values of every stored draw, the hit count, the hit summary and the chart. A base or band
-// that is no number is an Error naming the row.
-Result<FilterResult> pressFilterButton(int filter, const FilterTable& settings, const FilterContext& context);
+// Presses the button of filter `filter` set as `setting` (its band counts with "=" only): the values of
+// every stored draw, the hit count, the hit summary and the chart. A filter this lottery does not have is an
+// Error naming it.
+Result<FilterResult> pressFilterButton(int filter, const FilterSetting& setting,
+                                       const FilterContext& context);
 
 // The catalogue as the settings framework sees it (run every enabled filter, the overlay).
 class Catalogue final : public FilterStatistics {
 public:
-    FilterSeries series(int filterNumber, const FilterTable& settings,
-                        const FilterContext& context) const override;
+    FilterSeries series(int filterNumber, const FilterContext& context) const override;
 };
 
 // The family result of one filter; nothing for a number that is no filter of this lottery.
-std::optional<catalogue::FamilyResult> computeFilter(int filter, const FilterTable& settings,
-                                                     const FilterContext& context);
+std::optional<catalogue::FamilyResult> computeFilter(int filter, const FilterContext& context);
 
 // `proc_graphikPoDnyuNedeli`: the points (t, values[t - 1]) of the stored draws whose date falls on the
 // weekday of the saved forecast date; nothing when that date or a draw date does not parse.

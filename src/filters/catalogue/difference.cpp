@@ -89,7 +89,7 @@ std::optional<std::vector<int>> differenceValues(int filter, const FilterContext
 } // namespace
 
 // Every draw is counted, the leading zeros of the averages included.
-std::optional<FamilyResult> differenceFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> differenceFilter(int filter, const FilterContext& context) {
     auto values = differenceValues(filter, context);
     if (!values) {
         return std::nullopt;

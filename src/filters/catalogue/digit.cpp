@@ -61,7 +61,7 @@ int drawValue(int filter, std::string_view text, std::string_view date) {
 
 } // namespace
 
-std::optional<FamilyResult> digitFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> digitFilter(int filter, const FilterContext& context) {
     if (filter < kDateDigitsInDraw || filter > kLastFullNumber) {
         return std::nullopt;
     }

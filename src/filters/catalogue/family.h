@@ -30,20 +30,13 @@ struct FamilyResult {
 };
 
 // The families. `settings` is arr_Filtry as the button reads it (column 3 holds the spinner's position).
-std::optional<FamilyResult> staticFilter(int filter, const FilterTable& settings,
-                                         const FilterContext& context);
-std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterTable& settings,
-                                                 const FilterContext& context);
-std::optional<FamilyResult> numberDateFilter(int filter, const FilterTable& settings,
-                                             const FilterContext& context);
-std::optional<FamilyResult> digitFilter(int filter, const FilterTable& settings,
-                                        const FilterContext& context);
-std::optional<FamilyResult> repeatFilter(int filter, const FilterTable& settings,
-                                         const FilterContext& context);
-std::optional<FamilyResult> differenceFilter(int filter, const FilterTable& settings,
-                                             const FilterContext& context);
-std::optional<FamilyResult> rowFilter(int filter, const FilterTable& settings, const FilterContext& context);
-std::optional<FamilyResult> arithmeticFilter(int filter, const FilterTable& settings,
-                                             const FilterContext& context);
+std::optional<FamilyResult> staticFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> numberDateFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> digitFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> repeatFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> differenceFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> rowFilter(int filter, const FilterContext& context);
+std::optional<FamilyResult> arithmeticFilter(int filter, const FilterContext& context);
 
 } // namespace quorvex::catalogue

@@ -135,7 +135,7 @@ int drawValue(const NumberDateRule& rule, std::span<const std::uint8_t> ranked, 
 
 } // namespace
 
-std::optional<FamilyResult> numberDateFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> numberDateFilter(int filter, const FilterContext& context) {
     const NumberDateRule* rule = findRule(filter);
     const FilterInfo* info = findFilter(filter);
     // The sheet hides its sixth-number filters on the 5-number lotteries.

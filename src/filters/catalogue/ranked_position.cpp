@@ -113,8 +113,7 @@ FamilyResult yesNoResult(int filter, std::vector<int> values, int skipped) {
 
 } // namespace
 
-std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterTable&,
-                                                 const FilterContext& context) {
+std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterContext& context) {
     const FilterInfo* info = findFilter(filter);
     // The sixth-number filters do not exist on a 5-number lottery: there is no sixth number to read.
     if (info == nullptr || (info->sixNumbersOnly && context.kolChisel < 6)) {

@@ -90,7 +90,7 @@ std::optional<LocalizedText> shortTableMessage(ShortTableWarning warning) {
 
 } // namespace
 
-std::optional<FamilyResult> repeatFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> repeatFilter(int filter, const FilterContext& context) {
     const RepeatWindow* window = findRepeatWindow(filter);
     if (window == nullptr) {
         return std::nullopt;

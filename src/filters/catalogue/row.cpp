@@ -22,7 +22,7 @@ std::vector<int> groupCounts(const FilterContext& context, std::string_view root
 
 } // namespace
 
-std::optional<FamilyResult> rowFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> rowFilter(int filter, const FilterContext& context) {
     const std::string_view roots = rowGroupRoots(filter);
     if (roots.empty()) {
         return std::nullopt;

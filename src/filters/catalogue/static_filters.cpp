@@ -163,7 +163,7 @@ constexpr std::array<StaticFilter, 24> staticFilters{{
 
 } // namespace
 
-std::optional<FamilyResult> staticFilter(int filter, const FilterTable&, const FilterContext& context) {
+std::optional<FamilyResult> staticFilter(int filter, const FilterContext& context) {
     const auto entry = std::ranges::find(staticFilters, filter, &StaticFilter::number);
     if (entry == staticFilters.end()) {
         return std::nullopt;

@@ -568,4 +568,21 @@ void installChartMenu(FilterChartView* chart, ProgramState& state) {
                      [chart, menu](const QPoint& position) { menu->popup(chart->mapToGlobal(position)); });
 }
 
+void LuckPage::setSpinnerDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) {
+    m_firstDrawDay->setPosition(firstDrawDate.day);
+    m_firstDrawMonth->setPosition(firstDrawDate.month);
+    m_firstDrawYear->setPosition(firstDrawDate.year);
+    m_birthDay->setPosition(birthDate.day);
+    m_birthMonth->setPosition(birthDate.month);
+    m_birthYear->setPosition(birthDate.year);
+}
+
+SpinnerDate LuckPage::firstDrawSpinners() const {
+    return {m_firstDrawDay->position(), m_firstDrawMonth->position(), m_firstDrawYear->position()};
+}
+
+SpinnerDate LuckPage::birthSpinners() const {
+    return {m_birthDay->position(), m_birthMonth->position(), m_birthYear->position()};
+}
+
 } // namespace quorvex::ui

@@ -35,6 +35,11 @@ public:
 
     // The captions and hints in the current language (at every reload).
     void retranslate();
+    // The first-draw and birth dates the focus file keeps: shown on the spinners at a reload, read back for
+    // a save.
+    void setSpinnerDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
+    SpinnerDate firstDrawSpinners() const;
+    SpinnerDate birthSpinners() const;
     // Tests fix "now"; by default the page reads the local wall clock.
     void setClock(Clock clock);
 

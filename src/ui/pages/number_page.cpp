@@ -1,7 +1,7 @@
 #include "ui/pages/number_page.h"
 
 #include "filters/catalogue/catalogue.h"
-#include "filters/filter_table.h"
+#include "filters/filter_settings.h"
 #include "forecast/additional_numbers.h"
 #include "forecast/chosen_numbers.h"
 #include "forecast/number_choice.h"
@@ -147,23 +147,18 @@ void NumberPage::colourBox(QCheckBox* box, bool chosen) {
 }
 
 void NumberPage::applyChosenNumbers() {
-    ChosenNumbers& table = m_state.focus.arr_VybrannyeChisla;
+    ChosenNumbers& table = m_state.focus.numbers;
     const int maxChislo = std::min<int>(m_state.maxChislo, numberCount);
     for (int number = 1; number <= maxChislo; ++number) {
-        const QString name = "CheckBox" + QString::fromStdString(table.cell(number, 2));
-        auto* box = findChild<QCheckBox*>(name);
-        if (box == nullptr) {
-            continue;
-        }
-        const bool checked = table.cell(number, 3) == "1";
+        QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
+        const bool checked = table.chosen(number);
         {
             const QSignalBlocker quiet(box);
             box->setChecked(checked);
         }
         // The table follows its boxes, as a click during the reload leaves it; a focus file's choice
         // is taken as it stands, however few numbers it plays.
-        const NumberCheckOutcome outcome =
-            applyNumberCheck(table, name.toStdString(), checked, m_state.maxChislo, false);
+        const NumberCheckOutcome outcome = applyNumberCheck(table, number, checked, m_state.maxChislo, false);
         colourBox(box, outcome.chosen);
     }
     if (m_windowShown) {
@@ -192,8 +187,7 @@ void NumberPage::applyVisibility() {
 void NumberPage::CheckBox246Click(int number, bool checked) {
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
     const NumberCheckOutcome outcome =
-        applyNumberCheck(m_state.focus.arr_VybrannyeChisla, box->objectName().toStdString(), checked,
-                         m_state.maxChislo, m_windowShown);
+        applyNumberCheck(m_state.focus.numbers, number, checked, m_state.maxChislo, m_windowShown);
     if (outcome.refused) {
         MessageBox::information(m_window, text(*outcome.message));
         const QSignalBlocker quiet(box);
@@ -210,7 +204,7 @@ void NumberPage::CheckBox246Click(int number, bool checked) {
 
 void NumberPage::choiceChanged() {
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
-        m_state.focus.arr_VybrannyeChisla, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
+        m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
     setMainWindowText("StaticText8", QString::number(counts.combinations));
     setMainWindowText("StaticText6", QString::number(counts.chosen));
     m_panel->showCounts();
@@ -226,7 +220,7 @@ void NumberPage::choiceChanged() {
 
 void NumberPage::SpeedButton1Click() {
     emit remainingCombinationsCleared();
-    chooseAllNumbers(m_state.focus.arr_VybrannyeChisla, m_state.maxChislo);
+    chooseAllNumbers(m_state.focus.numbers, m_state.maxChislo);
     for (int number = 1; number <= std::min<int>(m_state.maxChislo, numberCount); ++number) {
         QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
         const QSignalBlocker quiet(box);
@@ -237,15 +231,15 @@ void NumberPage::SpeedButton1Click() {
 }
 
 void NumberPage::proc_igrayutVseVibrannieChisla() {
-    const ChosenNumbersChart chart = quorvex::proc_igrayutVseVibrannieChisla(
-        m_state.draws, m_state.focus.arr_VybrannyeChisla, m_state.kolChisel);
+    const ChosenNumbersChart chart =
+        quorvex::proc_igrayutVseVibrannieChisla(m_state.draws, m_state.focus.numbers, m_state.kolChisel);
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     setMainWindowText("StaticText4", text(chart.filterCaption));
     m_chart->setChartTitle(text(chart.title));
     m_chart->procTextTitleChart(text(chart.foot));
     m_panel->showChosenNumbers();
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
-        m_state.focus.arr_VybrannyeChisla, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
+        m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
     setMainWindowText("StaticText8", QString::number(counts.combinations));
     m_chart->setSeriesPoints(2, pointsFromOne(chart.hits));
     drawWeekdayPoints(chart.hits);
@@ -265,9 +259,8 @@ void NumberPage::drawWeekdayPoints(const std::vector<int>& values) const {
     if (weekday == nullptr || !weekday->isChecked()) {
         return;
     }
-    m_chart->showWeekdayPoints(weekdayPoints(
-        m_state.draws, values, m_state.focus.arr_Filtry.cell(savedForecastDateRow, column::enabled),
-        m_state.shortDateFormat));
+    m_chart->showWeekdayPoints(weekdayPoints(m_state.draws, values, m_state.focus.settings.savedForecastDate,
+                                             m_state.shortDateFormat));
 }
 
 void NumberPage::showEvent(QShowEvent* event) {

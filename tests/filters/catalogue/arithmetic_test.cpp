@@ -19,7 +19,7 @@ using testing::DrawFixture;
 using testing::settingsWith;
 
 std::vector<int> valuesOf(int filter, const FilterContext& context) {
-    const auto result = catalogue::arithmeticFilter(filter, settingsWith(filter, "<=", 1), context);
+    const auto result = catalogue::arithmeticFilter(filter, context);
     return result ? result->values : std::vector<int>{-1};
 }
 
@@ -84,8 +84,7 @@ TEST(arithmeticFilters, buttonOfTheDateModulus) {
     EXPECT_EQ(pressed.kolPropuskov, 0);
     EXPECT_EQ(pressed.foot.en, "The summ of all digits of the draw by Modulo,=  Date\"s digits summ");
     for (const int filter : {0, 24, 287, 294}) {
-        EXPECT_FALSE(catalogue::arithmeticFilter(filter, settingsWith(1, "<=", 0), fixture.context()))
-            << filter;
+        EXPECT_FALSE(catalogue::arithmeticFilter(filter, fixture.context())) << filter;
     }
 }
 

@@ -58,13 +58,9 @@ private:
     DrawTable m_table;
 };
 
-// The start-up settings with filter `filter` given a condition, base and band.
-inline FilterTable settingsWith(int filter, const std::string& condition, int base, int band = 0) {
-    FilterTable table = defaultFocusSetup().arr_Filtry;
-    table.cell(filter, column::condition) = condition;
-    table.cell(filter, column::base) = std::to_string(base);
-    table.cell(filter, column::band) = std::to_string(band);
-    return table;
+// A filter's setting with a condition, base and band.
+inline FilterSetting settingsWith(int /*filter*/, const std::string& condition, int base, int band = 0) {
+    return FilterSetting{true, parseCondition(condition), base, band};
 }
 
 // One stored draw and the values some filters give it.
@@ -76,11 +72,10 @@ struct DrawCase {
 
 // Each case as the only stored draw of a lottery out of 49: every listed filter gives its expected value.
 inline void expectOneDrawValues(const std::vector<DrawCase>& cases) {
-    const FilterTable settings = defaultFocusSetup().arr_Filtry;
     for (const DrawCase& c : cases) {
         const DrawFixture fixture({{c.date, c.numbers}}, static_cast<int>(c.numbers.size()), 49);
         for (const auto& [filter, expected] : c.filterValues) {
-            const auto result = computeFilter(filter, settings, fixture.context());
+            const auto result = computeFilter(filter, fixture.context());
             ASSERT_TRUE(result.has_value()) << "filter " << filter;
             EXPECT_EQ(result->values, std::vector<int>{expected})
                 << "filter " << filter << ", draw " << ::testing::PrintToString(c.numbers) << " " << c.date;

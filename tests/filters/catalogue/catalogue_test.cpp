@@ -49,7 +49,7 @@ TEST(filterButton, theBandFollowsTheConditionAndTheMarkerTheForecastRow) {
         EXPECT_EQ(result.value().chart.band, c.rectangle) << c.condition;
         EXPECT_EQ(result.value().chart.baseLine.front(), (ChartPoint{1, 20}));
         EXPECT_EQ(result.value().chart.marker, (ChartRectangle{4, 4, 40, 0})); // forecast row 5
-        EXPECT_EQ(result.value().summary.label89, c.hits);
+        EXPECT_EQ(result.value().summary.passedDraws, c.hits);
     }
 }
 
@@ -69,17 +69,7 @@ TEST(filterButton, earlierDrawFiltersCountTheirLeadingDrawsWithNotEqualAndDrawNo
     EXPECT_EQ(differs.value().kolPopadaniy, 1 + 2); // draw 4, and the two draws without a value
 }
 
-TEST(filterButton, aBaseThatIsNoNumberOrAFilterOfAnotherLotteryIsRefused) {
-    const DrawFixture fixture = fourDraws();
-    FilterTable settings = settingsWith(1, "<=", 20);
-    settings.cell(1, column::base) = "x";
-    const auto refused = pressFilterButton(1, settings, fixture.context());
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().line, 1);
-    settings.cell(1, column::base) = "20";
-    settings.cell(1, column::condition) = "=";
-    settings.cell(1, column::band) = "1.5";
-    EXPECT_FALSE(pressFilterButton(1, settings, fixture.context()));
+TEST(filterButton, aFilterOfAnotherLotteryIsRefused) {
     const DrawFixture five({{"05.01.2013", {1, 2, 3, 4, 5}}}, 5, 36);
     EXPECT_FALSE(pressFilterButton(250, settingsWith(250, "<=", 5), five.context()));
     EXPECT_FALSE(pressFilterButton(25, settingsWith(1, "<=", 5), five.context()));
@@ -88,12 +78,12 @@ TEST(filterButton, aBaseThatIsNoNumberOrAFilterOfAnotherLotteryIsRefused) {
 TEST(filterButton, everyFilterOfBothKindsOfLotteryGivesOneValuePerStoredDraw) {
     for (const char* lottery : {"6_45", "5_36"}) {
         const DrawFixture fixture = DrawFixture::shipped(lottery);
-        const FilterTable settings = defaultFocusSetup().arr_Filtry;
+        const FilterSettings settings = defaultFocusSetup().settings;
         for (const FilterInfo& filter : filterRegistry()) {
             if (!filterPresent(filter.number, fixture.context().kolChisel)) {
                 continue;
             }
-            const auto result = pressFilterButton(filter.number, settings, fixture.context());
+            const auto result = pressFilterButton(filter.number, settings[filter.number], fixture.context());
             ASSERT_TRUE(result) << lottery << " " << filter.number;
             EXPECT_EQ(result.value().values.size(), 50u) << lottery << " " << filter.number;
             EXPECT_FALSE(result.value().foot.ru.empty() && !result.value().message) << filter.number;
@@ -104,7 +94,6 @@ TEST(filterButton, everyFilterOfBothKindsOfLotteryGivesOneValuePerStoredDraw) {
 // Lines "<lottery> <filter> <value of draw 1> .. <value of draw 50>" that small independent scripts
 // (tests/fixtures/catalogue/*_reference.py) computed from the real histories the shipped draws come from.
 TEST(filterButton, shippedDrawsMatchTheIndependentReferenceScripts) {
-    const FilterTable settings = defaultFocusSetup().arr_Filtry;
     std::map<std::string, DrawFixture> fixtures;
     int compared = 0;
     for (const auto& entry :
@@ -129,7 +118,7 @@ TEST(filterButton, shippedDrawsMatchTheIndependentReferenceScripts) {
             if (fixture == fixtures.end()) {
                 fixture = fixtures.emplace(lottery, DrawFixture::shipped(lottery)).first;
             }
-            const auto computed = computeFilter(filter, settings, fixture->second.context());
+            const auto computed = computeFilter(filter, fixture->second.context());
             ASSERT_TRUE(computed) << lottery << " filter " << filter;
             EXPECT_EQ(computed->values, expected)
                 << entry.path().filename() << ": " << lottery << " filter " << filter;

@@ -17,7 +17,7 @@ using testing::DrawFixture;
 using testing::settingsWith;
 
 std::optional<catalogue::FamilyResult> differences(int filter, const DrawFixture& draws) {
-    return catalogue::differenceFilter(filter, settingsWith(filter, "<=", 5), draws.context());
+    return catalogue::differenceFilter(filter, draws.context());
 }
 
 // `count` draws of 5 of 36 whose smallest number is 10, except 3 in draw 8 and 23 in draw 15; it is stored

@@ -66,7 +66,7 @@ TEST(digitFilters, valuesOfOneDraw) {
 TEST(digitFilters, onlyItsOwnFilterNumbers) {
     const DrawFixture fixture({{"12.03.2013", {7, 12, 30, 41, 45}}}, 5, 45);
     for (const int filter : {267, 288}) {
-        EXPECT_FALSE(catalogue::digitFilter(filter, settingsWith(filter, "<=", 0), fixture.context()));
+        EXPECT_FALSE(catalogue::digitFilter(filter, fixture.context()));
     }
 }
 

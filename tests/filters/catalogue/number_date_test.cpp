@@ -20,7 +20,7 @@ using testing::settingsWith;
 int valueOfOneDraw(int filter, const std::string& date, const std::vector<int>& numbers, int maxChislo = 45) {
     const int kolChisel = static_cast<int>(numbers.size());
     const DrawFixture fixture({{date, numbers}}, kolChisel, maxChislo);
-    const auto result = catalogue::numberDateFilter(filter, settingsWith(filter, "<=", 5), fixture.context());
+    const auto result = catalogue::numberDateFilter(filter, fixture.context());
     EXPECT_TRUE(result.has_value()) << "filter " << filter;
     return result ? result->values.at(0) : -1;
 }
@@ -80,11 +80,10 @@ TEST(numberDateFilters, sumAboveByteRange) {
 TEST(numberDateFilters, sixthNumberFiltersAbsentOnFiveNumberLotteries) {
     const DrawFixture fixture({{"12.03.2013", {3, 12, 21, 30, 45}}}, 5, 45);
     for (const int filter : {159, 160, 171, 172, 173, 174}) {
-        EXPECT_FALSE(catalogue::numberDateFilter(filter, settingsWith(filter, "<=", 5), fixture.context()))
-            << "filter " << filter;
+        EXPECT_FALSE(catalogue::numberDateFilter(filter, fixture.context())) << "filter " << filter;
     }
     for (const int filter : {150, 175}) {
-        EXPECT_FALSE(catalogue::numberDateFilter(filter, settingsWith(filter, "<=", 5), fixture.context()));
+        EXPECT_FALSE(catalogue::numberDateFilter(filter, fixture.context()));
     }
 }
 

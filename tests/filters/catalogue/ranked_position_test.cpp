@@ -17,7 +17,7 @@ using testing::DrawFixture;
 using testing::settingsWith;
 
 FamilyResult ranked(int filter, const DrawFixture& fixture) {
-    auto result = catalogue::rankedPositionFilter(filter, defaultFocusSetup().arr_Filtry, fixture.context());
+    auto result = catalogue::rankedPositionFilter(filter, fixture.context());
     if (!result) {
         ADD_FAILURE() << "filter " << filter << " gave no result";
         return {};
@@ -207,15 +207,14 @@ TEST(rankedPositionFilters, earlierDrawButtonCountsTheDrawsWithoutValue) {
 
 TEST(rankedPositionFilters, sixthNumberFiltersAreAbsentOnFiveNumberLotteries) {
     const DrawFixture five({{"01.02.2020", {1, 2, 3, 4, 5}}, {"02.02.2020", {1, 2, 3, 4, 5}}}, 5, 45);
-    const FilterTable& settings = defaultFocusSetup().arr_Filtry;
     for (const int filter : {52, 54, 76, 124, 150, 199, 200, 201, 219, 222}) {
-        EXPECT_FALSE(catalogue::rankedPositionFilter(filter, settings, five.context())) << filter;
+        EXPECT_FALSE(catalogue::rankedPositionFilter(filter, five.context())) << filter;
     }
     for (const int filter : {31, 51, 55, 128, 147}) {
-        EXPECT_TRUE(catalogue::rankedPositionFilter(filter, settings, five.context())) << filter;
+        EXPECT_TRUE(catalogue::rankedPositionFilter(filter, five.context())) << filter;
     }
     for (const int filter : {1, 24, 151, 223}) {
-        EXPECT_FALSE(catalogue::rankedPositionFilter(filter, settings, five.context())) << filter;
+        EXPECT_FALSE(catalogue::rankedPositionFilter(filter, five.context())) << filter;
     }
 }
 

@@ -39,7 +39,7 @@ DrawFixture rollingDraws(int count) {
 }
 
 catalogue::FamilyResult repeats(int filter, const DrawFixture& draws) {
-    return catalogue::repeatFilter(filter, settingsWith(filter, "<=", 5), draws.context()).value();
+    return catalogue::repeatFilter(filter, draws.context()).value();
 }
 
 TEST(repeatFilters, countNumbersOfTheDrawSeenInTheWindowOnce) {
@@ -107,8 +107,8 @@ TEST(repeatFilters, buttonCountsOnlyDrawsWithAFullWindow) {
         const char* condition;
         int base;
         int kolPopadaniy;
-        int label89; // the hit-table row judges the leading zeros like any value
-        int navy;    // leading numbers of the number line
+        int passedDraws; // the hit-table row judges the leading zeros like any value
+        int navy;        // leading numbers of the number line
     };
     const Case cases[] = {
         {175, "<>", 0, 5, 5, 1}, {175, "=", 0, 0, 1, 1},  {193, "<=", 5, 2, 6, 0},
@@ -120,7 +120,7 @@ TEST(repeatFilters, buttonCountsOnlyDrawsWithAFullWindow) {
             pressFilterButton(c.filter, settingsWith(c.filter, c.condition, c.base), draws.context());
         ASSERT_TRUE(pressed.ok()) << c.filter;
         EXPECT_EQ(pressed.value().kolPopadaniy, c.kolPopadaniy) << c.filter << " " << c.condition;
-        EXPECT_EQ(pressed.value().summary.label89, c.label89) << c.filter << " " << c.condition;
+        EXPECT_EQ(pressed.value().summary.passedDraws, c.passedDraws) << c.filter << " " << c.condition;
         const auto& line = pressed.value().summary.numberLine;
         EXPECT_EQ(std::ranges::count(line, NumberColour::Navy), c.navy) << c.filter;
     }

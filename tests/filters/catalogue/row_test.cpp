@@ -16,7 +16,7 @@ using catalogue::HitCounting;
 using testing::DrawFixture;
 
 FamilyResult rowCounts(int filter, const DrawFixture& fixture) {
-    auto result = catalogue::rowFilter(filter, defaultFocusSetup().arr_Filtry, fixture.context());
+    auto result = catalogue::rowFilter(filter, fixture.context());
     if (!result) {
         ADD_FAILURE() << "filter " << filter << " gave no result";
         return {};
@@ -76,8 +76,7 @@ TEST(rowFilters, mixedDrawsCountEachNumberByItsRoot) {
 TEST(rowFilters, otherFiltersAreNotRowFilters) {
     const DrawFixture fixture({{"01.02.2020", {1, 2, 3, 4, 5}}}, 5, 45);
     for (const int filter : {1, 200, 222, 246, 293}) {
-        EXPECT_FALSE(catalogue::rowFilter(filter, defaultFocusSetup().arr_Filtry, fixture.context()))
-            << filter;
+        EXPECT_FALSE(catalogue::rowFilter(filter, fixture.context())) << filter;
     }
 }
 

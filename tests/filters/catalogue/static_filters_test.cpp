@@ -86,7 +86,7 @@ TEST(staticFilters, dateNumbersReadTheDateAsTheTableHoldsIt) {
     table.cell(1, 2) = "2013-03-12";
     const DateFormat iso("yyyy-MM-dd");
     const FilterContext context{table, 5, 36, iso, 2, ""};
-    EXPECT_EQ(catalogue::staticFilter(5, settingsWith(5, "<=", 0), context)->values, std::vector<int>{3});
+    EXPECT_EQ(catalogue::staticFilter(5, context)->values, std::vector<int>{3});
 }
 
 // With "=", base 3 and band 2 the band widens the count of filter 6, while filter 19 counts exactly; the
@@ -116,9 +116,9 @@ TEST(staticFilters, exactEqualsOfTheGapFilters) {
 TEST(staticFilters, onlyItsOwnFilterNumbers) {
     const DrawFixture fixture({{"12.03.2013", {7, 12, 30, 41, 45}}}, 5, 45);
     for (const int filter : {0, 25, 31, 288}) {
-        EXPECT_FALSE(catalogue::staticFilter(filter, settingsWith(1, "<=", 0), fixture.context())) << filter;
+        EXPECT_FALSE(catalogue::staticFilter(filter, fixture.context())) << filter;
     }
-    const auto factors = catalogue::staticFilter(13, settingsWith(13, "<=", 0), fixture.context());
+    const auto factors = catalogue::staticFilter(13, fixture.context());
     ASSERT_TRUE(factors.has_value());
     EXPECT_EQ(factors->foot.ru, "Количество множителей, = 3 в числах тиража");
 }

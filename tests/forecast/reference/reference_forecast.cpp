@@ -1,6 +1,7 @@
 #include "reference_forecast.h"
 
 #include "draws/sun_day.h"
+#include "texts/filter_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -180,63 +182,151 @@ constexpr std::array<PairFilter, 15> pairFilters = [] {
     return filters;
 }();
 
-struct PrimeFilter {
-    int filter;
-    int prime;
-};
-constexpr std::array<PrimeFilter, 8> primeFactorFilters{
-    {{7, 17}, {8, 19}, {12, 2}, {13, 3}, {14, 5}, {16, 7}, {17, 11}, {18, 13}}};
+// ---- Families read from the filters' short names ----
+// The names the user is shown (src/texts/filter_texts) say which numbers, roots, draws or digits a filter
+// reads. The families below are parsed from those names rather than copied from the engine's tables, so a
+// wrong entry in one does not fool the other, and both are held to what the user is told.
 
-struct RootSetFilter {
-    int filter;
-    std::vector<int> roots;
-};
-const std::vector<RootSetFilter>& rootSetFilters() {
-    static const std::vector<RootSetFilter> filters{
-        {223, {1, 6, 8}},    {224, {3, 5, 7}},       {225, {2, 4, 9}},          {226, {2, 7, 9}},
-        {227, {4, 6, 8}},    {228, {1, 3, 5}},       {229, {2, 4, 6}},          {230, {1, 3, 8}},
-        {231, {5, 7, 9}},    {232, {1, 3, 4, 5, 7}}, {233, {1, 3, 6, 7, 9}},    {234, {1, 2, 4, 7, 8}},
-        {235, {1, 5, 7, 8}}, {236, {2, 3, 6, 9}},    {237, {1, 3, 4, 5, 7, 8}}, {238, {4, 5, 7, 8}},
-        {239, {3, 6, 9}},    {240, {1, 3, 4}},       {241, {3, 7, 9}},          {242, {1, 4, 7}},
-        {243, {2, 5, 8}},    {244, {1, 5, 9}},       {245, {1, 3, 5, 7, 9}}};
+std::string_view shortName(int filter) {
+    const texts::FilterText* text = texts::findFilterText(filter);
+    return text == nullptr ? std::string_view{} : std::string_view{text->shortName.en};
+}
+
+// The text between the first '(' of a name and the next ')'; "" when there is none.
+std::string_view bracketed(std::string_view name) {
+    const auto open = name.find('(');
+    const auto close = name.find(')', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+        return {};
+    }
+    return name.substr(open + 1, close - open - 1);
+}
+
+// The whole numbers written in a text, in order: "N-1 && -2" holds 1 and 2.
+std::vector<int> numbersIn(std::string_view text) {
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isDigit(text[i]) && (i == 0 || !isDigit(text[i - 1]))) {
+            numbers.push_back(std::atoi(std::string(text.substr(i)).c_str()));
+        }
+    }
+    return numbers;
+}
+
+// Every filter, in ascending number, whose short name `names` accepts.
+std::vector<int> filtersNamed(const std::function<bool(std::string_view)>& names) {
+    std::vector<int> filters;
+    for (const texts::FilterText& text : texts::filterTexts()) {
+        if (names(shortName(text.number))) {
+            filters.push_back(text.number);
+        }
+    }
     return filters;
 }
 
-// The repeat filters: the stored draws Z - lag they look at, deepest lag last.
-struct RepeatFilter {
+bool startsWith(std::string_view name, std::string_view start) {
+    return name.substr(0, start.size()) == start;
+}
+
+// "2d position", ..., "5th position": the filter judges that ranked position (counted from 1) itself.
+struct PositionFilter {
     int filter;
-    std::vector<int> lags;
+    int position; // from 0
 };
-const std::vector<RepeatFilter>& repeatFilters() {
-    static const std::vector<RepeatFilter> filters = [] {
-        std::vector<RepeatFilter> list{{175, {1}},    {176, {2}},    {177, {3}},    {178, {4}},
-                                       {179, {1, 2}}, {180, {1, 3}}, {181, {1, 4}}, {182, {2, 3}},
-                                       {183, {2, 4}}, {184, {3, 4}}};
-        for (int depth = 3; depth <= 10; ++depth) {
-            RepeatFilter all{185 + depth - 3, {}};
-            for (int lag = 1; lag <= depth; ++lag) {
-                all.lags.push_back(lag);
-            }
-            list.push_back(all);
-        }
-        for (int first = 2; first <= 7; ++first) {
-            list.push_back({193 + first - 2, {first, first + 1, first + 2}});
+const std::vector<PositionFilter>& positionFilters() {
+    static const std::vector<PositionFilter> filters = [] {
+        std::vector<PositionFilter> list;
+        for (int filter : filtersNamed([](std::string_view name) { return name.ends_with(" position"); })) {
+            list.push_back({filter, numbersIn(shortName(filter)).at(0) - 1});
         }
         return list;
     }();
     return filters;
 }
 
-// The earlier-draw position filters in ascending number.
-std::vector<int> earlierDrawPositionFilters() {
-    std::vector<int> filters;
-    const std::array<std::pair<int, int>, 6> ranges{
-        {{32, 54}, {57, 78}, {81, 102}, {105, 126}, {129, 150}, {201, 222}}};
-    for (const auto& [first, last] : ranges) {
-        for (int filter = first; filter <= last; ++filter) {
-            filters.push_back(filter);
+// "amt of factor(17)": how often the prime 17 divides the numbers.
+struct PrimeFilter {
+    int filter;
+    int prime;
+};
+const std::vector<PrimeFilter>& primeFactorFilters() {
+    static const std::vector<PrimeFilter> filters = [] {
+        std::vector<PrimeFilter> list;
+        for (int filter :
+             filtersNamed([](std::string_view name) { return startsWith(name, "amt of factor("); })) {
+            list.push_back({filter, numbersIn(bracketed(shortName(filter))).at(0)});
+        }
+        return list;
+    }();
+    return filters;
+}
+
+// "amt from (1-6-8)": how many numbers have one of the digital roots 1, 6, 8.
+struct RootSetFilter {
+    int filter;
+    std::vector<int> roots;
+};
+const std::vector<RootSetFilter>& rootSetFilters() {
+    static const std::vector<RootSetFilter> filters = [] {
+        std::vector<RootSetFilter> list;
+        for (int filter :
+             filtersNamed([](std::string_view name) { return startsWith(name, "amt from ("); })) {
+            list.push_back({filter, numbersIn(bracketed(shortName(filter)))});
+        }
+        return list;
+    }();
+    return filters;
+}
+
+// "amt.from (0,3,6,8,9)": the digits whose characters the filter counts.
+std::string digitsNamedBy(int filter) {
+    std::string digits;
+    for (char character : bracketed(shortName(filter))) {
+        if (isDigit(character)) {
+            digits += character;
         }
     }
+    return digits;
+}
+
+// The repeat filters: the stored draws Z - lag they look at, deepest lag last. "from (N-1 && -3)" names
+// the lags 1 and 3, "from (N-2,&&-3,&&-4)" the lags 2, 3 and 4, "from (N-1&&...&&-5)" every lag 1 to 5.
+struct RepeatFilter {
+    int filter;
+    std::vector<int> lags;
+};
+const std::vector<RepeatFilter>& repeatFilters() {
+    static const std::vector<RepeatFilter> filters = [] {
+        std::vector<RepeatFilter> list;
+        for (int filter : filtersNamed([](std::string_view name) { return startsWith(name, "from (N-"); })) {
+            const std::string_view lagsText = bracketed(shortName(filter));
+            std::vector<int> lags = numbersIn(lagsText);
+            if (lagsText.find("..") != std::string_view::npos) {
+                const int first = lags.front();
+                const int last = lags.back();
+                lags.clear();
+                for (int lag = first; lag <= last; ++lag) {
+                    lags.push_back(lag);
+                }
+            }
+            list.push_back({filter, lags});
+        }
+        return list;
+    }();
+    return filters;
+}
+
+// The earlier-draw position filters in ascending number: "2d numb in dr(N-1)" and the like.
+const std::vector<int>& earlierDrawPositionFilters() {
+    static const std::vector<int> filters =
+        filtersNamed([](std::string_view name) { return name.find("numb in dr") != std::string_view::npos; });
+    return filters;
+}
+
+// "Draw date | mod=9": one on the sheet of each ranked position, the sheets in position order.
+const std::vector<int>& dateRootFilters() {
+    static const std::vector<int> filters =
+        filtersNamed([](std::string_view name) { return name.find("mod=9") != std::string_view::npos; });
     return filters;
 }
 
@@ -306,10 +396,10 @@ private:
     bool earlierDrawPositionBlock();
 
     bool present(int filter) const { return m_k == 6 || !readsSixthNumber(filter); }
-    bool enabled(int filter) const { return present(filter) && column4(filter) == "True"; }
-    bool notSwitchedOff(int filter) const { return present(filter) && column4(filter) != "False"; }
-    const std::string& column4(int filter) const { return m_input.settings.cell(filter, column::enabled); }
-    int settingsInteger(int filter, int column) const;
+    bool enabled(int filter) const { return present(filter) && m_input.settings[filter].enabled; }
+    std::string condition(int filter) const {
+        return std::string(conditionText(m_input.settings[filter].condition));
+    }
     int drawNumber(int row, int place) const;
     std::vector<int> drawNumbers(int row) const;
 
@@ -322,16 +412,6 @@ private:
     std::int64_t m_remaining = 0;
     ForecastResult m_result;
 };
-
-int ReferenceRun::settingsInteger(int filter, int column) const {
-    const auto value =
-        column == column::band ? m_input.settings.band(filter) : m_input.settings.integer(filter, column);
-    if (!value) {
-        throw std::invalid_argument("filter " + std::to_string(filter) + ": column " +
-                                    std::to_string(column) + " is no whole number");
-    }
-    return *value;
-}
 
 int ReferenceRun::drawNumber(int row, int place) const {
     const std::string& text = m_input.draws.cell(row, place + 2);
@@ -382,14 +462,13 @@ bool ReferenceRun::valueBlock(int filter, bool enabled, Equals equals, const Val
     if (!enabled) {
         return true;
     }
-    const std::string& condition = m_input.settings.cell(filter, column::condition);
-    // Blocks that read the caption of their base display read column 3 here: the display shows it as stored.
+    const std::string condition = this->condition(filter);
     int base = 0;
     int band = 0;
     if (isCondition(condition)) {
-        base = settingsInteger(filter, column::base);
+        base = m_input.settings[filter].base;
         if (condition == "=" && equals == Equals::Band) {
-            band = settingsInteger(filter, column::band);
+            band = m_input.settings[filter].band;
         }
     }
     const int upper = base + band;
@@ -445,11 +524,13 @@ bool ReferenceRun::passOne() {
 
     // Filters 1 and 2 run in every forecast; filter 1 makes no stop test, so a forecast it empties is
     // stopped by the next block that runs.
-    if (!valueBlock(2, true, Equals::Band, at(0)) || !valueBlock(55, enabled(55), Equals::Band, at(1)) ||
-        !valueBlock(79, enabled(79), Equals::Band, at(2)) ||
-        !valueBlock(103, enabled(103), Equals::Band, at(3)) ||
-        !valueBlock(127, enabled(127), Equals::Band, at(4))) {
+    if (!valueBlock(2, true, Equals::Band, at(0))) {
         return false;
+    }
+    for (const PositionFilter& entry : positionFilters()) {
+        if (!valueBlock(entry.filter, enabled(entry.filter), Equals::Band, at(entry.position))) {
+            return false;
+        }
     }
     valueBlock(1, true, Equals::Band, at(k - 1), StopTest::None);
     if (!valueBlock(3, enabled(3), Equals::Band, [](const Combination& c) { return c.largest() - c[0]; })) {
@@ -495,11 +576,15 @@ bool ReferenceRun::passOne() {
         }
         return smallest;
     };
+    // The filter counts 1 among the primes.
     const Value listedPrimes = [](const Combination& c) {
-        const std::array<int, 16> primes{1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
         int count = 0;
         for (int i = 0; i < c.k; ++i) {
-            count += std::find(primes.begin(), primes.end(), c[i]) != primes.end() ? 1 : 0;
+            bool prime = true;
+            for (int divisor = 2; divisor < c[i]; ++divisor) {
+                prime = prime && c[i] % divisor != 0;
+            }
+            count += prime ? 1 : 0;
         }
         return count;
     };
@@ -511,7 +596,7 @@ bool ReferenceRun::passOne() {
         !valueBlock(11, enabled(11), Equals::Band, listedPrimes)) {
         return false;
     }
-    for (const PrimeFilter& entry : primeFactorFilters) {
+    for (const PrimeFilter& entry : primeFactorFilters()) {
         const Value exponentSum = [prime = entry.prime](const Combination& c) {
             int exponents = 0;
             for (int i = 0; i < c.k; ++i) {
@@ -523,7 +608,7 @@ bool ReferenceRun::passOne() {
             }
             return exponents;
         };
-        if (!valueBlock(entry.filter, notSwitchedOff(entry.filter), Equals::Band, exponentSum)) {
+        if (!valueBlock(entry.filter, enabled(entry.filter), Equals::Band, exponentSum)) {
             return false;
         }
     }
@@ -567,11 +652,15 @@ bool ReferenceRun::passOne() {
             return count;
         };
     };
-    const Value fibonacciMembers = [](const Combination& c) {
-        const std::array<int, 8> members{1, 2, 3, 5, 8, 13, 21, 34};
+    // The Fibonacci numbers 1, 2, 3, 5, 8, ...: each the sum of the two before it.
+    std::vector<int> fibonacci{1, 2};
+    while (fibonacci.back() <= 49) {
+        fibonacci.push_back(fibonacci[fibonacci.size() - 1] + fibonacci[fibonacci.size() - 2]);
+    }
+    const Value fibonacciMembers = [&fibonacci](const Combination& c) {
         int count = 0;
         for (int i = 0; i < c.k; ++i) {
-            count += std::find(members.begin(), members.end(), c[i]) != members.end() ? 1 : 0;
+            count += std::find(fibonacci.begin(), fibonacci.end(), c[i]) != fibonacci.end() ? 1 : 0;
         }
         return count;
     };
@@ -579,8 +668,8 @@ bool ReferenceRun::passOne() {
         !valueBlock(19, enabled(19), Equals::Exact, neighboursAt(1)) ||
         !valueBlock(20, enabled(20), Equals::Exact, neighboursAt(2)) ||
         !valueBlock(21, enabled(21), Equals::Band, playingTens) ||
-        !valueBlock(22, enabled(22), Equals::Band, charactersFrom("03689")) ||
-        !valueBlock(23, enabled(23), Equals::Band, charactersFrom("1457")) ||
+        !valueBlock(22, enabled(22), Equals::Band, charactersFrom(digitsNamedBy(22))) ||
+        !valueBlock(23, enabled(23), Equals::Band, charactersFrom(digitsNamedBy(23))) ||
         !valueBlock(24, enabled(24), Equals::Band, fibonacciMembers)) {
         return false;
     }
@@ -699,7 +788,7 @@ bool ReferenceRun::passOne() {
 }
 
 bool ReferenceRun::dateRootBlock(int filter, int position, int dateRoot) {
-    const std::string& condition = m_input.settings.cell(filter, column::condition);
+    const std::string condition = this->condition(filter);
     return applyBlock(
         filter,
         [&](const Combination& c) {
@@ -713,10 +802,10 @@ bool ReferenceRun::earlierDrawPositionBlock() {
     // A code whose fourth digit is not 1 keeps the factor of the previous enabled filter of the family.
     int factor = 0;
     for (int filter : earlierDrawPositionFilters()) {
-        if (column4(filter) != "True") {
+        if (!m_input.settings[filter].enabled) {
             continue;
         }
-        const auto code = readPositionCode(m_input.settings.cell(filter, column::controls));
+        const auto code = readPositionCode(std::string(findFilter(filter)->forecastCode));
         if (code && code->f == 1) {
             factor = 1;
         }
@@ -729,7 +818,7 @@ bool ReferenceRun::earlierDrawPositionBlock() {
         }
         const int x = factor * drawNumber(m_z - code->d, code->j);
         const int position = code->p - 1;
-        const std::string& condition = m_input.settings.cell(filter, column::condition);
+        const std::string condition = this->condition(filter);
         const Fails fails = [&](const Combination& c) {
             return (condition == "=" && c[position] != x) || (condition == "<>" && c[position] == x);
         };
@@ -856,10 +945,9 @@ bool ReferenceRun::passTwo() {
         }
     }
     const int dateRoot = digitalRoot(digitSumOf(m_dateDigits));
-    const std::array<int, 6> dateRootFilters{31, 56, 80, 104, 128, 199};
-    for (int position = 0; position <= 5; ++position) {
-        const int filter = dateRootFilters[static_cast<std::size_t>(position)];
-        if (enabled(filter) && !dateRootBlock(filter, position, dateRoot)) {
+    for (std::size_t position = 0; position < dateRootFilters().size(); ++position) {
+        const int filter = dateRootFilters()[position];
+        if (enabled(filter) && !dateRootBlock(filter, static_cast<int>(position), dateRoot)) {
             return false;
         }
     }
