@@ -1,11 +1,13 @@
 #include "base/error.h"
 
+#include "texts/messages.h"
+
 namespace quorvex {
 
 std::string Error::describe(Language language) const {
     std::string text = file;
     if (line > 0) {
-        text += (language == Language::Russian ? ", строка " : ", line ") + std::to_string(line);
+        text += texts::atLine(line).in(language);
     }
     if (!text.empty()) {
         text += ": ";

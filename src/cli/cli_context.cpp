@@ -19,13 +19,6 @@ std::string knownLotteries() {
     return names;
 }
 
-std::string withUnixLineBreaks(std::string text) {
-    for (auto found = text.find("\r\n"); found != std::string::npos; found = text.find("\r\n", found)) {
-        text.erase(found, 1);
-    }
-    return text;
-}
-
 } // namespace
 
 Language CliContext::language() {
@@ -105,7 +98,7 @@ void CliContext::printText(std::string_view text) {
 }
 
 std::string CliContext::text(const LocalizedText& message) {
-    return withUnixLineBreaks(message.in(language()));
+    return message.in(language());
 }
 
 int CliContext::fail(const Error& error) {
@@ -119,7 +112,7 @@ int CliContext::refuse(const ArgumentError& error) {
 }
 
 void CliContext::warn(const Error& error) {
-    m_err << withUnixLineBreaks(error.describe(language())) << "\n";
+    m_err << error.describe(language()) << "\n";
 }
 
 int CliContext::finish(int status) {

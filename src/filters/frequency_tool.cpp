@@ -1,5 +1,7 @@
 #include "filters/frequency_tool.h"
 
+#include "texts/filter_texts.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,12 +13,6 @@
 namespace quorvex {
 namespace {
 
-// Weekday names, Sunday first (the numbering of std::chrono::weekday::c_encoding).
-constexpr std::array<std::string_view, 7> kWeekdaysRu{"Воскресенье", "Понедельник", "Вторник", "Среда",
-                                                      "Четверг",     "Пятница",     "Суббота"};
-constexpr std::array<std::string_view, 7> kWeekdaysEn{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                      "Thursday", "Friday", "Saturday"};
-
 // A window starting at draw 3 or earlier is not charted.
 constexpr int kLastUnchartedFirstDraw = 3;
 
@@ -26,25 +22,6 @@ std::optional<std::chrono::weekday> weekdayOf(std::string_view date, const DateF
         return std::nullopt;
     }
     return std::chrono::weekday{std::chrono::sys_days{*day}};
-}
-
-LocalizedText weekdayName(std::chrono::weekday weekday) {
-    const unsigned index = weekday.c_encoding();
-    return {std::string(kWeekdaysRu[index]), std::string(kWeekdaysEn[index])};
-}
-
-// The weekday name follows when the count is restricted to it.
-LocalizedText footText(int firstDraw, int lastDraw, const LocalizedText* day) {
-    const std::string first = std::to_string(firstDraw);
-    const std::string last = std::to_string(lastDraw);
-    LocalizedText foot{"Частота выпадений чисел лотереи в тиражах от N=" + first + " до N=" + last,
-                       "The frequency of occurrence of numbers in the draws from #=" + first +
-                           " to N=" + last};
-    if (day) {
-        foot.ru += ". День => " + day->ru;
-        foot.en += ". Day => " + day->en;
-    }
-    return foot;
 }
 
 // Counts, per number 1..maxChislo, the draws firstDraw..lastDraw that hold it.
@@ -83,11 +60,11 @@ FrequencyChart numberFrequency(const FilterContext& context, const FrequencyTool
         return chart;
     }
     chart.dateReadable = true;
-    chart.weekday = weekdayName(*forecastWeekday);
+    chart.weekday = texts::weekdayName(forecastWeekday->c_encoding());
     const int kolTirazzey = context.draws.kolTirazzey;
     chart.spinnerMaximum = std::max(1, kolTirazzey);
     chart.spinnerPosition = std::clamp(input.spinnerPosition, 1, chart.spinnerMaximum);
-    chart.title = {"Обрабатываются ВСЕ ЧИСЛА", "All numbers are processed"};
+    chart.title = texts::allNumbersProcessedTitle();
 
     chart.lastDraw = context.nomStrokiPrognoza > kolTirazzey ? kolTirazzey : context.nomStrokiPrognoza - 1;
     chart.firstDraw = chart.lastDraw - chart.spinnerPosition + 1;
@@ -95,7 +72,8 @@ FrequencyChart numberFrequency(const FilterContext& context, const FrequencyTool
         return chart;
     }
     chart.plotted = true;
-    chart.foot = footText(chart.firstDraw, chart.lastDraw, input.sameWeekdayOnly ? &chart.weekday : nullptr);
+    chart.foot = texts::numberFrequencyFoot(chart.firstDraw, chart.lastDraw,
+                                            input.sameWeekdayOnly ? &chart.weekday : nullptr);
     chart.points =
         countNumbers(context, chart.firstDraw, chart.lastDraw, input.sameWeekdayOnly, *forecastWeekday);
     return chart;

@@ -41,11 +41,7 @@ std::optional<LocalizedText> unchosenQuestion(const ForecastInput& input) {
     if (numbers.empty()) {
         return std::nullopt;
     }
-    std::string list;
-    for (const int number : numbers) {
-        list += " - " + std::to_string(number);
-    }
-    return texts::unchosenNumbersQuestion(list);
+    return texts::unchosenNumbersQuestion(numbers);
 }
 
 } // namespace quorvex

@@ -1,6 +1,7 @@
 #include "forecast/forecast_results.h"
 
 #include "forecast/combinations.h"
+#include "texts/results_texts.h"
 
 #include <algorithm>
 #include <bit>
@@ -32,11 +33,11 @@ BackTestPoint bestOf(const std::array<std::int64_t, 7>& tally) {
 
 std::span<const WinnersLabel> winnersLabels() {
     static const std::array<WinnersLabel, 5> labels{{
-        {"StaticText30", 6, {"с 6-ю выигрышными", "with 6 winners"}},
-        {"StaticText144", 5, {"с 5-ю выигрышными", "with 5 winners"}},
-        {"StaticText83", 4, {"с 4-мя выигрышными", "with 4 winners"}},
-        {"StaticText114", 3, {"с 3-мя выигрышными", "with 3 winners"}},
-        {"StaticText140", 2, {"с 2-мя выигрышными", "with 2 winners"}},
+        {"StaticText30", 6, texts::withWinnersCaption(6)},
+        {"StaticText144", 5, texts::withWinnersCaption(5)},
+        {"StaticText83", 4, texts::withWinnersCaption(4)},
+        {"StaticText114", 3, texts::withWinnersCaption(3)},
+        {"StaticText140", 2, texts::withWinnersCaption(2)},
     }};
     return labels;
 }
@@ -298,57 +299,5 @@ std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombinat
 bool itogTableQuestionNeeded(int gridRowCount) {
     return gridRowCount > printQuestionRows;
 }
-
-namespace listing_texts {
-
-LocalizedText combinationsInGame(std::optional<std::int64_t> count) {
-    const std::string number = count ? std::to_string(*count) : "";
-    return {"Перестановок в игре: " + number, "Combinations in the game: " + number};
-}
-LocalizedText errorThreshold(int porogOshibok) {
-    const std::string number = std::to_string(porogOshibok);
-    return {"Ош.=> " + number, "Err.=> " + number};
-}
-LocalizedText forecastDrawCheckCaption(int kolChisel) {
-    return {"Проверяем, есть- ли 6-ка на дату прогноза для заданной фокусировки фильтров",
-            "Check whether there is " + std::to_string(kolChisel) +
-                " winner numbers for the forecast date and for a given filter-s focus"};
-}
-LocalizedText forecastDrawFoundCaption(bool found, int kolChisel) {
-    const std::string number = std::to_string(kolChisel);
-    if (found) {
-        return {"Есть " + number + "выигрышных шаров на дату прогноза",
-                "There are " + number + "winning balls on the date of the forecast"};
-    }
-    return {"Нет " + number + "выигрышных шаров на дату прогноза",
-            "Not " + number + "winning balls on the date of the forecast"};
-}
-LocalizedText backTestFoot() {
-    return {"Как оставшиеся перестановки сыграли бы во всех тиражах",
-            "As the remaining combinations would have played in all draws"};
-}
-LocalizedText distributionNoData() {
-    return {"Нет данных", "Not information"};
-}
-LocalizedText distributionFilterCaption() {
-    return {"Фильтр: ?", "Filter: ?"};
-}
-LocalizedText distributionTitle() {
-    return {"Обработка таблицы перестановок после фильтров",
-            "Processing table of combinations after the filters"};
-}
-LocalizedText distributionFoot() {
-    return {"Распределение чисел в перестановках после всех фильтров",
-            "The distribution of the numbers in the combinations after all filters"};
-}
-LocalizedText itogTableEmpty() {
-    return {"Таблица пустая !", "The table is empty !"};
-}
-LocalizedText itogTableQuestion() {
-    return {"Количество вариантов > 500 ! Выводить на печать ?",
-            "The quantity of combinations > 500! Print?"};
-}
-
-} // namespace listing_texts
 
 } // namespace quorvex

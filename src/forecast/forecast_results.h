@@ -164,18 +164,4 @@ bool itogTableQuestionNeeded(int gridRowCount);
 // a browser struggles to open one, and --csv serves such a listing better.
 inline constexpr std::int64_t largestPrintedListing = 100'000;
 
-namespace listing_texts {
-LocalizedText combinationsInGame(std::optional<std::int64_t> count); // "Перестановок в игре: " + n
-LocalizedText errorThreshold(int porogOshibok);                      // "Ош.=> " + n
-LocalizedText forecastDrawCheckCaption(int kolChisel);
-LocalizedText forecastDrawFoundCaption(bool found, int kolChisel);
-LocalizedText backTestFoot();
-LocalizedText distributionNoData();
-LocalizedText distributionFilterCaption();
-LocalizedText distributionTitle();
-LocalizedText distributionFoot();
-LocalizedText itogTableEmpty();
-LocalizedText itogTableQuestion();
-} // namespace listing_texts
-
 } // namespace quorvex

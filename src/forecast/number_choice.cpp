@@ -1,5 +1,7 @@
 #include "forecast/number_choice.h"
 
+#include "texts/number_page_texts.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -52,7 +54,7 @@ NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, int numb
         if (!nowChecked && !mayUncheck(countBefore, formPokazana)) {
             outcome.refused = true;
             outcome.chosen = true;
-            outcome.message = number_choice_texts::fewerThanSixChosen();
+            outcome.message = texts::fewerThanSixChosen();
         }
         arr_VybrannyeChisla.choose(number, outcome.chosen);
     }
@@ -88,14 +90,9 @@ ChosenNumbersChart proc_igrayutVseVibrannieChisla(const DrawTable& draws,
         }
         chart.hits.push_back(hits);
     }
-    const std::string last = std::to_string(draws.kolTirazzey);
-    chart.filterCaption = {"Фильтр: -", "Filter: -"};
-    chart.title = {"Выбранные числа играют от тиража с N п/п= 1 до тиража с N п/п= " + last,
-                   "Selected numbers are in draws from #= 1 until #= " + last};
-    chart.foot = {"Горизонталь - N п/п тиражей (1 -:- " + last +
-                      "), вертикаль - количество попаданий выбранных чисел в тиражах",
-                  "Horizontal - numbers of draws (1 -:- " + last +
-                      "), the vertical - the amount of hits for selected numbers in draw"};
+    chart.filterCaption = texts::chosenNumbersFilterCaption();
+    chart.title = texts::chosenNumbersChartTitle(draws.kolTirazzey);
+    chart.foot = texts::chosenNumbersChartFoot(draws.kolTirazzey);
     return chart;
 }
 
@@ -111,16 +108,8 @@ NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel) {
         chart.hits.push_back(hits);
     }
     chart.axisMaximum = draws.kolTirazzey + 1;
-    chart.foot = {"Выпадение числа " + text + " в тиражах", "Hits of " + text + " in draws"};
+    chart.foot = texts::numberHitsFoot(number);
     return chart;
 }
-
-namespace number_choice_texts {
-
-LocalizedText fewerThanSixChosen() {
-    return {"Чисел выбрано меньше 6-ти !", "Numbers chosen less than 6 !"};
-}
-
-} // namespace number_choice_texts
 
 } // namespace quorvex

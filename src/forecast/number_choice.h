@@ -63,8 +63,4 @@ struct NumberHitsChart {
 };
 NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel);
 
-namespace number_choice_texts {
-LocalizedText fewerThanSixChosen(); // "Чисел выбрано меньше 6-ти !"
-} // namespace number_choice_texts
-
 } // namespace quorvex

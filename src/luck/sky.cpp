@@ -1,10 +1,10 @@
 #include "luck/sky.h"
 
 #include "filters/catalogue/draw_inputs.h"
+#include "texts/luck_texts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -50,13 +50,6 @@ bool holdsDigit(std::string_view digits, int value) {
     return value >= 1 && value <= 9 && digits.find(static_cast<char>('0' + value)) != std::string_view::npos;
 }
 
-constexpr std::array<std::string_view, 12> monthNamesRu{"январь",   "февраль", "март",   "апрель",
-                                                        "май",      "июнь",    "июль",   "август",
-                                                        "сентябрь", "октябрь", "ноябрь", "декабрь"};
-constexpr std::array<std::string_view, 12> monthNamesEn{"january",   "february", "marth",    "april",
-                                                        "may",       "june",     "jule",     "august",
-                                                        "september", "october",  "november", "december"};
-
 constexpr long double meanLunation = 29.530589L;
 
 constexpr Rgb white{255, 255, 255};
@@ -64,17 +57,6 @@ constexpr Rgb lime{0, 255, 0};
 
 int daysBetween(year_month_day a, year_month_day b) {
     return std::abs((sys_days{a} - sys_days{b}).count());
-}
-
-std::string twoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
-
-LocalizedText unreadableDrawDate(std::string_view text) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
-    return {"дата тиража " + quoted + " не читается", "the draw date " + quoted + " cannot be read"};
 }
 
 // The curve's value on day t of life: a sine with 6.28 for a full turn, as the page has always drawn it.
@@ -138,11 +120,7 @@ int lunarDay(year_month_day date) {
 }
 
 std::optional<std::string_view> func_DecodeMonth_Int_ToStr(int month, Language language) {
-    if (month < 1 || month > 12) {
-        return std::nullopt;
-    }
-    const auto& names = language == Language::Russian ? monthNamesRu : monthNamesEn;
-    return names[static_cast<std::size_t>(month - 1)];
+    return texts::monthName(month, language);
 }
 
 int dneyVMesyace(year_month month) {
@@ -151,24 +129,15 @@ int dneyVMesyace(year_month month) {
 }
 
 LocalizedText dateWithMonthName(year_month_day date, std::string_view separator) {
-    const auto withName = [&](Language language) {
-        const std::string sep(separator);
-        return std::to_string(dayOf(date)) + sep +
-               std::string(func_DecodeMonth_Int_ToStr(monthOf(date), language).value_or("")) + sep +
-               std::to_string(yearOf(date));
-    };
-    return {withName(Language::Russian), withName(Language::English)};
+    return texts::dateWithMonthName(dayOf(date), monthOf(date), yearOf(date), separator);
 }
 
 LocalizedText luckChartFoot(year_month_day today, const DateFormat& format) {
-    const std::string date = format.format(today);
-    return {"Ось \"Х\" =>> Позиция N=25 =>>" + date, " \"Х\" =>> position #=25 =>>" + date};
+    return texts::luckChartFoot(format.format(today));
 }
 
 LocalizedText impossibleDate(year_month_day date) {
-    const std::string text = "\"" + twoDigits(dayOf(date)) + "." + twoDigits(monthOf(date)) + "." +
-                             std::to_string(yearOf(date)) + "\"";
-    return {"дата " + text + " не существует", "the date " + text + " does not exist"};
+    return texts::impossibleDate(dayOf(date), monthOf(date), yearOf(date));
 }
 
 std::span<const BiorhythmKind> biorhythmKinds() {
@@ -206,10 +175,10 @@ Result<Biorhythms> biorhythms(year_month_day birth, LocalMoment now) {
 
 const GradeLook& gradeLook(int grade) {
     static const std::array<GradeLook, 4> looks{{
-        {" -- ", " -- ", {255, 170, 170}, {"Лотерея Вас не очень любит", "Lottery loves You not enough"}},
-        {" 0 ", " 0 ", {255, 255, 119}, {"Лотерея к Вам нейтральна", "Lottery neutral to You"}},
-        {" + ", " + ", {96, 255, 255}, {"Лотерея Вас любит", "Lottery loves you"}},
-        {" ++ ", "  ++  ", lime, {"Лотерея Вас любит", "Lottery loves you"}},
+        {" -- ", " -- ", {255, 170, 170}, texts::compatibilityHint(1)},
+        {" 0 ", " 0 ", {255, 255, 119}, texts::compatibilityHint(2)},
+        {" + ", " + ", {96, 255, 255}, texts::compatibilityHint(3)},
+        {" ++ ", "  ++  ", lime, texts::compatibilityHint(4)},
     }};
     return looks.at(static_cast<std::size_t>(grade - 1));
 }
@@ -260,18 +229,13 @@ std::array<Rgb, 4> blockColours(const NumerologyDay& day) {
 
 std::span<const OverlayMenuItem> overlayMenuItems() {
     static const std::vector<OverlayMenuItem> items = [] {
-        std::vector<OverlayMenuItem> built{
-            {"N6", OverlayKind::LunarDay, 0, {"Вкл. Лунные дни", "Turn Lunar Days"}}};
+        std::vector<OverlayMenuItem> built{{"N6", OverlayKind::LunarDay, 0, texts::lunarDaysMenuCaption()}};
         const std::array<std::pair<std::string_view, int>, 6> sunItems{
             {{"mod31", 3}, {"mod51", 5}, {"mod71", 7}, {"mod111", 11}, {"mod131", 12}, {"mod132", 13}}};
         for (const auto& [name, modulus] : sunItems) {
-            const std::string m = std::to_string(modulus);
-            built.push_back({name,
-                             OverlayKind::SunDay,
-                             modulus,
-                             {"Номер дня по Солнцу, mod=" + m, "Number of the Sun day, mod=" + m}});
+            built.push_back({name, OverlayKind::SunDay, modulus, texts::sunDayMenuCaption(modulus)});
         }
-        built.push_back({"N7", OverlayKind::Off, 0, {"Выключить", "Turn off"}});
+        built.push_back({"N7", OverlayKind::Off, 0, texts::overlayOffMenuCaption()});
         return built;
     }();
     return items;
@@ -283,20 +247,14 @@ Result<OverlaySeries> overlaySeries(const OverlayMenuItem& item, const DrawTable
     if (item.kind == OverlayKind::Off) {
         return series;
     }
-    if (item.kind == OverlayKind::LunarDay) {
-        series.title = LocalizedText{"Номера лунных дней", "Numbers of the Moon days"};
-    } else {
-        const std::string m = std::to_string(item.modulus);
-        series.title =
-            LocalizedText{"Номер Солнечного дня по модулю = " + m + ". 20-е Марта => 1-й день Солнца.",
-                          "Number of the Sun day by modul = " + m + ". 20th Marth => 1st Day of the Sun."};
-    }
+    series.title = item.kind == OverlayKind::LunarDay ? texts::lunarDaysChartTitle()
+                                                      : texts::sunDayChartTitle(item.modulus);
     const int stored = std::min(draws.kolTirazzey, maxStoredDraws);
     for (int row = 1; row <= stored; ++row) {
         const std::string& text = draws.cell(row, 2);
         const auto date = format.parse(text);
         if (!date) {
-            return Error{{}, row, unreadableDrawDate(text)};
+            return Error{{}, row, texts::unreadableDrawDate(text)};
         }
         series.values.push_back(item.kind == OverlayKind::LunarDay
                                     ? lunarDay(*date)

@@ -6,6 +6,7 @@
 #include "draws/forecast_target.h"
 #include "forecast/combination_count.h"
 #include "setups/default_setup.h"
+#include "texts/main_window_texts.h"
 #include "texts/messages.h"
 
 namespace quorvex {
@@ -58,8 +59,7 @@ void applyLotteryKind(ProgramState& state, const LotteryKind& kind) {
 }
 
 std::string lotteryCaption(const ProgramState& state) {
-    const char* separator = state.yazyk == Language::Russian ? " из " : " / ";
-    return std::to_string(state.kolChisel) + separator + std::to_string(state.maxChislo);
+    return texts::lotteryCaption(state.kolChisel, state.maxChislo).in(state.yazyk);
 }
 
 Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery) {

@@ -2,6 +2,7 @@
 
 #include "draws/code_page.h"
 #include "forecast/forecast_results.h"
+#include "texts/report_texts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +18,6 @@ constexpr std::string_view htmlHead = "<html> <head>";
 constexpr std::string_view charsetMeta =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";
 constexpr std::string_view headEnd = "</head><body>";
-
-constexpr std::string_view chosenPageProduct = "Quorvex-лото 6х45.2.1"; // Cyrillic "х" between 6 and 45
-constexpr std::string_view chosenPageSubject = "Перестановки из выбранных чисел.";
 
 // The page text in UTF-8, one line at a time.
 class Page {
@@ -85,8 +83,8 @@ std::string stampLine(const PrintStamp& stamp, std::string_view yearMark) {
     return concat({htmlEscaped(stamp.date), yearMark, htmlEscaped(stamp.time)});
 }
 
-std::string_view webSiteCaption(Language language) {
-    return language == Language::Russian ? "Сайт программы: " : "Program in internet: ";
+std::string webSiteCaption(Language language) {
+    return texts::reportWebSiteCaption().in(language);
 }
 
 } // namespace
@@ -143,17 +141,16 @@ bool chosenCombinationsQuestionNeeded(int gridRowCount) {
 
 std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLotery, Language language,
                           const PrintStamp& stamp) {
-    const bool russian = language == Language::Russian;
-    const std::string product =
-        concat({russian ? "Quorvex - Лото " : "Quorvex - Lotto ", htmlEscaped(nameLotery)});
-    const std::string title = product + (russian ? ". Таблица тиражей" : ". Table of draws");
+    const std::string lottery = htmlEscaped(nameLotery);
+    const std::string product = texts::drawTablePageProduct(lottery).in(language);
+    const std::string title = texts::drawTablePageTitle(lottery).in(language);
     Page page;
     page.lines({doctype, htmlHead, charsetMeta})
         .line(concat({"<title>", title, "</title>"}))
         .lines({headEnd, "<p style=\"font-family: MS Sans Serif; font-size: 13px\">"})
         .line(concat({"<strong>", title, "</strong><br>"}))
-        .line(russian ? "<center><strong>Таблица тиражей.</strong></center><br>"
-                      : "<center><strong>Table of the draws.</strong></center><br>")
+        .line(concat(
+            {"<center><strong>", texts::drawTablePageHeading().in(language), "</strong></center><br>"}))
         .line(concat({"<br><small>", webSiteCaption(language), programWebSite, "</small>"}))
         .lines({"<div align=\"center\">", "<TABLE cellspacing=0 cellpadding=0 width=40% border=0>"});
     // The whole grid is one line; column 1 holds each draw's hidden first field and is left out.
@@ -172,7 +169,7 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
     page.append("</table>").line("</td></tr></table>");
     page.lines({"</div>", "<p>", "<small>"})
         .line(product + "<br />")
-        .line(stampLine(stamp, russian ? "г., " : "y., "))
+        .line(stampLine(stamp, texts::reportYearMark().in(language)))
         .lines({"</small>", "", ""});
     return page.bytes();
 }
@@ -180,20 +177,17 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
 std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view dataPrognoza,
                                       std::span<const std::string> forecastDrawNumbers, Language language,
                                       const PrintStamp& stamp) {
-    const bool russian = language == Language::Russian;
-    const std::string_view heading = russian ? "Quorvex-лото 5.6.2." : "Quorvex-Lotto 5.6.2.";
-    const std::string_view title = russian ? "Quorvex-лото 5.6.2. Результат работы фильтров."
-                                           : "Quorvex-Lotto 5.6.2. The result of the filters.";
-    const std::string_view forecastFor = russian ? "Прогноз на " : "Forecast for ";
+    const std::string heading = texts::remainingPageHeading().in(language);
+    const std::string title = texts::remainingPageTitle().in(language);
     Page page;
     page.lines({doctype, htmlHead, charsetMeta})
         .line(concat({"<title>", title, "</title>"}))
         .lines({headEnd, "<font style=\"font-family: Arial; font-size: 15px\">"})
         .line(concat({"<strong>", heading, "</strong></font>"}))
-        .line(russian
-                  ? "<div align=\"center\"><strong>Результат работы всех включенных фильтров.</strong></div>"
-                  : "<div align=\"center\"><strong>The result of the all selected filters.</strong></div>")
-        .line(concat({"<h4 align=center>", forecastFor, htmlEscaped(dataPrognoza), "</h4>"}))
+        .line(concat({"<div align=\"center\"><strong>", texts::remainingPageSubject().in(language),
+                      "</strong></div>"}))
+        .line(concat({"<h4 align=center>", texts::forecastForCaption().in(language),
+                      htmlEscaped(dataPrognoza), "</h4>"}))
         .lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
@@ -205,7 +199,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
     page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})
         .line(concat({"<small>", heading, "</small><br>"}))
         // The year mark stays "г., " in English too, as the page has always printed it.
-        .line(concat({"<small>", stampLine(stamp, "г., "), "</small><br>"}))
+        .line(concat({"<small>", stampLine(stamp, texts::reportYearMark().ru), "</small><br>"}))
         .line(concat({"<small>", webSiteCaption(language), programWebSite, "</small>"}))
         .lines({"", ""});
     return page.bytes();
@@ -214,6 +208,8 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
 std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view dataPrognoza,
                                    std::span<const std::string> forecastDrawNumbers,
                                    const PrintStamp& stamp) {
+    using texts::chosenPageProduct;
+    using texts::chosenPageSubject;
     Page page;
     page.lines({htmlHead, charsetMeta})
         .line(concat({"<title>", chosenPageProduct, " ", chosenPageSubject, " ", programWebSite, "</title>"}))
@@ -221,8 +217,7 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
         .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
         .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
         .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
-        .line(concat({"<h4 align=center>Перестановки из ВЫБРАННЫХ чисел для прогноза на ",
-                      htmlEscaped(dataPrognoza), "</h4></p>"}))
+        .line(concat({"<h4 align=center>", texts::chosenPageHeading, htmlEscaped(dataPrognoza), "</h4></p>"}))
         .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"100%\" border=0 cellpadding=3 cellspacing=\"1\">"});
@@ -232,7 +227,7 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
                     [](const std::string& text) { return "<strong>" + text + "</strong>"; });
     page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})
         .line(concat({"<small>", chosenPageProduct, "</small><br>"}))
-        .line(concat({"<small>", stampLine(stamp, "г., "), "</small>"}))
+        .line(concat({"<small>", stampLine(stamp, texts::reportYearMark().ru), "</small>"}))
         .lines({"", ""});
     return page.bytes();
 }

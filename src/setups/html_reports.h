@@ -57,11 +57,4 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
 // The panel's page asks before printing a grid of more than 500 rows, the header row included.
 bool chosenCombinationsQuestionNeeded(int gridRowCount);
 
-namespace report_texts {
-// The panel's messages are Russian in both languages.
-inline constexpr std::string_view chosenCombinationsEmpty = "Таблица пустая !";
-inline constexpr std::string_view chosenCombinationsQuestion =
-    "Количество перестановок > 500 ! Выводить на печать ?";
-} // namespace report_texts
-
 } // namespace quorvex

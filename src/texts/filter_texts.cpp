@@ -679,4 +679,39 @@ const TabSheetText* findTabSheetText(std::string_view name) {
     return it == texts.end() ? nullptr : &*it;
 }
 
+LocalizedText shortTableRunWarning() {
+    return {"Фильтр не работает. Недостаточно статистики.",
+            "The filter does not work. It is not enough statistics."};
+}
+
+LocalizedText shortTableTripleWarning() {
+    return {"Фильтр Не работает. Недостаточно статистики.",
+            "The filter does not work. It is not enough statistics"};
+}
+
+LocalizedText weekdayName(unsigned sundayFirstIndex) {
+    static constexpr std::array<std::string_view, 7> russian{"Воскресенье", "Понедельник", "Вторник", "Среда",
+                                                             "Четверг",     "Пятница",     "Суббота"};
+    static constexpr std::array<std::string_view, 7> english{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                             "Thursday", "Friday", "Saturday"};
+    return {std::string(russian.at(sundayFirstIndex)), std::string(english.at(sundayFirstIndex))};
+}
+
+LocalizedText allNumbersProcessedTitle() {
+    return {"Обрабатываются ВСЕ ЧИСЛА", "All numbers are processed"};
+}
+
+LocalizedText numberFrequencyFoot(int firstDraw, int lastDraw, const LocalizedText* weekday) {
+    const std::string first = std::to_string(firstDraw);
+    const std::string last = std::to_string(lastDraw);
+    LocalizedText foot{"Частота выпадений чисел лотереи в тиражах от N=" + first + " до N=" + last,
+                       "The frequency of occurrence of numbers in the draws from #=" + first +
+                           " to N=" + last};
+    if (weekday) {
+        foot.ru += ". День => " + weekday->ru;
+        foot.en += ". Day => " + weekday->en;
+    }
+    return foot;
+}
+
 } // namespace quorvex::texts

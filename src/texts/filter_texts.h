@@ -28,4 +28,15 @@ struct TabSheetText {
 std::span<const TabSheetText> tabSheetTexts();
 const TabSheetText* findTabSheetText(std::string_view name);
 
+// The warnings of the repeat filters when the draw table is too short: the runs N-1..N-D and the triples
+// differ in a letter and a full stop, as the users have always seen them.
+LocalizedText shortTableRunWarning();
+LocalizedText shortTableTripleWarning();
+
+// The number frequency tool. Weekdays are numbered from Sunday = 0.
+LocalizedText weekdayName(unsigned sundayFirstIndex);
+LocalizedText allNumbersProcessedTitle();
+// The chart foot; the weekday name follows when the count is restricted to it.
+LocalizedText numberFrequencyFoot(int firstDraw, int lastDraw, const LocalizedText* weekday);
+
 } // namespace quorvex::texts

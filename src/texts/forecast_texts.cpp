@@ -1,34 +1,40 @@
 #include "texts/forecast_texts.h"
 
+#include <string>
+
 namespace quorvex::texts {
 
 LocalizedText tooFewDrawsForForecast() {
-    return {"  Тиражей в статистике\r\n  ДОЛЖНО БЫТЬ БОЛЬШЕ 15-ти,\r\n\r\n  ДОПОЛНИТЕ СТАТИСТИКУ ТИРАЖЕЙ",
-            "Draws in the statistics\r\nMust be greater than 15 \r\n\r\nUPDATE STATISTICS of DRAWS"};
+    return {"  Тиражей в статистике\n  ДОЛЖНО БЫТЬ БОЛЬШЕ 15-ти,\n\n  ДОПОЛНИТЕ СТАТИСТИКУ ТИРАЖЕЙ",
+            "Draws in the statistics\nMust be greater than 15 \n\nUPDATE STATISTICS of DRAWS"};
 }
 
 LocalizedText forecastDateTooEarly() {
-    return {" В режиме ПРОГНОЗ\r\n обрабатываются тиражи, начиная с 13-го",
-            "In the mode FORECAST\r\ndraws are processed starting with the #13th"};
+    return {" В режиме ПРОГНОЗ\n обрабатываются тиражи, начиная с 13-го",
+            "In the mode FORECAST\ndraws are processed starting with the #13th"};
 }
 
-LocalizedText unchosenNumbersQuestion(std::string_view list) {
-    return {"Не играют числа: \n" + std::string(list) + "\n" + "Это правильно ?",
-            "The numbers do not play: \n" + std::string(list) + "\n" + "Is that right?"};
+LocalizedText unchosenNumbersQuestion(std::span<const int> unchosenNumbers) {
+    std::string list;
+    for (const int number : unchosenNumbers) {
+        list += " - " + std::to_string(number);
+    }
+    return {"Не играют числа: \n" + list + "\n" + "Это правильно ?",
+            "The numbers do not play: \n" + list + "\n" + "Is that right?"};
 }
 
 LocalizedText forecastStopped() {
-    return {"Обработка остановлена.\r\nПерестановок НЕ осталось !!!\r\nИзмените параметры ВЫДЕЛЕННОГО "
-            "фильтра\r\nили исключите ВЫДЕЛЕННЫЙ фильтр из обработки.",
-            "Processing stopped.\r\nCombinations do not remain!\r\nLet change the parameters of a selected "
-            "filter\r\nor exclude this filter from processing."};
+    return {"Обработка остановлена.\nПерестановок НЕ осталось !!!\nИзмените параметры ВЫДЕЛЕННОГО "
+            "фильтра\nили исключите ВЫДЕЛЕННЫЙ фильтр из обработки.",
+            "Processing stopped.\nCombinations do not remain!\nLet change the parameters of a selected "
+            "filter\nor exclude this filter from processing."};
 }
 
 LocalizedText tooManyAfterFirstPass(std::int64_t count) {
     const std::string number = std::to_string(count);
-    return {" Перестановок после фильтров = " + number + " !" + "\r\n" + " Настройте фильтры так," + "\r\n" +
+    return {" Перестановок после фильтров = " + number + " !" + "\n" + " Настройте фильтры так," + "\n" +
                 " чтобы осталось меньше 2.000.000 перестановок",
-            " Combination after filters = " + number + " !" + "\r\n" + " Adjust the filters" + "\r\n" +
+            " Combination after filters = " + number + " !" + "\n" + " Adjust the filters" + "\n" +
                 "to have less than 2.000.000 combinations"};
 }
 

@@ -3,6 +3,7 @@
 #include "texts/localized_text.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,7 @@ namespace quorvex::texts {
 
 LocalizedText tooFewDrawsForForecast();
 LocalizedText forecastDateTooEarly();
-// `list`: the unchosen numbers, each preceded by " - ".
-LocalizedText unchosenNumbersQuestion(std::string_view list);
+LocalizedText unchosenNumbersQuestion(std::span<const int> unchosenNumbers);
 LocalizedText forecastStopped();
 LocalizedText tooManyAfterFirstPass(std::int64_t count);
 LocalizedText tooManyAfterSecondPass();

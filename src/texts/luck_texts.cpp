@@ -1,8 +1,27 @@
 #include "texts/luck_texts.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
 
 namespace quorvex::texts {
+namespace {
+
+constexpr std::array<std::string_view, 12> monthNamesRu{"январь",   "февраль", "март",   "апрель",
+                                                        "май",      "июнь",    "июль",   "август",
+                                                        "сентябрь", "октябрь", "ноябрь", "декабрь"};
+constexpr std::array<std::string_view, 12> monthNamesEn{"january",   "february", "marth",    "april",
+                                                        "may",       "june",     "jule",     "august",
+                                                        "september", "october",  "november", "december"};
+
+std::string twoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+} // namespace
 
 std::span<const LuckControlText> luckPageCaptions() {
     static const std::array<LuckControlText, 19> captions{{
@@ -44,6 +63,72 @@ std::span<const LuckControlText> luckPageHints() {
           "The current month: blocks (1)..(4) of every day"}},
     }};
     return hints;
+}
+
+std::optional<std::string_view> monthName(int month, Language language) {
+    if (month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    const auto& names = language == Language::Russian ? monthNamesRu : monthNamesEn;
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+LocalizedText dateWithMonthName(int day, int month, int year, std::string_view separator) {
+    const auto withName = [&](Language language) {
+        const std::string sep(separator);
+        return std::to_string(day) + sep + std::string(monthName(month, language).value_or("")) + sep +
+               std::to_string(year);
+    };
+    return {withName(Language::Russian), withName(Language::English)};
+}
+
+LocalizedText luckChartFoot(std::string_view date) {
+    const std::string shown(date);
+    return {"Ось \"Х\" =>> Позиция N=25 =>>" + shown, " \"Х\" =>> position #=25 =>>" + shown};
+}
+
+LocalizedText impossibleDate(int day, int month, int year) {
+    const std::string text =
+        "\"" + twoDigits(day) + "." + twoDigits(month) + "." + std::to_string(year) + "\"";
+    return {"дата " + text + " не существует", "the date " + text + " does not exist"};
+}
+
+LocalizedText unreadableDrawDate(std::string_view text) {
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    return {"дата тиража " + quoted + " не читается", "the draw date " + quoted + " cannot be read"};
+}
+
+LocalizedText compatibilityHint(int grade) {
+    static const std::array<LocalizedText, 4> hints{{
+        {"Лотерея Вас не очень любит", "Lottery loves You not enough"},
+        {"Лотерея к Вам нейтральна", "Lottery neutral to You"},
+        {"Лотерея Вас любит", "Lottery loves you"},
+        {"Лотерея Вас любит", "Lottery loves you"},
+    }};
+    return hints.at(static_cast<std::size_t>(grade - 1));
+}
+
+LocalizedText lunarDaysMenuCaption() {
+    return {"Вкл. Лунные дни", "Turn Lunar Days"};
+}
+
+LocalizedText sunDayMenuCaption(int modulus) {
+    const std::string m = std::to_string(modulus);
+    return {"Номер дня по Солнцу, mod=" + m, "Number of the Sun day, mod=" + m};
+}
+
+LocalizedText overlayOffMenuCaption() {
+    return {"Выключить", "Turn off"};
+}
+
+LocalizedText lunarDaysChartTitle() {
+    return {"Номера лунных дней", "Numbers of the Moon days"};
+}
+
+LocalizedText sunDayChartTitle(int modulus) {
+    const std::string m = std::to_string(modulus);
+    return {"Номер Солнечного дня по модулю = " + m + ". 20-е Марта => 1-й день Солнца.",
+            "Number of the Sun day by modul = " + m + ". 20th Marth => 1st Day of the Sun."};
 }
 
 } // namespace quorvex::texts

@@ -90,8 +90,18 @@ std::vector<ControlText> buildControlTexts() {
 
 } // namespace
 
+LocalizedText lotteryCaption(int kolChisel, int maxChislo) {
+    const std::string k = std::to_string(kolChisel);
+    const std::string n = std::to_string(maxChislo);
+    return {k + " из " + n, k + " / " + n};
+}
+
 LocalizedText lotteryHeading() {
     return {"Лотерея", "Lottery"};
+}
+
+LocalizedText filterPageSaveLink() {
+    return {"сохр.", "save"};
 }
 
 std::vector<std::string> drawGridHeadings(Language language, int kolChisel) {

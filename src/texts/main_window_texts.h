@@ -12,9 +12,15 @@ namespace quorvex::texts {
 
 inline constexpr const char* applicationTitle = "Quorvex - Lotto 5.6.2";
 inline constexpr const char* mainWindowCaption = "Quorvex - \u043b\u043e\u0442\u043e 5.6.2 ";
+// The file type of the open and save dialogs, the same in both languages.
+inline constexpr const char* textFileFilter = "Text file (*.txt)";
 
 // `StaticText14`: "Лотерея" / "Lottery".
 LocalizedText lotteryHeading();
+// "6 из 45" in Russian, "6 / 45" in English.
+LocalizedText lotteryCaption(int kolChisel, int maxChislo);
+// The save link of every filter page.
+LocalizedText filterPageSaveLink();
 
 // Row 0 of the draw grid `StringGrid1`: 8 headings for 5 numbers, 9 for 6.
 std::vector<std::string> drawGridHeadings(Language language, int kolChisel);

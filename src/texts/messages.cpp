@@ -11,6 +11,11 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
+LocalizedText atLine(int line) {
+    const std::string number = std::to_string(line);
+    return {", строка " + number, ", line " + number};
+}
+
 LocalizedText fileMissing() {
     return {"файл не найден", "file not found"};
 }

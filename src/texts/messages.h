@@ -10,6 +10,9 @@
 // command line comes from here.
 namespace quorvex::texts {
 
+// The line number of a problem, put between the file name and the reason.
+LocalizedText atLine(int line);
+
 LocalizedText fileMissing();
 LocalizedText fileUnreadable();
 LocalizedText fileUnwritable(std::string_view why);

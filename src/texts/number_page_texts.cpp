@@ -1,5 +1,7 @@
 #include "texts/number_page_texts.h"
 
+#include <string>
+
 namespace quorvex::texts {
 namespace {
 
@@ -73,6 +75,33 @@ std::vector<std::string> chosenCombinationsHeadings(Language language, int kolCh
             : std::vector<std::string>{"#", "1t", "2d", "3d", "4th", "5th", "6th"};
     headings.resize(static_cast<std::size_t>(kolChisel) + 1);
     return headings;
+}
+
+LocalizedText chosenNumbersFilterCaption() {
+    return {"Фильтр: -", "Filter: -"};
+}
+
+LocalizedText chosenNumbersChartTitle(int lastDraw) {
+    const std::string last = std::to_string(lastDraw);
+    return {"Выбранные числа играют от тиража с N п/п= 1 до тиража с N п/п= " + last,
+            "Selected numbers are in draws from #= 1 until #= " + last};
+}
+
+LocalizedText chosenNumbersChartFoot(int lastDraw) {
+    const std::string last = std::to_string(lastDraw);
+    return {"Горизонталь - N п/п тиражей (1 -:- " + last +
+                "), вертикаль - количество попаданий выбранных чисел в тиражах",
+            "Horizontal - numbers of draws (1 -:- " + last +
+                "), the vertical - the amount of hits for selected numbers in draw"};
+}
+
+LocalizedText numberHitsFoot(int number) {
+    const std::string text = std::to_string(number);
+    return {"Выпадение числа " + text + " в тиражах", "Hits of " + text + " in draws"};
+}
+
+LocalizedText fewerThanSixChosen() {
+    return {"Чисел выбрано меньше 6-ти !", "Numbers chosen less than 6 !"};
 }
 
 } // namespace quorvex::texts

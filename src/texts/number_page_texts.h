@@ -22,4 +22,13 @@ std::span<const ControlText> additionalPanelControlTexts();
 // Row 0 of the panel's grid `StringGrid1`: the running number and kolChisel numbers.
 std::vector<std::string> chosenCombinationsHeadings(Language language, int kolChisel);
 
+// The chart of the chosen numbers' hits over the draws 1..lastDraw (`BitBtn26`).
+LocalizedText chosenNumbersFilterCaption(); // `StaticText4`
+LocalizedText chosenNumbersChartTitle(int lastDraw);
+LocalizedText chosenNumbersChartFoot(int lastDraw);
+// The chart foot of one number's hits.
+LocalizedText numberHitsFoot(int number);
+// The forecast refuses a choice of fewer than six numbers.
+LocalizedText fewerThanSixChosen();
+
 } // namespace quorvex::texts

@@ -47,4 +47,73 @@ LocalizedText printedPageTooLong(std::int64_t rows, std::int64_t largest) {
                 " rows). Narrow the combinations down with the filters or the errors."};
 }
 
+LocalizedText withWinnersCaption(int winners) {
+    static const std::array<LocalizedText, 5> captions{{
+        {"с 2-мя выигрышными", "with 2 winners"},
+        {"с 3-мя выигрышными", "with 3 winners"},
+        {"с 4-мя выигрышными", "with 4 winners"},
+        {"с 5-ю выигрышными", "with 5 winners"},
+        {"с 6-ю выигрышными", "with 6 winners"},
+    }};
+    return captions.at(static_cast<std::size_t>(winners - 2));
+}
+
+LocalizedText combinationsInGame(std::optional<std::int64_t> count) {
+    const std::string number = count ? std::to_string(*count) : "";
+    return {"Перестановок в игре: " + number, "Combinations in the game: " + number};
+}
+
+LocalizedText errorThreshold(int porogOshibok) {
+    const std::string number = std::to_string(porogOshibok);
+    return {"Ош.=> " + number, "Err.=> " + number};
+}
+
+LocalizedText forecastDrawCheckCaption(int kolChisel) {
+    return {"Проверяем, есть- ли 6-ка на дату прогноза для заданной фокусировки фильтров",
+            "Check whether there is " + std::to_string(kolChisel) +
+                " winner numbers for the forecast date and for a given filter-s focus"};
+}
+
+LocalizedText forecastDrawFoundCaption(bool found, int kolChisel) {
+    const std::string number = std::to_string(kolChisel);
+    if (found) {
+        return {"Есть " + number + "выигрышных шаров на дату прогноза",
+                "There are " + number + "winning balls on the date of the forecast"};
+    }
+    return {"Нет " + number + "выигрышных шаров на дату прогноза",
+            "Not " + number + "winning balls on the date of the forecast"};
+}
+
+LocalizedText backTestFoot() {
+    return {"Как оставшиеся перестановки сыграли бы во всех тиражах",
+            "As the remaining combinations would have played in all draws"};
+}
+
+LocalizedText distributionNoData() {
+    return {"Нет данных", "Not information"};
+}
+
+LocalizedText distributionFilterCaption() {
+    return {"Фильтр: ?", "Filter: ?"};
+}
+
+LocalizedText distributionTitle() {
+    return {"Обработка таблицы перестановок после фильтров",
+            "Processing table of combinations after the filters"};
+}
+
+LocalizedText distributionFoot() {
+    return {"Распределение чисел в перестановках после всех фильтров",
+            "The distribution of the numbers in the combinations after all filters"};
+}
+
+LocalizedText itogTableEmpty() {
+    return {"Таблица пустая !", "The table is empty !"};
+}
+
+LocalizedText itogTableQuestion() {
+    return {"Количество вариантов > 500 ! Выводить на печать ?",
+            "The quantity of combinations > 500! Print?"};
+}
+
 } // namespace quorvex::texts

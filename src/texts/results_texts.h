@@ -3,6 +3,7 @@
 #include "texts/localized_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,20 @@ LocalizedText withErrorsCaption();       // CheckBox355
 LocalizedText withErrorsHint();
 // Image32 on a grid longer than the longest printed page.
 LocalizedText printedPageTooLong(std::int64_t rows, std::int64_t largest);
+
+// The labels that list the combinations with 2..6 winners.
+LocalizedText withWinnersCaption(int winners);
+// "Перестановок в игре: " + count; the count is left out while unknown.
+LocalizedText combinationsInGame(std::optional<std::int64_t> count);
+LocalizedText errorThreshold(int porogOshibok); // "Ош.=> " + porogOshibok
+LocalizedText forecastDrawCheckCaption(int kolChisel);
+LocalizedText forecastDrawFoundCaption(bool found, int kolChisel);
+LocalizedText backTestFoot();
+LocalizedText distributionNoData();
+LocalizedText distributionFilterCaption();
+LocalizedText distributionTitle();
+LocalizedText distributionFoot();
+LocalizedText itogTableEmpty();
+LocalizedText itogTableQuestion();
 
 } // namespace quorvex::texts

@@ -8,6 +8,7 @@
 #include "session/program_state.h"
 #include "texts/main_window_texts.h"
 #include "texts/number_page_texts.h"
+#include "texts/report_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -394,15 +395,15 @@ void AdditionalPanel::Image4Click() {
     const ReportGrid grid = reportGrid();
     // The page's messages are Russian whatever the language, as the page itself.
     if (reportGridEmpty(grid)) {
-        MessageBox::information(
-            this, QString::fromUtf8(report_texts::chosenCombinationsEmpty.data(),
-                                    static_cast<int>(report_texts::chosenCombinationsEmpty.size())));
+        MessageBox::information(this,
+                                QString::fromUtf8(texts::chosenCombinationsEmpty.data(),
+                                                  static_cast<int>(texts::chosenCombinationsEmpty.size())));
         return;
     }
     if (chosenCombinationsQuestionNeeded(static_cast<int>(grid.size())) &&
         !MessageBox::question(
-            this, QString::fromUtf8(report_texts::chosenCombinationsQuestion.data(),
-                                    static_cast<int>(report_texts::chosenCombinationsQuestion.size())))) {
+            this, QString::fromUtf8(texts::chosenCombinationsQuestion.data(),
+                                    static_cast<int>(texts::chosenCombinationsQuestion.size())))) {
         return;
     }
     const std::vector<std::string> forecastDraw = forecastDrawCells(m_state->forecastInput(false));

@@ -1,10 +1,12 @@
 #include "ui/file_dialog.h"
 
+#include "texts/main_window_texts.h"
+
 #include <QFileDialog>
 
 namespace quorvex::ui {
 namespace {
-const QString textFileFilter = QStringLiteral("Text file (*.txt)");
+const QString textFileFilter = QString::fromUtf8(texts::textFileFilter);
 } // namespace
 
 bool FileDialog::s_recording = false;

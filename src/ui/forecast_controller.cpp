@@ -89,7 +89,7 @@ void ForecastController::BitBtn17Click() {
     m_filters->hideBandControls();
 
     if (const auto refusal = forecastRefusal(m_state.draws, m_state.dataPrognoza, m_state.shortDateFormat)) {
-        MessageBox::information(m_window, text(*refusal).replace("\r\n", "\n"));
+        MessageBox::information(m_window, text(*refusal));
         return;
     }
     auto input = std::make_shared<const ForecastInput>(m_state.forecastInput(m_results->withErrors()));
@@ -215,9 +215,8 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         break;
     case ForecastOutcome::TooManyAfterPass1:
         Sound::playTickTock(m_state.papkaProgrammy);
-        MessageBox::information(
-            m_window,
-            text(texts::tooManyAfterFirstPass(outcome->afterPass1.value_or(0))).replace("\r\n", "\n"));
+        MessageBox::information(m_window,
+                                text(texts::tooManyAfterFirstPass(outcome->afterPass1.value_or(0))));
         break;
     case ForecastOutcome::NoneLeft:
         break;
@@ -256,7 +255,7 @@ void ForecastController::showListedRun() {
 }
 
 void ForecastController::showStop(int filter, std::optional<int> page) {
-    MessageBox::information(m_window, text(texts::forecastStopped()).replace("\r\n", "\n"));
+    MessageBox::information(m_window, text(texts::forecastStopped()));
     FilterRow* row = m_filters->rowOf(filter);
     if (row == nullptr) {
         return;

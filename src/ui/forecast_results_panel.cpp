@@ -482,7 +482,7 @@ void ForecastResultsPanel::retranslate() {
     for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
         m_winnersLabels[i]->setText(text(labels[i].caption));
     }
-    m_errorThreshold->setText(text(listing_texts::errorThreshold(m_porogOshibok)));
+    m_errorThreshold->setText(text(texts::errorThreshold(m_porogOshibok)));
     m_distributionImage->setToolTip(text(texts::distributionImageHint()));
     m_printImage->setToolTip(text(texts::printRemainingImageHint()));
     m_clearImage->setToolTip(text(texts::clearTableImageHint()));
@@ -494,7 +494,7 @@ void ForecastResultsPanel::showSixWinnersRow(bool visible) {
 }
 
 void ForecastResultsPanel::showCombinationsInGame() {
-    m_inGameLabel->setText(text(listing_texts::combinationsInGame(m_inGame)));
+    m_inGameLabel->setText(text(texts::combinationsInGame(m_inGame)));
 }
 
 void ForecastResultsPanel::clear() {
@@ -548,7 +548,7 @@ void ForecastResultsPanel::startListing(int porogOshibok) {
     if (!replacing && m_window != nullptr) {
         m_captionBefore = m_window->windowTitle();
     }
-    setWindowCaption(listing_texts::forecastDrawCheckCaption(m_input->kolChisel));
+    setWindowCaption(texts::forecastDrawCheckCaption(m_input->kolChisel));
     m_progressTimer->start();
     if (!replacing) {
         emit listingStarted();
@@ -601,13 +601,12 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
     m_inGame = listing.inGame;
     showCombinationsInGame();
     if (listing.porogOshibok > 0) {
-        m_errorThreshold->setText(text(listing_texts::errorThreshold(listing.porogOshibok)));
+        m_errorThreshold->setText(text(texts::errorThreshold(listing.porogOshibok)));
         m_errorThreshold->show();
     }
 
     if (listing.forecastDrawFound) {
-        setWindowCaption(
-            listing_texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel));
+        setWindowCaption(texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel));
         pause(forecastDrawCheckPause);
     } else if (m_window != nullptr) {
         // A future date has no draw to check: the caption the check replaced comes back.
@@ -642,7 +641,7 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
 }
 
 void ForecastResultsPanel::showBackTest(const ForecastInput& forecast, const ForecastListing& listing) {
-    m_chart->procTextTitleChart(text(listing_texts::backTestFoot()));
+    m_chart->procTextTitleChart(text(texts::backTestFoot()));
     std::vector<ChartPoint> points;
     std::vector<QString> tallies;
     m_backTestValues.clear();
@@ -715,11 +714,11 @@ void ForecastResultsPanel::winnersLabelClick(int winners) {
 
 void ForecastResultsPanel::Image126Click() {
     if (m_model->rowCount() == 0) {
-        inform(listing_texts::distributionNoData());
+        inform(texts::distributionNoData());
         return;
     }
     if (auto* filter = named<QLabel>("StaticText4")) {
-        filter->setText(text(listing_texts::distributionFilterCaption()));
+        filter->setText(text(texts::distributionFilterCaption()));
     }
     for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
         if (auto* label = named<QLabel>(name)) {
@@ -734,8 +733,8 @@ void ForecastResultsPanel::Image126Click() {
     const int nomStrokiPrognoza = m_state != nullptr ? m_state->nomStrokiPrognoza : 1;
     const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
     m_chart->clearAllSeries(nomStrokiPrognoza, kolTirazzey);
-    m_chart->setChartTitle(text(listing_texts::distributionTitle()));
-    m_chart->procTextTitleChart(text(listing_texts::distributionFoot()));
+    m_chart->setChartTitle(text(texts::distributionTitle()));
+    m_chart->procTextTitleChart(text(texts::distributionFoot()));
     std::vector<ChartPoint> points;
     for (const DistributionPoint& point : m_distribution) {
         points.push_back({static_cast<double>(point.number), static_cast<double>(point.count)});
@@ -777,7 +776,7 @@ void ForecastResultsPanel::Image32Click() {
     }
     const std::int64_t rows = gridRowCount();
     if (rows == 0) {
-        inform(listing_texts::itogTableEmpty());
+        inform(texts::itogTableEmpty());
         return;
     }
     if (rows > largestPrintedListing) {
@@ -785,8 +784,7 @@ void ForecastResultsPanel::Image32Click() {
         return;
     }
     if (itogTableQuestionNeeded(static_cast<int>(rows) + 1) &&
-        !MessageBox::question(m_window != nullptr ? m_window : this,
-                              text(listing_texts::itogTableQuestion()))) {
+        !MessageBox::question(m_window != nullptr ? m_window : this, text(texts::itogTableQuestion()))) {
         return;
     }
     const ReportGrid grid = reportGrid();

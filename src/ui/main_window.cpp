@@ -532,7 +532,7 @@ void MainWindow::retranslate() {
     }
     for (auto* page : findChildren<FilterPage*>()) {
         page->saveLabel()->setText(QString("<a href=\"save\" style=\"color:#800000\">%1</a>")
-                                       .arg(m_state.yazyk == Language::Russian ? "сохр." : "save"));
+                                       .arg(text(texts::filterPageSaveLink())));
         page->saveLabel()->setToolTip(findChild<QLabel*>("Image13")->toolTip());
     }
     m_filters->retranslate();

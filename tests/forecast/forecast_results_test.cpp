@@ -1,6 +1,7 @@
 #include "forecast/forecast_results.h"
 
 #include "forecast/combinations.h"
+#include "texts/results_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -171,11 +172,10 @@ TEST_F(forecastResults, resultGridHasAnEmptyHeaderAndRunningNumbers) {
 TEST_F(forecastResults, pageQuestionAndTexts) {
     EXPECT_FALSE(itogTableQuestionNeeded(500));
     EXPECT_TRUE(itogTableQuestionNeeded(501));
-    EXPECT_EQ(listing_texts::forecastDrawFoundCaption(true, 6).ru, "Есть 6выигрышных шаров на дату прогноза");
-    EXPECT_EQ(listing_texts::forecastDrawFoundCaption(false, 5).en,
-              "Not 5winning balls on the date of the forecast");
-    EXPECT_EQ(listing_texts::combinationsInGame(std::nullopt).en, "Combinations in the game: ");
-    EXPECT_EQ(listing_texts::errorThreshold(2).ru, "Ош.=> 2");
+    EXPECT_EQ(texts::forecastDrawFoundCaption(true, 6).ru, "Есть 6выигрышных шаров на дату прогноза");
+    EXPECT_EQ(texts::forecastDrawFoundCaption(false, 5).en, "Not 5winning balls on the date of the forecast");
+    EXPECT_EQ(texts::combinationsInGame(std::nullopt).en, "Combinations in the game: ");
+    EXPECT_EQ(texts::errorThreshold(2).ru, "Ош.=> 2");
 }
 
 } // namespace

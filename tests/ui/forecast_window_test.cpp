@@ -3,6 +3,7 @@
 #include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
+#include "texts/results_texts.h"
 #include "ui/file_dialog.h"
 #include "ui/filter_row.h"
 #include "ui/forecast_results_panel.h"
@@ -230,7 +231,7 @@ private slots:
         const auto caption = [&](const quorvex::LocalizedText& text) {
             return QString::fromStdString(text.in(fixture.window->state().yazyk));
         };
-        namespace listing = quorvex::listing_texts;
+        namespace listing = quorvex::texts;
         const int checkAt = recorder.captions.indexOf(caption(listing::forecastDrawCheckCaption(5)));
         QVERIFY2(checkAt >= 0 && checkAt + 1 < recorder.captions.size(),
                  qPrintable(recorder.captions.join(" | ")));

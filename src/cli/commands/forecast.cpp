@@ -11,6 +11,7 @@
 #include "setups/html_reports.h"
 #include "texts/cli_texts.h"
 #include "texts/forecast_texts.h"
+#include "texts/number_page_texts.h"
 #include "texts/results_texts.h"
 
 #include <charconv>
@@ -90,7 +91,7 @@ std::variant<std::array<bool, 50>, ArgumentError> readChoice(const std::string& 
         ++count;
     }
     if (count < fewestChosenNumbers) {
-        return refusal(number_choice_texts::fewerThanSixChosen());
+        return refusal(texts::fewerThanSixChosen());
     }
     return chosen;
 }

@@ -11,8 +11,7 @@
 namespace quorvex::catalogue {
 namespace {
 
-// The runs N-1..N-D and the triples warn when the table is too short for them; the two warnings differ
-// in a letter and a full stop, as the users have always seen them.
+// The runs N-1..N-D and the triples warn, each in its own words, when the table is too short for them.
 enum class ShortTableWarning { None, Run, Triple };
 
 struct RepeatWindow {
@@ -77,11 +76,9 @@ int repeatCount(const FilterContext& context, const RepeatWindow& window, int ro
 std::optional<LocalizedText> shortTableMessage(ShortTableWarning warning) {
     switch (warning) {
     case ShortTableWarning::Run:
-        return LocalizedText{"Фильтр не работает. Недостаточно статистики.",
-                             "The filter does not work. It is not enough statistics."};
+        return texts::shortTableRunWarning();
     case ShortTableWarning::Triple:
-        return LocalizedText{"Фильтр Не работает. Недостаточно статистики.",
-                             "The filter does not work. It is not enough statistics"};
+        return texts::shortTableTripleWarning();
     case ShortTableWarning::None:
         break;
     }
