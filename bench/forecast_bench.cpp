@@ -30,12 +30,6 @@ ForecastInput sixOf49(bool withErrors) {
     return input;
 }
 
-bool inFirstPass(int filter) {
-    return filter <= 4 || filter == 6 || (filter >= 7 && filter <= 24) || filter == 55 || filter == 79 ||
-           filter == 103 || filter == 127 || (filter >= 151 && filter <= 171 && filter % 2 == 1) ||
-           (filter >= 223 && filter <= 261) || (filter >= 270 && filter <= 293);
-}
-
 // Each filter of the chosen pass switched on with a condition the real draws meet: "<=" the largest of its
 // values over the stored draws, or ">=" the smallest (alternately); none of them provably keeps everything.
 ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
@@ -43,7 +37,7 @@ ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
                                 input.dataPrognoza};
     bool upper = true;
     for (const FilterInfo& filter : filterRegistry()) {
-        if (filter.kind != FilterKind::FourCondition || inFirstPass(filter.number) != firstPass ||
+        if (filter.kind != FilterKind::FourCondition || (filter.pass == ForecastPass::First) != firstPass ||
             (filter.number >= 262 && filter.number <= 267)) {
             continue;
         }

@@ -451,6 +451,27 @@ constexpr bool readsSixthNumber(int number) {
     return inAny(sixth, number);
 }
 
+// The filters the forecast judges from the combination and the forecast date alone; the rest compare with
+// the stored draws.
+constexpr ForecastPass passOf(int number) {
+    constexpr NumberRange firstPass[] = {{1, 4}, {6, 24}, {223, 261}, {270, 293}};
+    constexpr int positionValues[] = {55, 79, 103, 127};
+    const bool shareOrDigit = NumberRange{151, 171}.contains(number) && number % 2 == 1;
+    const bool first = inAny(firstPass, number) || shareOrDigit ||
+                       std::ranges::find(positionValues, number) != std::ranges::end(positionValues);
+    return first ? ForecastPass::First : ForecastPass::Second;
+}
+
+// Moving most spinners puts the forecast's figures out of date; the position values, the date count and
+// the digit filters 268..287 leave them. The date spinners 151, 155 and 157 keep the focus where it is.
+constexpr SpinnerRules spinnerRulesOf(int number) {
+    constexpr int keepForecast[] = {55, 79, 103, 127, 200};
+    constexpr int keepFocus[] = {151, 155, 157};
+    const bool clears = std::ranges::find(keepForecast, number) == std::ranges::end(keepForecast) &&
+                        !NumberRange{268, 287}.contains(number);
+    return {clears, std::ranges::find(keepFocus, number) == std::ranges::end(keepFocus)};
+}
+
 constexpr std::array<FilterInfo, registeredFilterCount> buildRegistry() {
     std::array<FilterInfo, registeredFilterCount> table{};
     std::size_t next = 0;
@@ -472,6 +493,8 @@ constexpr std::array<FilterInfo, registeredFilterCount> buildRegistry() {
                 .spinner = row.spinner,
                 .buttonEquals = equalsRule(hasNoBand(row.number)),
                 .forecastEquals = equalsRule(forecastHasNoBand(row.number)),
+                .pass = passOf(row.number),
+                .spinnerRules = spinnerRulesOf(row.number),
                 .overlaySkip = overlaySkipOf(row.number),
                 .forecastCode = row.forecastCode,
                 .sixNumbersOnly = readsSixthNumber(row.number),

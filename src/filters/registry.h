@@ -24,6 +24,16 @@ enum class FilterKind : std::uint8_t { FourCondition, TwoCondition };
 // How "=" judges a value: from the base up to base + band, or the base alone.
 enum class EqualsRule : std::uint8_t { Band, Exact };
 
+// The forecast's pass that judges a filter: the first reads only the combination and the forecast date,
+// the second also the stored draws before the forecast row.
+enum class ForecastPass : std::uint8_t { First, Second };
+
+// What moving a filter's base spinner does besides setting the base.
+struct SpinnerRules {
+    bool clearsForecast; // the forecast's remaining combinations are out of date
+    bool focusesButton;  // the keyboard focus goes to the filter's button
+};
+
 // A filter's base spinner (`TUpDown`) and the caption that shows its position. Empty names: no spinner.
 struct SpinnerInfo {
     std::string_view upDown;
@@ -41,8 +51,10 @@ struct FilterInfo {
     ConditionMenu menu;
     FilterKind kind;
     SpinnerInfo spinner;
-    EqualsRule buttonEquals;       // how the button's hit count judges "="
-    EqualsRule forecastEquals;     // how the forecast pass judges "="
+    EqualsRule buttonEquals;   // how the button's hit count judges "="
+    EqualsRule forecastEquals; // how the forecast pass judges "="
+    ForecastPass pass;
+    SpinnerRules spinnerRules;
     int overlaySkip;               // leading draws the overlay does not judge
     std::string_view forecastCode; // "pdjf" of the earlier-draw position filters, else ""
     bool sixNumbersOnly;           // absent on 5-number lotteries

@@ -38,7 +38,7 @@ struct Setting {
 // Builds the checks of one pass in block order.
 class PlanBuilder {
 public:
-    explicit PlanBuilder(const ForecastInput& input) : m_input(input) {
+    PlanBuilder(const ForecastInput& input, ForecastPass pass) : m_input(input), m_pass(pass) {
         const std::string dateDigits = catalogue::distinctDigits(input.dataPrognoza);
         for (const char c : dateDigits) {
             m_dateDigit[c - '0'] = true;
@@ -52,21 +52,28 @@ public:
     bool isDateDigit(int digit) const { return m_dateDigit[digit]; }
     int dateDigitSum() const { return m_dateDigitSum; }
 
-    // Column 4 says "True" and the filter belongs to this lottery.
+    // Switched on, and judged in this pass of this lottery.
     bool switchedOn(int filter) const { return present(filter) && m_input.settings[filter].enabled; }
+    // A filter of this lottery that this pass judges.
     bool present(int filter) const {
         const FilterInfo* info = findFilter(filter);
-        return info != nullptr && (k() == 6 || !info->sixNumbersOnly);
+        return info != nullptr && info->pass == m_pass && (k() == 6 || !info->sixNumbersOnly);
     }
 
-    // A four-condition block: value range from condition, base and band ("exact": band 0).
-    void add(Check check, EqualsRule equals) {
-        setRange(check, readSetting(check.filter, equals));
+    // A four-condition block: value range from condition, base and band, "=" judged as the registry says.
+    void add(Check check) {
+        if (!present(check.filter)) {
+            return;
+        }
+        setRange(check, readSetting(check.filter, findFilter(check.filter)->forecastEquals));
         m_plan.checks.push_back(check);
     }
 
     // A yes/no block: "=" needs the value 1, "<>" the value 0, any other condition accepts everything.
     void addYesNo(Check check) {
+        if (!present(check.filter)) {
+            return;
+        }
         const Condition condition = m_input.settings[check.filter].condition;
         check.lowest = condition == Condition::Equal ? 1 : INT_MIN;
         check.highest = condition == Condition::NotEqual ? 0 : INT_MAX;
@@ -166,6 +173,7 @@ private:
     }
 
     const ForecastInput& m_input;
+    ForecastPass m_pass;
     PassPlan m_plan;
     std::vector<std::function<int(int)>> m_columns;
     std::array<bool, 10> m_dateDigit{};
@@ -190,18 +198,18 @@ bool inList(int n, std::initializer_list<int> list) {
 void addPositionBlocks(PlanBuilder& plan) {
     const auto identity = [](int n) { return n; };
     constexpr std::pair<int, int> positionFilters[] = {{55, 1}, {79, 2}, {103, 3}, {127, 4}};
-    plan.add(plan.ofPosition(2, 0, identity), EqualsRule::Band); // always applied
+    plan.add(plan.ofPosition(2, 0, identity)); // always applied
     for (const auto& [filter, p] : positionFilters) {
         if (plan.switchedOn(filter)) {
-            plan.add(plan.ofPosition(filter, p, identity), EqualsRule::Band);
+            plan.add(plan.ofPosition(filter, p, identity));
         }
     }
     Check largest = plan.ofPosition(1, plan.k() - 1, identity); // always applied, no stop test
     largest.stopTest = false;
-    plan.add(largest, EqualsRule::Band);
+    plan.add(largest);
     const auto difference = [](int a, int b) { return a - b; };
     if (plan.switchedOn(3)) {
-        plan.add(plan.ofPair(3, plan.k() - 1, 0, difference), EqualsRule::Band);
+        plan.add(plan.ofPair(3, plan.k() - 1, 0, difference));
     }
     constexpr std::array<std::array<int, 3>, 15> pairs{{{246, 1, 0},
                                                         {247, 2, 0},
@@ -220,75 +228,67 @@ void addPositionBlocks(PlanBuilder& plan) {
                                                         {260, 5, 4}}};
     for (const auto& [filter, j, i] : pairs) {
         if (plan.switchedOn(filter)) {
-            plan.add(plan.ofPair(filter, j, i, difference), EqualsRule::Band);
+            plan.add(plan.ofPair(filter, j, i, difference));
         }
     }
     if (plan.switchedOn(261)) {
-        plan.add(plan.ofPair(261, plan.k() - 1, 0, difference), EqualsRule::Band);
+        plan.add(plan.ofPair(261, plan.k() - 1, 0, difference));
     }
 }
 
 void addNumberBlocks(PlanBuilder& plan) {
     if (plan.switchedOn(4)) {
-        plan.add(plan.additive(4, [](int n) { return n % 10; }), EqualsRule::Band);
+        plan.add(plan.additive(4, [](int n) { return n % 10; }));
     }
     if (plan.switchedOn(6)) {
-        plan.add(plan.additive(6, [](int n) { return n % 2 == 0 ? 1 : 0; }), EqualsRule::Band);
+        plan.add(plan.additive(6, [](int n) { return n % 2 == 0 ? 1 : 0; }));
     }
     if (plan.switchedOn(9)) {
-        plan.add(Check{.filter = 9, .kind = ValueKind::DistinctDigits}, EqualsRule::Band);
+        plan.add(Check{.filter = 9, .kind = ValueKind::DistinctDigits});
     }
     if (plan.switchedOn(10)) {
-        plan.add(Check{.filter = 10, .kind = ValueKind::SmallestGap}, EqualsRule::Exact);
+        plan.add(Check{.filter = 10, .kind = ValueKind::SmallestGap});
     }
     if (plan.switchedOn(11)) {
-        plan.add(plan.additive(11, [](int n) { return inList(n, catalogue::listedPrimes) ? 1 : 0; }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(11, [](int n) { return inList(n, catalogue::listedPrimes) ? 1 : 0; }));
     }
     constexpr std::pair<int, int> factorFilters[] = {{7, 17}, {8, 19}, {12, 2},  {13, 3},
                                                      {14, 5}, {16, 7}, {17, 11}, {18, 13}};
     for (const auto& [filter, prime] : factorFilters) {
         if (plan.switchedOn(filter)) {
-            plan.add(plan.additive(filter, [prime](int n) { return catalogue::exponentOf(n, prime); }),
-                     EqualsRule::Band);
+            plan.add(plan.additive(filter, [prime](int n) { return catalogue::exponentOf(n, prime); }));
         }
     }
     if (plan.switchedOn(15)) {
-        plan.add(Check{.filter = 15, .kind = ValueKind::DivisorPairs}, EqualsRule::Exact);
+        plan.add(Check{.filter = 15, .kind = ValueKind::DivisorPairs});
     }
     if (plan.switchedOn(19)) {
-        plan.add(Check{.filter = 19, .kind = ValueKind::GapCount, .parameter = 1}, EqualsRule::Exact);
+        plan.add(Check{.filter = 19, .kind = ValueKind::GapCount, .parameter = 1});
     }
     if (plan.switchedOn(20)) {
-        plan.add(Check{.filter = 20, .kind = ValueKind::GapCount, .parameter = 2}, EqualsRule::Exact);
+        plan.add(Check{.filter = 20, .kind = ValueKind::GapCount, .parameter = 2});
     }
     if (plan.switchedOn(21)) {
-        plan.add(Check{.filter = 21, .kind = ValueKind::PlayingTens}, EqualsRule::Band);
+        plan.add(Check{.filter = 21, .kind = ValueKind::PlayingTens});
     }
     if (plan.switchedOn(22)) {
-        plan.add(plan.additive(22,
-                               [](int n) {
-                                   return countChars(n, [](int d) { return inList(d, {0, 3, 6, 8, 9}); });
-                               }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(22, [](int n) {
+            return countChars(n, [](int d) { return inList(d, {0, 3, 6, 8, 9}); });
+        }));
     }
     if (plan.switchedOn(23)) {
-        plan.add(plan.additive(
-                     23, [](int n) { return countChars(n, [](int d) {
-                                         return inList(d, {1, 4, 5, 7});
-                                     }); }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(23, [](int n) {
+            return countChars(n, [](int d) { return inList(d, {1, 4, 5, 7}); });
+        }));
     }
     if (plan.switchedOn(24)) {
-        plan.add(plan.additive(24, [](int n) { return inList(n, catalogue::fibonacciNumbers) ? 1 : 0; }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(24, [](int n) { return inList(n, catalogue::fibonacciNumbers) ? 1 : 0; }));
     }
     for (int filter = 223; filter <= 245; ++filter) {
         if (plan.switchedOn(filter)) {
             const std::string_view roots = catalogue::rowGroupRoots(filter);
             plan.add(
-                plan.additive(filter, [roots](int n) { return catalogue::inRowGroup(roots, n) ? 1 : 0; }),
-                EqualsRule::Band);
+                plan.additive(filter, [roots](int n) { return catalogue::inRowGroup(roots, n) ? 1 : 0; }));
         }
     }
 }
@@ -297,63 +297,56 @@ void addShareAndDigitBlocks(PlanBuilder& plan) {
     for (int p = 0; p <= 4; ++p) {
         const int filter = 151 + 2 * p;
         if (plan.switchedOn(filter)) {
-            plan.add(plan.ofPair(filter, p, plan.k() - 1, [](int a, int b) { return 100 * a / b; }),
-                     EqualsRule::Band);
+            plan.add(plan.ofPair(filter, p, plan.k() - 1, [](int a, int b) { return 100 * a / b; }));
         }
     }
     for (int p = 0; p <= 5; ++p) {
         const int filter = 161 + 2 * p;
         if (plan.switchedOn(filter)) {
-            plan.add(plan.ofIndex(filter, ValueKind::OfSumShare, p, [](int share) { return share; }),
-                     EqualsRule::Band);
+            plan.add(plan.ofIndex(filter, ValueKind::OfSumShare, p, [](int share) { return share; }));
         }
     }
     for (int digit = 1; digit <= 10; ++digit) {
         const int filter = 269 + digit; // 270 counts "1" .. 279 counts "0"
         const int counted = digit % 10;
         if (plan.switchedOn(filter)) {
-            plan.add(
-                plan.additive(
-                    filter, [counted](int n) { return countChars(n, [&](int d) { return d == counted; }); }),
-                EqualsRule::Band);
+            plan.add(plan.additive(
+                filter, [counted](int n) { return countChars(n, [&](int d) { return d == counted; }); }));
         }
     }
     for (int modulus = 5; modulus <= 12; ++modulus) {
         const int filter = 275 + modulus;
         if (plan.switchedOn(filter)) {
             plan.add(plan.ofIndex(filter, ValueKind::OfDigitSum, 0,
-                                  [modulus](int s) { return reduceInto(s, modulus); }),
-                     EqualsRule::Band);
+                                  [modulus](int s) { return reduceInto(s, modulus); }));
         }
     }
 }
 
 void addArithmeticBlocks(PlanBuilder& plan) {
     if (plan.switchedOn(288)) {
-        plan.add(plan.additive(288, [](int n) { return n; }), EqualsRule::Band);
+        plan.add(plan.additive(288, [](int n) { return n; }));
     }
     if (plan.switchedOn(289)) {
-        plan.add(Check{.filter = 289, .kind = ValueKind::PairDifferences}, EqualsRule::Band);
+        plan.add(Check{.filter = 289, .kind = ValueKind::PairDifferences});
     }
     if (plan.switchedOn(290)) {
-        plan.add(plan.ofIndex(290, ValueKind::OfDigitSum, 0, [](int s) { return s; }), EqualsRule::Band);
+        plan.add(plan.ofIndex(290, ValueKind::OfDigitSum, 0, [](int s) { return s; }));
     }
     // The digit sum brought into 1..D, D the date's digit sum; 292 uses the sun-day number in 1..7 instead.
     if (plan.switchedOn(291)) {
         const int modulus = plan.dateDigitSum();
         plan.add(plan.ofIndex(291, ValueKind::OfDigitSum, 0,
-                              [modulus](int s) { return modulus > 0 ? reduceInto(s, modulus) : s; }),
-                 EqualsRule::Band);
+                              [modulus](int s) { return modulus > 0 ? reduceInto(s, modulus) : s; }));
     }
     if (plan.switchedOn(292)) {
         const auto sunDay = func_nomerDnyaPoSolncu(plan.input().dataPrognoza, plan.input().dateFormat);
         const int modulus = reduceInto(sunDay.value_or(0), 7);
         plan.add(
-            plan.ofIndex(292, ValueKind::OfDigitSum, 0, [modulus](int s) { return reduceInto(s, modulus); }),
-            EqualsRule::Band);
+            plan.ofIndex(292, ValueKind::OfDigitSum, 0, [modulus](int s) { return reduceInto(s, modulus); }));
     }
     if (plan.switchedOn(293)) {
-        plan.add(Check{.filter = 293, .kind = ValueKind::Grouping}, EqualsRule::Band);
+        plan.add(Check{.filter = 293, .kind = ValueKind::Grouping});
     }
 }
 
@@ -368,48 +361,37 @@ int dateDigitsIn(const PlanBuilder& plan, int value) {
 
 void addDateBlocks(PlanBuilder& plan) {
     if (plan.switchedOn(268)) {
-        plan.add(
-            plan.additive(
-                268, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }),
-            EqualsRule::Band);
+        plan.add(plan.additive(
+            268, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }));
     }
     if (plan.switchedOn(269)) {
-        plan.add(plan.additive(269,
-                               [&plan](int n) {
-                                   return countChars(n, [&](int d) { return plan.isDateDigit(9 - d); });
-                               }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(
+            269, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(9 - d); }); }));
     }
     if (plan.switchedOn(5)) {
         const auto formed = catalogue::numbersFormedFrom(plan.input().dataPrognoza);
-        plan.add(plan.additive(5, [formed](int n) { return n < 100 && formed[n] ? 1 : 0; }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(5, [formed](int n) { return n < 100 && formed[n] ? 1 : 0; }));
     }
     const int last = plan.k() - 1;
     for (int p = 0; p <= 4; ++p) {
         const int filter = 152 + 2 * p;
         if (plan.switchedOn(filter)) {
             plan.add(plan.ofPair(filter, p, last,
-                                 [&plan](int a, int b) { return dateDigitsIn(plan, 100 * a / b); }),
-                     EqualsRule::Band);
+                                 [&plan](int a, int b) { return dateDigitsIn(plan, 100 * a / b); }));
         }
     }
     if (plan.switchedOn(173)) {
         plan.add(plan.ofPosition(
-                     173, last,
-                     [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }),
-                 EqualsRule::Band);
+            173, last, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(d); }); }));
     }
     if (plan.switchedOn(174)) {
-        plan.add(plan.ofPosition(174, last, [&plan](int n) { return dateDigitsIn(plan, 900 / n); }),
-                 EqualsRule::Band);
+        plan.add(plan.ofPosition(174, last, [&plan](int n) { return dateDigitsIn(plan, 900 / n); }));
     }
     for (int p = 0; p <= 5; ++p) {
         const int filter = 162 + 2 * p;
         if (plan.switchedOn(filter)) {
             plan.add(plan.ofIndex(filter, ValueKind::OfSumShare, p,
-                                  [&plan](int share) { return dateDigitsIn(plan, share); }),
-                     EqualsRule::Band);
+                                  [&plan](int share) { return dateDigitsIn(plan, share); }));
         }
     }
 }
@@ -440,7 +422,7 @@ void addRepeat(PlanBuilder& plan, int filter, std::vector<int> lags) {
             }
         }
     }
-    plan.add(plan.additive(filter, [seen](int n) { return seen[n] ? 1 : 0; }), EqualsRule::Band);
+    plan.add(plan.additive(filter, [seen](int n) { return seen[n] ? 1 : 0; }));
 }
 
 std::vector<int> lagsFromTo(int from, int to) {
@@ -482,8 +464,7 @@ void addAverageBlocks(PlanBuilder& plan) {
             sum += input.draws.arr_RanzzirStatistika[row - 1][p];
         }
         const int z = std::max(1, plan.z());
-        plan.add(plan.ofPosition(filter, p, [sum, z](int n) { return std::abs((sum + n) / z - n); }),
-                 EqualsRule::Exact);
+        plan.add(plan.ofPosition(filter, p, [sum, z](int n) { return std::abs((sum + n) / z - n); }));
     }
 }
 
@@ -529,24 +510,17 @@ void addEarlierDrawBlocks(PlanBuilder& plan) {
 void addDateRootCountBlock(PlanBuilder& plan) {
     if (plan.switchedOn(200)) {
         const int dateRoot = r(plan.dateDigitSum());
-        plan.add(plan.additive(200, [dateRoot](int n) { return r(n) == dateRoot ? 1 : 0; }),
-                 EqualsRule::Band);
+        plan.add(plan.additive(200, [dateRoot](int n) { return r(n) == dateRoot ? 1 : 0; }));
     }
 }
 
-} // namespace
-
-PassPlan planFirstPass(const ForecastInput& input) {
-    PlanBuilder plan(input);
+// Every block in the order the passes judge them; the registry says which pass takes which filter.
+PassPlan planPass(const ForecastInput& input, ForecastPass pass) {
+    PlanBuilder plan(input, pass);
     addPositionBlocks(plan);
     addNumberBlocks(plan);
     addShareAndDigitBlocks(plan);
     addArithmeticBlocks(plan);
-    return plan.finish();
-}
-
-PassPlan planSecondPass(const ForecastInput& input) {
-    PlanBuilder plan(input);
     addDateBlocks(plan);
     addRepeatBlocks(plan);
     addAverageBlocks(plan);
@@ -554,6 +528,16 @@ PassPlan planSecondPass(const ForecastInput& input) {
     addEarlierDrawBlocks(plan);
     addDateRootCountBlock(plan);
     return plan.finish();
+}
+
+} // namespace
+
+PassPlan planFirstPass(const ForecastInput& input) {
+    return planPass(input, ForecastPass::First);
+}
+
+PassPlan planSecondPass(const ForecastInput& input) {
+    return planPass(input, ForecastPass::Second);
 }
 
 } // namespace quorvex::forecast

@@ -48,19 +48,6 @@ QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWi
 
 constexpr QColor maroon(128, 0, 0);
 
-// The spinners that clear the forecast's result when they move: all but those of 55, 79, 103, 127, 200 and
-// 268..287.
-bool spinnerClearsRemainingCombinations(int filter) {
-    const bool withoutHandler = filter == 55 || filter == 79 || filter == 103 || filter == 127 ||
-                                filter == 200 || (filter >= 268 && filter <= 287);
-    return !withoutHandler;
-}
-
-// The date spinners 151, 155 and 157 leave the focus where it is; every other spinner hands it to its button.
-bool spinnerFocusesItsButton(int filter) {
-    return filter != 151 && filter != 155 && filter != 157;
-}
-
 } // namespace
 
 FilterController::FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya,
@@ -108,7 +95,7 @@ void FilterController::connectRow(FilterRow* row) {
     connect(row->enableBox(), &QCheckBox::clicked, this,
             [this, row](bool checked) { onEnableBoxClicked(row, checked); });
     if (UpDown* upDown = row->upDown()) {
-        if (spinnerClearsRemainingCombinations(filter)) {
+        if (row->filter().spinnerRules.clearsForecast) {
             connect(upDown, &UpDown::changing, this, &FilterController::remainingCombinationsCleared);
         }
         connect(upDown, &UpDown::clicked, this, [this, row] { onSpinnerClicked(row); });
@@ -218,7 +205,7 @@ void FilterController::onSpinnerClicked(FilterRow* row) {
     const int filter = row->filter().number;
     m_state.focus.settings[filter].base = row->upDown()->position();
     pressFilter(filter);
-    if (spinnerFocusesItsButton(filter)) {
+    if (row->filter().spinnerRules.focusesButton) {
         row->button()->setFocus();
     }
 }
