@@ -1,0 +1,115 @@
+#include "session/session.h"
+
+#include "draws/forecast_target.h"
+
+namespace quorvex {
+
+std::vector<Error> Session::open(const std::filesystem::path& papkaProgrammy) {
+    return openProgramFolder(m_state, papkaProgrammy);
+}
+
+std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& papkaProgrammy,
+                                                const LotteryKind& kind, Language language,
+                                                const std::filesystem::path& focusFile) {
+    m_state.papkaProgrammy = papkaProgrammy;
+    m_state.yazyk = language;
+    applyLotteryKind(m_state, kind);
+    m_state.fileFokusirovki = focusFile.empty() ? m_state.startupFocusFile() : focusFile;
+    std::vector<Error> problems;
+    if (auto loaded = reloadFocusSetup(m_state, MissingFiles::LeaveAlone); !loaded) {
+        problems.push_back(loaded.error());
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(m_state.drawFile(), ec)) {
+        m_state.draws = DrawTable{}; // a lottery never used: no draws stored yet
+    } else if (auto loaded = reloadDraws(m_state); !loaded) {
+        problems.push_back(loaded.error());
+    }
+    setForecastTarget(m_state);
+    return problems;
+}
+
+std::vector<Error> Session::reload() {
+    return reloadProgramState(m_state);
+}
+
+Status Session::chooseLottery(const LotteryKind& kind) {
+    return quorvex::chooseLottery(m_state, kind);
+}
+
+Status Session::chooseLanguage(Language language) {
+    return quorvex::chooseLanguage(m_state, language);
+}
+
+std::filesystem::path Session::focusFileFolder() const {
+    return m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
+}
+
+void Session::useFocusFile(const std::filesystem::path& path) {
+    if (!path.empty()) {
+        m_state.fileFokusirovki = path;
+    }
+}
+
+FocusSetup Session::setupToSave(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) const {
+    FocusSetup setup = m_state.focus;
+    setup.settings.firstDrawDate = firstDrawDate;
+    setup.settings.birthDate = birthDate;
+    return setup;
+}
+
+Status Session::saveFocusFile(const std::filesystem::path& path, const FocusSetup& setup) {
+    Status written = writeFocusFile(path, setup, m_state.shortDateFormat, m_state.yazyk);
+    if (written) {
+        m_state.focus = setup;
+    }
+    return written;
+}
+
+std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_month_day day) {
+    auto target = forecastTargetForDate(m_state.draws, day, m_state.shortDateFormat);
+    if (target) {
+        m_state.nomStrokiPrognoza = target->nomStrokiPrognoza;
+        m_state.dataPrognoza = target->dataPrognoza;
+        m_state.focus.settings.savedForecastDate = m_state.shortDateFormat.format(day);
+    }
+    return target;
+}
+
+void Session::setFilterBase(int filter, int base) {
+    m_state.focus.settings[filter].base = base;
+}
+
+void Session::setFilterCondition(int filter, Condition condition) {
+    m_state.focus.settings[filter].condition = condition;
+}
+
+void Session::setFilterEnabled(int filter, bool enabled) {
+    m_state.focus.settings[filter].enabled = enabled;
+}
+
+int Session::stepFilterBand(int filter, int step) {
+    return stepBand(m_state.focus.settings[filter], step);
+}
+
+std::vector<int> Session::switchAllFiltersOff() {
+    return switchAllOff(m_state.focus.settings);
+}
+
+Result<FilterResult> Session::pressFilter(int filter) const {
+    return pressFilterButton(filter, m_state.focus.settings[filter], m_state.filterContext());
+}
+
+NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
+    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.maxChislo, windowShown);
+}
+
+void Session::chooseAllNumbers() {
+    quorvex::chooseAllNumbers(m_state.focus.numbers, m_state.maxChislo);
+}
+
+void Session::setNotebook(std::string text) {
+    m_state.focus.notebook = std::move(text);
+}
+
+} // namespace quorvex

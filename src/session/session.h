@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/error.h"
+#include "base/lottery_kinds.h"
+#include "draws/forecast_target.h"
+#include "filters/catalogue/catalogue.h"
+#include "forecast/forecast_input.h"
+#include "forecast/number_choice.h"
+#include "session/program_state.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// The one owner of the program state: every change goes through here, from the window and from the
+// command line alike. Readers get the state as it stands; nothing outside changes it.
+class Session {
+public:
+    const ProgramState& state() const { return m_state; }
+
+    // ---- Files and folders ----
+    // The start-up reading of a program folder, creating what is missing (see openProgramFolder).
+    std::vector<Error> open(const std::filesystem::path& papkaProgrammy);
+    // The command line's reading of a folder whose dat.ini it has read: nothing is created, a missing
+    // start-up focus file gives the default setup, a lottery never used has no draws. An empty `focusFile`
+    // means the start-up one.
+    std::vector<Error> openWithoutCreating(const std::filesystem::path& papkaProgrammy, const LotteryKind& kind,
+                                           Language language, const std::filesystem::path& focusFile);
+    // Files read again: dat.ini with the start-up focus file, the focus file, the draws, the target.
+    std::vector<Error> reload();
+    Status chooseLottery(const LotteryKind& kind);
+    Status chooseLanguage(Language language);
+
+    // ---- Focus files ----
+    // Where a lottery keeps its focus files.
+    std::filesystem::path focusFileFolder() const;
+    // The focus file a reload reads next; an empty path keeps the one in use.
+    void useFocusFile(const std::filesystem::path& path);
+    // The setup a save writes: the settings in use with the luck page's two dates as its spinners show them.
+    FocusSetup setupToSave(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) const;
+    // Writes `setup` with the short names of the language and, once written, holds it as the setup in use.
+    Status saveFocusFile(const std::filesystem::path& path, const FocusSetup& setup);
+
+    // ---- The forecast target ----
+    // A day picked: the stored draw of that date, or the next draw after the stored ones, becomes the target
+    // and the saved forecast date. Nothing changes for a day that is no possible target.
+    std::optional<ForecastTarget> chooseForecastDate(std::chrono::year_month_day day);
+
+    // ---- Filter settings ----
+    void setFilterBase(int filter, int base);
+    void setFilterCondition(int filter, Condition condition);
+    void setFilterEnabled(int filter, bool enabled);
+    // One step of the band buttons; returns the new band.
+    int stepFilterBand(int filter, int step);
+    // Returns the filters that were on.
+    std::vector<int> switchAllFiltersOff();
+    // A filter's button: its values over the stored draws, hits and chart with its setting in use.
+    Result<FilterResult> pressFilter(int filter) const;
+
+    // ---- Number choice and notebook ----
+    NumberCheckOutcome checkNumber(int number, bool checked, bool windowShown);
+    void chooseAllNumbers();
+    void setNotebook(std::string text);
+
+    // ---- The forecast ----
+    ForecastInput forecastInput(bool withErrors) const { return m_state.forecastInput(withErrors); }
+
+private:
+    ProgramState m_state;
+};
+
+} // namespace quorvex
