@@ -33,11 +33,11 @@ BackTestPoint bestOf(const std::array<std::int64_t, 7>& tally) {
 
 std::span<const WinnersLabel> winnersLabels() {
     static const std::array<WinnersLabel, 5> labels{{
-        {"StaticText30", 6, texts::withWinnersCaption(6)},
-        {"StaticText144", 5, texts::withWinnersCaption(5)},
-        {"StaticText83", 4, texts::withWinnersCaption(4)},
-        {"StaticText114", 3, texts::withWinnersCaption(3)},
-        {"StaticText140", 2, texts::withWinnersCaption(2)},
+        {6, texts::withWinnersCaption(6)},
+        {5, texts::withWinnersCaption(5)},
+        {4, texts::withWinnersCaption(4)},
+        {3, texts::withWinnersCaption(3)},
+        {2, texts::withWinnersCaption(2)},
     }};
     return labels;
 }

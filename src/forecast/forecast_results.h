@@ -32,10 +32,9 @@ struct ListedCombination {
     bool operator==(const ListedCombination&) const = default;
 };
 
-// One winners label of the panel and the error count it lists.
+// One winners label of the panel: how many winning numbers its combinations have, and its caption.
 struct WinnersLabel {
-    std::string_view objectName; // "StaticText30"
-    int winners;                 // 6, 5, 4, 3 or 2
+    int winners; // 6, 5, 4, 3 or 2
     LocalizedText caption;
 };
 std::span<const WinnersLabel> winnersLabels();

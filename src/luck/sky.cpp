@@ -142,12 +142,12 @@ LocalizedText impossibleDate(year_month_day date) {
 
 std::span<const BiorhythmKind> biorhythmKinds() {
     static constexpr std::array<BiorhythmKind, 6> kinds{{
-        {"CheckBox276", "Series2", 27.33, false, 0},
-        {"CheckBox277", "Series7", 29.5, false, 26},
-        {"CheckBox278", "Series8", 33, true, 0},
-        {"CheckBox279", "Series9", 37, false, 0},
-        {"CheckBox280", "Series10", 54, false, 0},
-        {"CheckBox281", "Series11", 84, false, 0},
+        {27.33, false, 0},
+        {29.5, false, 26},
+        {33, true, 0},
+        {37, false, 0},
+        {54, false, 0},
+        {84, false, 0},
     }};
     return kinds;
 }
@@ -229,13 +229,11 @@ std::array<Rgb, 4> blockColours(const NumerologyDay& day) {
 
 std::span<const OverlayMenuItem> overlayMenuItems() {
     static const std::vector<OverlayMenuItem> items = [] {
-        std::vector<OverlayMenuItem> built{{"N6", OverlayKind::LunarDay, 0, texts::lunarDaysMenuCaption()}};
-        const std::array<std::pair<std::string_view, int>, 6> sunItems{
-            {{"mod31", 3}, {"mod51", 5}, {"mod71", 7}, {"mod111", 11}, {"mod131", 12}, {"mod132", 13}}};
-        for (const auto& [name, modulus] : sunItems) {
-            built.push_back({name, OverlayKind::SunDay, modulus, texts::sunDayMenuCaption(modulus)});
+        std::vector<OverlayMenuItem> built{{OverlayKind::LunarDay, 0, texts::lunarDaysMenuCaption()}};
+        for (const int modulus : {3, 5, 7, 11, 12, 13}) {
+            built.push_back({OverlayKind::SunDay, modulus, texts::sunDayMenuCaption(modulus)});
         }
-        built.push_back({"N7", OverlayKind::Off, 0, texts::overlayOffMenuCaption()});
+        built.push_back({OverlayKind::Off, 0, texts::overlayOffMenuCaption()});
         return built;
     }();
     return items;

@@ -66,13 +66,11 @@ LocalizedText impossibleDate(std::chrono::year_month_day date);
 // ---- Biorhythms ----
 
 struct BiorhythmKind {
-    std::string_view checkBox; // the curve's check box on the page
-    std::string_view series;   // the chart series that draws it
-    double period;             // days
+    double period; // days
     bool checkedAtStart;
     int markerOnlyAtX; // the one x with a point marker; 0 when the series shows no special marker
 };
-// The six curves in check-box order.
+// The six curves, in the order the page lists them.
 std::span<const BiorhythmKind> biorhythmKinds();
 
 struct BiorhythmCurve {
@@ -136,12 +134,11 @@ std::array<Rgb, 4> blockColours(const NumerologyDay& day);
 enum class OverlayKind { LunarDay, SunDay, Off };
 
 struct OverlayMenuItem {
-    std::string_view name; // the menu item's component name
     OverlayKind kind;
     int modulus; // sun-day items only
     LocalizedText caption;
 };
-// N6, the six sun-day items (mod 3, 5, 7, 11, 12, 13) and N7, in menu order.
+// The lunar days, the six sun-day items (mod 3, 5, 7, 11, 12, 13) and "off", in menu order.
 std::span<const OverlayMenuItem> overlayMenuItems();
 
 struct OverlaySeries {

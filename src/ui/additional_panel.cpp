@@ -1,4 +1,5 @@
 #include "ui/additional_panel.h"
+#include "ui/named_children.h"
 #include "ui/widget_helpers.h"
 
 #include "base/files.h"
@@ -120,9 +121,9 @@ QPlainTextEdit* numbersMemo(const char* name, QWidget* parent) {
 } // namespace
 
 void applyControlTexts(QWidget* root, std::span<const texts::ControlText> table, Language language) {
+    const NamedChildren children(root);
     for (const texts::ControlText& entry : table) {
-        const QString name = QString::fromUtf8(entry.control.data(), static_cast<int>(entry.control.size()));
-        auto* widget = root->findChild<QWidget*>(name);
+        auto* widget = children.find<QWidget>(entry.control);
         if (widget == nullptr) {
             continue;
         }

@@ -84,8 +84,10 @@ public:
     // preview, so that tests run without a dialog. An empty path opens the preview again.
     static void setPrintPreviewPdfForTests(const QString& pdfPath);
 
-private:
+    // Any series by its number 1..11, for the pages that set the look of single points.
     QLineSeries* series(int seriesNumber) const;
+
+private:
     void replacePoints(int seriesNumber, const std::vector<ChartPoint>& points);
     void rescaleLeftAxis();
     void removePointLabels(int seriesNumber);

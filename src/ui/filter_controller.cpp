@@ -7,6 +7,7 @@
 #include "texts/filter_hints.h"
 #include "texts/filter_texts.h"
 #include "texts/main_window_texts.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_row.h"
 #include "ui/message_box.h"
@@ -51,28 +52,21 @@ constexpr QColor maroon(128, 0, 0);
 } // namespace
 
 FilterController::FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya,
-                                   FilterChartView* chart, NumberLineView* numberLine)
+                                   FilterChartView* chart, NumberLineView* numberLine, FigureLabels& figures)
     : QObject(window), m_window(window), m_state(state), m_hits(arr_Popadaniya), m_chart(chart),
-      m_numberLine(numberLine) {
+      m_numberLine(numberLine), m_figures(figures) {
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
         connect(menu, &QMenu::triggered, this, &FilterController::chooseCondition);
     }
-    connect(named<QPushButton>("BitBtn278"), &QPushButton::clicked, this, [this] { stepBand(+1); });
-    connect(named<QPushButton>("BitBtn279"), &QPushButton::clicked, this, [this] { stepBand(-1); });
-    connect(named<QPushButton>("BitBtn225"), &QPushButton::clicked, this,
-            &FilterController::runEveryEnabledFilter);
-    connect(named<QPushButton>("BitBtn275"), &QPushButton::clicked, this, &FilterController::drawOverlay);
-    connect(named<QCheckBox>("CheckBox241"), &QCheckBox::clicked, this, [this](bool checked) {
+    connect(m_figures.bandUp(), &QPushButton::clicked, this, [this] { stepBand(+1); });
+    connect(m_figures.bandDown(), &QPushButton::clicked, this, [this] { stepBand(-1); });
+    connect(m_figures.weekdayBox(), &QCheckBox::clicked, this, [this](bool checked) {
         if (!checked) {
             m_chart->showWeekdayPoints({});
         }
     });
-}
-
-template <typename Widget> Widget* FilterController::named(const char* name) const {
-    return m_window->findChild<Widget*>(QString::fromLatin1(name));
 }
 
 QString FilterController::text(const LocalizedText& localized) const {
@@ -82,7 +76,6 @@ QString FilterController::text(const LocalizedText& localized) const {
 void FilterController::addPage(FilterPage* page) {
     m_pages.push_back(page);
     for (FilterRow* row : page->rows()) {
-        m_rows[row->filter().number] = row;
         connectRow(row);
     }
 }
@@ -108,14 +101,19 @@ void FilterController::connectFrequencyTool(UpDown* upDown26, QPushButton* bitBt
     connect(upDown26, &UpDown::clicked, this, &FilterController::runFrequencyTool);
 }
 
+void FilterController::connectRunButtons(QPushButton* bitBtn225, QPushButton* bitBtn275) {
+    m_runEveryEnabled = bitBtn225;
+    connect(bitBtn225, &QPushButton::clicked, this, &FilterController::runEveryEnabledFilter);
+    connect(bitBtn275, &QPushButton::clicked, this, &FilterController::drawOverlay);
+}
+
 FilterRow* FilterController::rowOf(int filter) const {
-    const auto found = m_rows.find(filter);
-    return found == m_rows.end() ? nullptr : found->second;
+    return m_bindings.rowOf(filter);
 }
 
 void FilterController::applySettingsToControls() {
     const FilterSettings& settings = m_state.focus.settings;
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         const FilterSetting& setting = settings[filter];
         if (UpDown* upDown = row->upDown()) {
             upDown->setPosition(setting.base, QString::number(setting.base));
@@ -128,13 +126,13 @@ void FilterController::applySettingsToControls() {
 }
 
 void FilterController::applyLotteryShape() {
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         row->setAvailable(filterPresent(filter, m_state.kolChisel));
     }
 }
 
 void FilterController::retranslate() {
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         row->button()->setToolTip(text(texts::filterHint(filter)));
         row->helpImage()->setToolTip(row->button()->toolTip());
     }
@@ -150,7 +148,7 @@ bool FilterController::pressFilter(int filter) {
     m_hits.row(filter) = result.value().summary.popadaniya;
     showFigures(result.value());
     // The combinations count belongs to the numbers chosen or to a forecast, not to one filter.
-    named<QLabel>("StaticText8")->setText("-");
+    m_figures.showCombinationCount("-");
     // The yes/no filters have no band: their presses leave the band controls as they are.
     const bool withBand = findFilter(filter)->kind == FilterKind::FourCondition;
     const bool equals = result.value().condition == Condition::Equal;
@@ -158,7 +156,7 @@ bool FilterController::pressFilter(int filter) {
         showBandControls(equals);
     }
     if (withBand && equals) {
-        named<QLabel>("StaticText168")->setText(QString::number(m_state.focus.settings[filter].band));
+        m_figures.showBand(m_state.focus.settings[filter].band);
     }
     m_chart->procTextTitleChart(text(result.value().foot));
     drawFilter(result.value());
@@ -169,9 +167,9 @@ bool FilterController::pressFilter(int filter) {
 }
 
 void FilterController::showFigures(const FilterResult& result) {
-    named<QLabel>("StaticText3")->setText(QString::number(result.kolPopadaniy));
+    m_figures.showHitCount(QString::number(result.kolPopadaniy));
     m_numberLine->setNumberLine(result.summary.numberLine);
-    named<QLabel>("Label89")->setText(QString::number(result.summary.passedDraws));
+    m_figures.showPassedDraws(result.summary.passedDraws);
 }
 
 void FilterController::drawFilter(const FilterResult& result) {
@@ -179,21 +177,19 @@ void FilterController::drawFilter(const FilterResult& result) {
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     emit remainingCombinationsCleared();
     emit forecastInvalidated();
-    if (auto* label49 = named<QLabel>("Label49")) {
-        label49->setText("0");
-    }
+    m_figures.showFiltersApplied(0);
     if (FilterRow* row = rowOf(result.filter)) {
         row->button()->setBold(true);
     }
     const texts::FilterText* filterText = texts::findFilterText(result.filter);
     const std::string shortName =
         filterText != nullptr ? filterText->shortName.in(m_state.yazyk) : std::string{};
-    named<QLabel>("StaticText4")
-        ->setText(text(texts::filterCaptionPrefix()) +
-                  QString::fromStdString(shortName + std::string(conditionText(result.condition))));
+    m_figures.showFilterCaption(
+        text(texts::filterCaptionPrefix()) +
+        QString::fromStdString(shortName + std::string(conditionText(result.condition))));
     m_chart->showFilter(result.chart);
     m_arrGrafik = result.values;
-    if (named<QCheckBox>("CheckBox241")->isChecked()) {
+    if (m_figures.weekdayPointsWanted()) {
         m_chart->showWeekdayPoints(weekdayPoints(
             m_state.draws, m_arrGrafik, m_state.focus.settings.savedForecastDate, m_state.shortDateFormat));
     } else {
@@ -211,23 +207,21 @@ void FilterController::onSpinnerClicked(FilterRow* row) {
 }
 
 void FilterController::onEnableBoxClicked(FilterRow* row, bool checked) {
-    if (auto* label49 = named<QLabel>("Label49")) {
-        label49->setText("0");
-    }
+    m_figures.showFiltersApplied(0);
     m_state.focus.settings[row->filter().number].enabled = checked;
     emit remainingCombinationsCleared();
     updateEnabledCount();
 }
 
 void FilterController::updateEnabledCount() {
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         QPalette look = row->enableBox()->palette();
         look.setColor(QPalette::WindowText, row->enableBox()->isChecked()
                                                 ? maroon
                                                 : m_window->palette().color(QPalette::WindowText));
         row->enableBox()->setPalette(look);
     }
-    named<QLabel>("Label50")->setText(QString::number(forecastFilterCount()));
+    m_figures.showForecastFilterCount(forecastFilterCount());
 }
 
 bool FilterController::takesPartInForecast(int filter) const {
@@ -235,12 +229,13 @@ bool FilterController::takesPartInForecast(int filter) const {
 }
 
 int FilterController::forecastFilterCount() const {
-    return static_cast<int>(std::count_if(
-        m_rows.begin(), m_rows.end(), [&](const auto& entry) { return takesPartInForecast(entry.first); }));
+    return static_cast<int>(
+        std::count_if(m_bindings.rows().begin(), m_bindings.rows().end(),
+                      [&](const auto& entry) { return takesPartInForecast(entry.first); }));
 }
 
 std::optional<int> FilterController::lastForecastFilter() const {
-    for (auto entry = m_rows.rbegin(); entry != m_rows.rend(); ++entry) {
+    for (auto entry = m_bindings.rows().rbegin(); entry != m_bindings.rows().rend(); ++entry) {
         if (takesPartInForecast(entry->first)) {
             return entry->first;
         }
@@ -289,24 +284,21 @@ void FilterController::stepBand(int step) {
         return;
     }
     const int band = quorvex::stepBand(m_state.focus.settings[m_nomFiltra], step);
-    named<QLabel>("StaticText168")->setText(QString::number(band));
+    m_figures.showBand(band);
     pressFilter(m_nomFiltra);
 }
 
 void FilterController::showBandControls(bool visible) {
-    for (const char* name : {"StaticText168", "BitBtn278", "BitBtn279"}) {
-        named<QWidget>(name)->setVisible(visible);
-    }
+    m_figures.setBandControlsVisible(visible);
 }
 
 void FilterController::setInputEnabled(bool enabled) {
     // The row as a whole: its own button and box stay as `setAvailable` left them once it is enabled again.
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         row->setEnabled(enabled);
     }
-    for (const char* name : {"BitBtn278", "BitBtn279", "BitBtn225"}) {
-        named<QWidget>(name)->setEnabled(enabled);
-    }
+    m_figures.setBandButtonsEnabled(enabled);
+    m_runEveryEnabled->setEnabled(enabled);
 }
 
 void FilterController::hideBandControls() {
@@ -325,7 +317,7 @@ void FilterController::runEveryEnabledFilter() {
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_chart->setChartTitle({});
     m_chart->procTextTitleChart({});
-    named<QLabel>("StaticText4")->setText(text(texts::filterCaptionPrefix()));
+    m_figures.showFilterCaption(text(texts::filterCaptionPrefix()));
     hideBandControls();
 }
 
@@ -333,7 +325,7 @@ void FilterController::drawOverlay() {
     const Overlay overlay =
         overlayEnabledFilters(m_state.focus.settings, m_hits, m_state.kolTirazzey(), m_state.kolChisel);
     m_numberLine->setNumberLine(overlay.numberLine);
-    named<QLabel>("Label89")->setText(QString::number(overlay.passedDraws));
+    m_figures.showPassedDraws(overlay.passedDraws);
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_chart->setChartTitle(text(texts::overlayChartTitle()));
     m_chart->procTextTitleChart(text(texts::overlayChartFoot()));
@@ -345,18 +337,13 @@ void FilterController::runFrequencyTool() {
     if (m_frequencyUpDown == nullptr) {
         return;
     }
-    const FrequencyChart chart =
-        numberFrequency(m_state.filterContext(),
-                        {m_frequencyUpDown->position(), named<QCheckBox>("CheckBox241")->isChecked()});
+    const FrequencyChart chart = numberFrequency(
+        m_state.filterContext(), {m_frequencyUpDown->position(), m_figures.weekdayPointsWanted()});
     if (!chart.dateReadable) {
         return;
     }
-    named<QLabel>("StaticText4")->setText(text(texts::filterUnknown()));
-    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
-        if (auto* label = named<QLabel>(name)) {
-            label->setText("-");
-        }
-    }
+    m_figures.showFilterCaption(text(texts::filterUnknown()));
+    m_figures.clearCounts("-");
     hideBandControls();
     m_frequencyUpDown->setRange(1, chart.spinnerMaximum);
     m_frequencyUpDown->setPosition(chart.spinnerPosition);
@@ -388,7 +375,7 @@ void FilterController::switchAllFiltersOff() {
 }
 
 void FilterController::setAllButtonsNormal() {
-    for (const auto& [filter, row] : m_rows) {
+    for (const auto& [filter, row] : m_bindings.rows()) {
         row->button()->setBold(false);
     }
 }

@@ -3,11 +3,11 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/hit_summary.h"
 #include "session/program_state.h"
+#include "ui/filter_bindings.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +20,7 @@ class QWidget;
 
 namespace quorvex::ui {
 
+class FigureLabels;
 class FilterChartView;
 class FilterPage;
 class FilterRow;
@@ -28,18 +29,21 @@ class UpDown;
 
 // Everything the filter controls do: a button press with its chart, the condition menus, the band
 // buttons, the spinners, the enable boxes, running every enabled filter, the overlay and the number
-// frequency tool. It asks the core for every value and paints what it gets; the shared controls
-// (`StaticText3`, `StaticText4`, `Label50`, `Label89`, the band controls, `CheckBox241` ...) are found by
-// name in the main window.
+// frequency tool. It asks the core for every value and paints what it gets; the shared figures
+// (`StaticText3`, `StaticText4`, `Label50`, `Label89`, the band controls, `CheckBox241` ...) it writes
+// through their owner, the rows it reaches through their bindings to the registry.
 class FilterController : public QObject {
     Q_OBJECT
 
 public:
     FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya, FilterChartView* chart,
-                     NumberLineView* numberLine);
+                     NumberLineView* numberLine, FigureLabels& figures);
 
+    // The pages make their rows through these, so that the controller finds them by filter number.
+    FilterBindings& bindings() { return m_bindings; }
     void addPage(FilterPage* page);
     void connectFrequencyTool(UpDown* upDown26, QPushButton* bitBtn277);
+    void connectRunButtons(QPushButton* bitBtn225, QPushButton* bitBtn275);
 
     // Reload: settings to controls (spinners, displays, captions, enable boxes) and the luck page's dates.
     void applySettingsToControls();
@@ -91,20 +95,21 @@ private:
     std::optional<int> lastForecastFilter() const;
     void showBandControls(bool visible);
     QString text(const LocalizedText& localized) const;
-    template <typename Widget> Widget* named(const char* name) const;
 
     QWidget* m_window;
     ProgramState& m_state;
     HitTable& m_hits;
     FilterChartView* m_chart;
     NumberLineView* m_numberLine;
+    FigureLabels& m_figures;
     Catalogue m_catalogue;
-    std::map<int, FilterRow*> m_rows;
+    FilterBindings m_bindings;
     std::vector<FilterPage*> m_pages;
     QMenu* m_popupMenu1;
     QMenu* m_popupMenu2;
     QPointer<FilterRow> m_menuRow; // the row whose button opened a condition menu
     UpDown* m_frequencyUpDown = nullptr;
+    QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
     int m_nomFiltra = 0;
     std::vector<int> m_arrGrafik;
 };

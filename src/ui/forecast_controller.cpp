@@ -3,6 +3,7 @@
 #include "forecast/forecast_checks.h"
 #include "texts/forecast_texts.h"
 #include "texts/main_window_texts.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_controller.h"
 #include "ui/filter_row.h"
@@ -12,9 +13,6 @@
 #include "ui/sound.h"
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -36,14 +34,15 @@ void setButtonLook(QPushButton* button, bool redBold) {
 
 ForecastController::ForecastController(QWidget* window, ProgramState& state, FilterController* filters,
                                        FilterChartView* chart, ForecastResultsPanel* results,
-                                       PageControl* pages)
+                                       PageControl* pages, FigureLabels& figures, QPushButton* start,
+                                       QPushButton* stop)
     : QObject(window), m_window(window), m_state(state), m_filters(filters), m_chart(chart),
-      m_results(results), m_pages(pages) {
+      m_results(results), m_pages(pages), m_figures(figures), m_startButton(start), m_stopButton(stop) {
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(progressRefreshMilliseconds);
     connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::showProgress);
-    connect(named<QPushButton>("BitBtn17"), &QPushButton::clicked, this, &ForecastController::BitBtn17Click);
-    connect(named<QPushButton>("StopForecast"), &QPushButton::clicked, this, &ForecastController::stop);
+    connect(m_startButton, &QPushButton::clicked, this, &ForecastController::BitBtn17Click);
+    connect(m_stopButton, &QPushButton::clicked, this, &ForecastController::stop);
     connect(m_results, &ForecastResultsPanel::listingStarted, this, &ForecastController::listingStarted);
     connect(m_results, &ForecastResultsPanel::listingFinished, this, &ForecastController::listingFinished);
 }
@@ -55,30 +54,19 @@ ForecastController::~ForecastController() {
     }
 }
 
-template <typename Widget> Widget* ForecastController::named(const char* name) const {
-    return m_window->findChild<Widget*>(QString::fromLatin1(name));
-}
-
 QString ForecastController::text(const LocalizedText& localized) const {
     return QString::fromStdString(localized.in(m_state.yazyk));
 }
 
 void ForecastController::setStatus(const LocalizedText& status, bool visible) {
-    auto* label = named<QLabel>("StaticText18");
-    label->setText(text(status));
-    label->setVisible(visible);
-    label->raise();
+    m_figures.showStatus(text(status), visible);
 }
 
 void ForecastController::BitBtn17Click() {
     if (running()) {
         return;
     }
-    auto* label49 = named<QLabel>("Label49");
-    auto* label50 = named<QLabel>("Label50");
-    label49->setText("0");
-    label49->setStyleSheet("color: green; font-weight: bold;");
-    label50->setStyleSheet("color: #800000; font-weight: bold;");
+    m_figures.markRunStart();
     clearStopMark();
     m_filters->setAllButtonsNormal();
     m_filters->updateEnabledCount();
@@ -106,8 +94,8 @@ bool ForecastController::running() const {
 }
 
 void ForecastController::holdForRun() {
-    named<QPushButton>("BitBtn17")->setEnabled(false);
-    named<QPushButton>("StopForecast")->setEnabled(true);
+    m_startButton->setEnabled(false);
+    m_stopButton->setEnabled(true);
 }
 
 // A run's own listing is part of the run, which already holds the window.
@@ -128,10 +116,8 @@ void ForecastController::listingFinished() {
 void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input) {
     setStatus(texts::statisticsProcessing(), true);
     holdForRun();
-    named<QLabel>("StaticText4")->setText(text(texts::filterAllSelectedWithoutDate()));
-    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
-        named<QLabel>(name)->setText(" -");
-    }
+    m_figures.showFilterCaption(text(texts::filterAllSelectedWithoutDate()));
+    m_figures.clearCounts(" -");
     m_chart->procTextTitleChart(text(texts::filterNotSelectedFoot()));
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_chart->setChartTitle(" ");
@@ -172,16 +158,13 @@ void ForecastController::showProgress() {
         const std::lock_guard lock(m_progressMutex);
         progress = m_progress;
     }
-    auto* bar = named<QProgressBar>("ProgressBar1");
-    bar->setRange(0, 100);
-    bar->setValue(static_cast<int>(progress.done * 100));
-    named<QLabel>("Label49")->setText(QString::number(progress.filtersApplied));
+    m_figures.showProgress(progress.done);
+    m_figures.showFiltersApplied(progress.filtersApplied);
     if (progress.remaining > 0) {
-        named<QLabel>("StaticText8")->setText(QString::number(progress.remaining));
+        m_figures.showCombinationCount(QString::number(progress.remaining));
     }
-    named<QLabel>("StaticText4")
-        ->setText(
-            text(progress.pass == 1 ? texts::filterAllSelectedWithoutDate() : texts::filterAllSelected()));
+    m_figures.showFilterCaption(
+        text(progress.pass == 1 ? texts::filterAllSelectedWithoutDate() : texts::filterAllSelected()));
 }
 
 void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
@@ -191,7 +174,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
     }
     m_progressTimer->stop();
     showProgress();
-    named<QProgressBar>("ProgressBar1")->setValue(0);
+    m_figures.clearProgress();
     if (!result) {
         MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
         endRun();
@@ -201,10 +184,10 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
     if (outcome->outcome != ForecastOutcome::Cancelled) {
         dropListing();
     }
-    named<QLabel>("Label49")->setText(QString::number(outcome->steps.size()));
+    m_figures.showFiltersApplied(static_cast<int>(outcome->steps.size()));
     if (outcome->afterPass2) {
-        named<QLabel>("StaticText8")->setText(QString::number(*outcome->afterPass2));
-        named<QLabel>("StaticText6")->setText(QString::number(outcome->numbersInPlay));
+        m_figures.showCombinationCount(QString::number(*outcome->afterPass2));
+        m_figures.showNumbersInPlay(QString::number(outcome->numbersInPlay));
     }
     switch (outcome->outcome) {
     case ForecastOutcome::Cancelled:
@@ -227,11 +210,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         m_results->showListing(input, outcome, 0);
         break;
     case ForecastOutcome::TooManyAfterPass2: {
-        auto* memo = named<QPlainTextEdit>("Memo1");
-        memo->setPlainText(text(texts::tooManyAfterSecondPass()));
-        memo->show();
-        memo->raise();
-        QTimer::singleShot(memo1Milliseconds, memo, &QWidget::hide);
+        m_figures.showNotice(text(texts::tooManyAfterSecondPass()), memo1Milliseconds);
         Sound::playTickTock(m_state.papkaProgrammy);
         break;
     }
@@ -249,7 +228,7 @@ void ForecastController::showListedRun() {
     setStatus(texts::statisticsProcessed(), true);
     QTimer::singleShot(processedStatusMilliseconds, this, [this] {
         if (!running()) {
-            named<QLabel>("StaticText18")->hide();
+            m_figures.hideStatus();
         }
     });
 }
@@ -267,7 +246,7 @@ void ForecastController::showStop(int filter, std::optional<int> page) {
     row->button()->setFocus();
     setButtonLook(row->button(), true);
     m_redButton = filter;
-    named<QLabel>("StaticText18")->hide();
+    m_figures.hideStatus();
     Sound::playTickTock(m_state.papkaProgrammy);
 }
 
@@ -289,10 +268,10 @@ void ForecastController::dropListing() {
 
 void ForecastController::endRun() {
     m_busy = false;
-    named<QPushButton>("BitBtn17")->setEnabled(true);
-    named<QPushButton>("StopForecast")->setEnabled(false);
+    m_startButton->setEnabled(true);
+    m_stopButton->setEnabled(false);
     if (!m_kept) {
-        named<QLabel>("StaticText18")->hide();
+        m_figures.hideStatus();
     }
     emit finished();
 }
@@ -318,8 +297,8 @@ void ForecastController::forget() {
     m_recycledErrors.clear();
     clearStopMark();
     m_results->setForecastAvailable(false);
-    named<QPushButton>("BitBtn17")->setEnabled(true);
-    named<QPushButton>("StopForecast")->setEnabled(false);
+    m_startButton->setEnabled(true);
+    m_stopButton->setEnabled(false);
     if (wasRunning) {
         emit finished();
     }

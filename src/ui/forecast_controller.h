@@ -17,6 +17,7 @@ class QWidget;
 
 namespace quorvex::ui {
 
+class FigureLabels;
 class FilterChartView;
 class FilterController;
 class ForecastResultsPanel;
@@ -31,8 +32,10 @@ class ForecastController : public QObject {
     Q_OBJECT
 
 public:
+    // `start` is `BitBtn17`, `stop` is `StopForecast`.
     ForecastController(QWidget* window, ProgramState& state, FilterController* filters,
-                       FilterChartView* chart, ForecastResultsPanel* results, PageControl* pages);
+                       FilterChartView* chart, ForecastResultsPanel* results, PageControl* pages,
+                       FigureLabels& figures, QPushButton* start, QPushButton* stop);
     ~ForecastController() override;
 
     void BitBtn17Click();
@@ -69,7 +72,6 @@ private:
     void endRun();
     void setStatus(const LocalizedText& text, bool visible);
     QString text(const LocalizedText& localized) const;
-    template <typename Widget> Widget* named(const char* name) const;
 
     QWidget* m_window;
     ProgramState& m_state;
@@ -77,6 +79,9 @@ private:
     FilterChartView* m_chart;
     ForecastResultsPanel* m_results;
     PageControl* m_pages;
+    FigureLabels& m_figures;
+    QPushButton* m_startButton; // BitBtn17
+    QPushButton* m_stopButton;  // StopForecast
     QTimer* m_progressTimer;
     std::jthread m_worker;
     bool m_busy = false;     // from the start of a run until its end (and its listing's) is shown

@@ -7,6 +7,7 @@
 #include "session/program_state.h"
 #include "texts/results_texts.h"
 #include "ui/clickable_label.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -41,6 +41,27 @@ constexpr int listingProgressMilliseconds = 50;
 const QColor markedBackground(255, 255, 0);
 const QColor markedText(0, 0, 128);
 const QString linkLook = "QLabel { color: #000080; text-decoration: underline; }";
+
+// Which winners count each label lists, top to bottom, and the counter under it.
+struct WinnersRow {
+    int winners;
+    const char* label;
+    const char* counter;
+};
+constexpr std::array<WinnersRow, 5> winnersRows{{
+    {6, "StaticText30", "StaticText21"},
+    {5, "StaticText144", "StaticText107"},
+    {4, "StaticText83", "StaticText141"},
+    {3, "StaticText114", "StaticText142"},
+    {2, "StaticText140", "StaticText143"},
+}};
+
+const LocalizedText& winnersCaption(int winners) {
+    const auto labels = winnersLabels();
+    return std::find_if(labels.begin(), labels.end(),
+                        [winners](const WinnersLabel& label) { return label.winners == winners; })
+        ->caption;
+}
 
 bool& pausesEnabled() {
     static bool enabled = true;
@@ -237,8 +258,9 @@ private:
     int m_pageRows = 1;
 };
 
-ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* window, QWidget* parent)
-    : QWidget(parent), m_chart(chart), m_window(window) {
+ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* window, FigureLabels& figures,
+                                           QWidget* parent)
+    : QWidget(parent), m_chart(chart), m_window(window), m_figures(figures) {
     setObjectName("ResultsPanel");
     QFont small = font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
@@ -285,20 +307,17 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
         fitGridPage();
     });
 
-    static constexpr std::array<const char*, 5> counterNames{"StaticText21", "StaticText107", "StaticText141",
-                                                             "StaticText142", "StaticText143"};
     // Each caption over its counter: the column beside the grid is narrow, and the counters of a listing
     // with errors run to six digits.
     auto* winners = new QVBoxLayout;
     winners->setSpacing(1);
-    const auto labels = winnersLabels();
     for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
-        auto* label = new ClickableLabel(QString::fromLatin1(labels[i].objectName), this);
+        auto* label = new ClickableLabel(QString::fromLatin1(winnersRows[i].label), this);
         label->setFont(small);
         label->setStyleSheet(linkLook);
         label->setWordWrap(true);
         auto* counter = new QLabel("-", this);
-        counter->setObjectName(counterNames[i]);
+        counter->setObjectName(winnersRows[i].counter);
         counter->setFont(bold);
         counter->setStyleSheet("color: #800000;");
         counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -307,7 +326,7 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
         winners->addSpacing(2);
         m_winnersLabels[i] = label;
         m_winnersCounters[i] = counter;
-        const int count = labels[i].winners;
+        const int count = winnersRows[i].winners;
         connect(label, &ClickableLabel::clicked, this, [this, count] { winnersLabelClick(count); });
     }
 
@@ -437,10 +456,6 @@ void ForecastResultsPanel::pause(int milliseconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-template <typename Widget> Widget* ForecastResultsPanel::named(const char* name) const {
-    return m_window != nullptr ? m_window->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
-}
-
 QString ForecastResultsPanel::text(const LocalizedText& localized) const {
     const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
     return qText(localized.in(language));
@@ -478,9 +493,8 @@ void ForecastResultsPanel::retranslate() {
     showCombinationsInGame();
     m_withErrors->setText(text(texts::withErrorsCaption()));
     m_withErrors->setToolTip(text(texts::withErrorsHint()));
-    const auto labels = winnersLabels();
     for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
-        m_winnersLabels[i]->setText(text(labels[i].caption));
+        m_winnersLabels[i]->setText(text(winnersCaption(winnersRows[i].winners)));
     }
     m_errorThreshold->setText(text(texts::errorThreshold(m_porogOshibok)));
     m_distributionImage->setToolTip(text(texts::distributionImageHint()));
@@ -541,9 +555,7 @@ void ForecastResultsPanel::startListing(int porogOshibok) {
     const std::uint64_t run = ++m_listingRun;
     m_listingRunning = true;
     m_listingDone = 0;
-    if (auto* progress = named<QProgressBar>("ProgressBar1")) {
-        progress->setValue(progress->minimum());
-    }
+    m_figures.clearProgress();
     emit soundRequested();
     if (!replacing && m_window != nullptr) {
         m_captionBefore = m_window->windowTitle();
@@ -579,9 +591,7 @@ void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<c
         if (m_window != nullptr) {
             m_window->setWindowTitle(m_captionBefore);
         }
-        if (auto* progress = named<QProgressBar>("ProgressBar1")) {
-            progress->setValue(progress->minimum());
-        }
+        m_figures.clearProgress();
     }
     // The pause that shows the outcome of the check lets a reload in, which drops this listing.
     if (run == m_listingRun) {
@@ -592,7 +602,6 @@ void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<c
 
 void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, IndexedListing indexed) {
     const ForecastListing& listing = indexed.listing;
-    auto* progress = named<QProgressBar>("ProgressBar1");
     // A distribution may have widened the bottom axis to the numbers; the back-test runs over the draws.
     m_chart->procReloadChartToNTirazzey(forecast.draws.kolTirazzey);
     m_chart->clearAllSeries(forecast.nomStrokiPrognoza, forecast.draws.kolTirazzey);
@@ -620,23 +629,16 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
     m_model->setListing(std::move(indexed.index), listing.forecastDraw);
     m_distribution = listing.distribution;
 
-    static constexpr std::array<int, 5> counterMatches{6, 5, 4, 3, 2};
     for (std::size_t i = 0; i < m_winnersCounters.size(); ++i) {
-        m_winnersCounters[i]->setText(qText(winnersCounterText(listing.winners, counterMatches[i])));
+        m_winnersCounters[i]->setText(qText(winnersCounterText(listing.winners, winnersRows[i].winners)));
     }
-    if (listing.winners && progress != nullptr) {
-        progress->setValue(progressAfterWinners);
+    if (listing.winners) {
+        m_figures.showProgressPercent(progressAfterWinners);
     }
 
-    if (auto* memo = named<QWidget>("Memo1")) {
-        memo->hide();
-    }
-    if (auto* status = named<QWidget>("StaticText18")) {
-        status->hide();
-    }
-    if (progress != nullptr) {
-        progress->setValue(progress->minimum());
-    }
+    m_figures.hideNotice();
+    m_figures.hideStatus();
+    m_figures.clearProgress();
     emit soundRequested();
 }
 
@@ -653,19 +655,14 @@ void ForecastResultsPanel::showBackTest(const ForecastInput& forecast, const For
     }
     m_chart->setSeriesPoints(1, points);
     m_chart->setSeriesPointLabels(1, tallies);
-    auto* weekdays = named<QCheckBox>("CheckBox241");
-    if (weekdays != nullptr && weekdays->isChecked()) {
+    if (m_figures.weekdayPointsWanted()) {
         m_chart->showWeekdayPoints(weekdayPoints(forecast.draws, m_backTestValues,
                                                  forecast.settings.savedForecastDate, forecast.dateFormat));
     }
 }
 
 void ForecastResultsPanel::showListingProgress() {
-    if (auto* progress = named<QProgressBar>("ProgressBar1")) {
-        const double done = m_listingDone;
-        progress->setValue(progress->minimum() +
-                           static_cast<int>(done * (progress->maximum() - progress->minimum())));
-    }
+    m_figures.showProgress(m_listingDone);
 }
 
 void ForecastResultsPanel::joinListing() {
@@ -717,19 +714,9 @@ void ForecastResultsPanel::Image126Click() {
         inform(texts::distributionNoData());
         return;
     }
-    if (auto* filter = named<QLabel>("StaticText4")) {
-        filter->setText(text(texts::distributionFilterCaption()));
-    }
-    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
-        if (auto* label = named<QLabel>(name)) {
-            label->setText("-");
-        }
-    }
-    for (const char* name : {"StaticText168", "BitBtn278", "BitBtn279"}) {
-        if (auto* control = named<QWidget>(name)) {
-            control->hide();
-        }
-    }
+    m_figures.showFilterCaption(text(texts::distributionFilterCaption()));
+    m_figures.clearCounts("-");
+    m_figures.setBandControlsVisible(false);
     const int nomStrokiPrognoza = m_state != nullptr ? m_state->nomStrokiPrognoza : 1;
     const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
     m_chart->clearAllSeries(nomStrokiPrognoza, kolTirazzey);

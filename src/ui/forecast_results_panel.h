@@ -31,6 +31,7 @@ struct ProgramState;
 namespace quorvex::ui {
 
 class ClickableLabel;
+class FigureLabels;
 class FilterChartView;
 class GridPageModel;
 class ResultGridModel;
@@ -47,10 +48,11 @@ class ForecastResultsPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // `window` holds the controls the listing also writes to, found by name: the caption, `StaticText4`,
+    // The listing also writes the caption of `window` and the shared figures of `figures` (`StaticText4`,
     // `StaticText6`, `StaticText8`, `StaticText3`, the band controls, `CheckBox241`, `ProgressBar1`,
-    // `Memo1` and `StaticText18`. Any of them may be missing.
-    ForecastResultsPanel(FilterChartView* chart, QWidget* window, QWidget* parent = nullptr);
+    // `Memo1` and `StaticText18`).
+    ForecastResultsPanel(FilterChartView* chart, QWidget* window, FigureLabels& figures,
+                         QWidget* parent = nullptr);
     ~ForecastResultsPanel() override;
 
     // Read-only; the main window owns the state and keeps it alive.
@@ -133,11 +135,11 @@ private:
     void setWindowCaption(const LocalizedText& caption);
     void inform(const LocalizedText& text);
     QString text(const LocalizedText& localized) const;
-    template <typename Widget> Widget* named(const char* name) const;
     static void pause(int milliseconds);
 
     FilterChartView* m_chart;
     QWidget* m_window;
+    FigureLabels& m_figures;
     const ProgramState* m_state = nullptr;
     bool m_forecastAvailable = false;
     int m_porogOshibok = 0;

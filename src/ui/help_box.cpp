@@ -5,6 +5,7 @@
 #include "texts/help_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/message_box.h"
+#include "ui/named_children.h"
 #include "ui/shell.h"
 
 #include <QAction>
@@ -67,10 +68,11 @@ private:
 
 // The widgets of `window` itself named `name`; a tool window parented to it (the additional numbers panel)
 // has images of the same names that belong to it, not to `window`.
-QList<QWidget*> ownWidgets(QWidget* window, std::string_view name) {
+QList<QWidget*> ownWidgets(const NamedChildren& children, QWidget* window, std::string_view name) {
     QList<QWidget*> own;
-    for (QWidget* widget : window->findChildren<QWidget*>(qText(name))) {
-        if (widget->window() == window->window()) {
+    for (QObject* child : children.all(name)) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->window() == window->window()) {
             own << widget;
         }
     }
@@ -80,9 +82,11 @@ QList<QWidget*> ownWidgets(QWidget* window, std::string_view name) {
 template <typename TopicOf>
 void connectImages(QWidget* window, HelpBox* box, std::function<Language()> language, TopicOf topicOf) {
     auto* clicks = new HelpImageClicks(box, std::move(language));
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        const std::string name = widget->objectName().toStdString();
-        if (widget->window() != window->window() || !name.starts_with("Image")) {
+    const NamedChildren children(window);
+    for (QObject* child : children.everyNamed()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        const std::string name = child->objectName().toStdString();
+        if (widget == nullptr || widget->window() != window->window() || !name.starts_with("Image")) {
             continue;
         }
         if (const std::optional<int> topic = topicOf(name)) {
@@ -157,8 +161,9 @@ void HelpBox::showTopic(int topic, Language language) {
 }
 
 void setHelpImagesVisible(QWidget* window, bool visible) {
+    const NamedChildren children(window);
     for (std::string_view name : texts::helpImageNames()) {
-        for (QWidget* image : ownWidgets(window, name)) {
+        for (QWidget* image : ownWidgets(children, window, name)) {
             image->setVisible(visible);
         }
     }

@@ -25,6 +25,7 @@
 #include "ui/help_box.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
+#include "ui/named_children.h"
 #include "ui/notebook_window.h"
 #include "ui/number_line.h"
 #include "ui/page_control.h"
@@ -94,6 +95,7 @@ QString MainWindow::text(const LocalizedText& localized) const {
 }
 
 void MainWindow::buildWidgets() {
+    m_figures = std::make_unique<FigureLabels>(this);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -129,21 +131,23 @@ void MainWindow::buildWidgets() {
     layout->addLayout(body, 1);
     setCentralWidget(central);
 
-    m_filters = new FilterController(this, m_state, m_hits, m_chart, m_numberLine);
+    m_filters = new FilterController(this, m_state, m_hits, m_chart, m_numberLine, *m_figures);
+    m_filters->connectRunButtons(m_runEveryEnabled, m_overlayButton);
     m_additionalPanel = new AdditionalPanel(this);
     m_additionalPanel->setState(&m_state);
     for (const TabSheetInfo& sheet : tabSheets()) {
         QWidget* page = nullptr;
         if (sheet.hasFilters) {
-            auto* filterPage = new FilterPage(sheet, m_pages);
+            auto* filterPage = new FilterPage(sheet, m_filters->bindings(), m_pages);
             if (sheet.name == "TabSheet13") {
                 filterPage->addExtraWidget(buildFrequencyTool());
             }
             connect(filterPage->saveLabel(), &QLabel::linkActivated, this, &MainWindow::saveFocusFile);
             m_filters->addPage(filterPage);
+            m_filterPages.push_back(filterPage);
             page = filterPage;
         } else if (sheet.name == "TabSheet11") {
-            m_numberPage = new NumberPage(m_state, m_chart, m_additionalPanel, this, m_pages);
+            m_numberPage = new NumberPage(m_state, m_chart, m_additionalPanel, *m_figures, this, m_pages);
             connect(m_numberPage, &NumberPage::remainingCombinationsCleared, this,
                     &MainWindow::clearRemainingCombinations);
             page = m_numberPage;
@@ -151,9 +155,12 @@ void MainWindow::buildWidgets() {
             m_luckPage = new LuckPage(m_state, m_chart, m_pages);
             page = m_luckPage;
         }
+        if (sheet.sixNumbersOnly) {
+            m_sixNumbersPage = page;
+        }
         m_pages->addTab(page, {});
     }
-    m_filters->connectFrequencyTool(findChild<UpDown*>("UpDown26"), findChild<QPushButton*>("BitBtn277"));
+    m_filters->connectFrequencyTool(m_frequencyUpDown, m_frequencyButton);
     connect(m_filters, &FilterController::remainingCombinationsCleared, this,
             &MainWindow::clearRemainingCombinations);
     connect(m_filters, &FilterController::forecastInvalidated, this,
@@ -189,7 +196,8 @@ void MainWindow::buildWidgets() {
     m_about = new AboutWindow(this);
     m_notebook = new NotebookWindow(this);
     buildMenus();
-    m_forecast = new ForecastController(this, m_state, m_filters, m_chart, m_results, m_pages);
+    m_forecast = new ForecastController(this, m_state, m_filters, m_chart, m_results, m_pages, *m_figures,
+                                        m_forecastButton, m_stopButton);
     connect(m_forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
     connect(m_forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
     installChartMenu(m_chart, m_state);
@@ -231,42 +239,40 @@ QWidget* MainWindow::buildTopBar() {
     layout->addSpacing(20);
     auto* heading = new ClickableLabel("StaticText14", bar);
     connect(heading, &ClickableLabel::clicked, this, openLotteryMenu);
-    auto* caption = namedLabel("StaticText108", bar);
-    QFont big = caption->font();
+    m_lotteryHeading = heading;
+    m_lotteryCaption = namedLabel("StaticText108", bar);
+    QFont big = m_lotteryCaption->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 4);
-    caption->setFont(big);
-    caption->setStyleSheet("color: #7fff00;");
+    m_lotteryCaption->setFont(big);
+    m_lotteryCaption->setStyleSheet("color: #7fff00;");
     layout->addWidget(heading);
-    layout->addWidget(caption);
+    layout->addWidget(m_lotteryCaption);
     layout->addSpacing(20);
     layout->addWidget(namedLabel("Label87", bar));
-    auto* focusName = namedLabel("Label8", bar);
-    focusName->setStyleSheet("color: #ffff80;");
-    layout->addWidget(focusName);
+    m_focusFileName = namedLabel("Label8", bar);
+    m_focusFileName->setStyleSheet("color: #ffff80;");
+    layout->addWidget(m_focusFileName);
     layout->addStretch();
-    auto* greeting = namedLabel("StaticText1", bar);
-    greeting->setStyleSheet("color: yellow; font-weight: bold;");
-    greeting->hide();
-    layout->addWidget(greeting);
+    m_greeting = namedLabel("StaticText1", bar);
+    m_greeting->setStyleSheet("color: yellow; font-weight: bold;");
+    m_greeting->hide();
+    layout->addWidget(m_greeting);
     m_greetingTimer = new QTimer(this);
     m_greetingTimer->setObjectName("Timer1");
     m_greetingTimer->setInterval(1000);
     m_greetingTimer->setSingleShot(true);
-    connect(m_greetingTimer, &QTimer::timeout, greeting, &QWidget::hide);
-    auto* status = namedLabel("StaticText18", bar);
-    status->setStyleSheet("color: yellow; font-weight: bold;");
-    status->hide();
-    layout->addWidget(status);
+    connect(m_greetingTimer, &QTimer::timeout, m_greeting, &QWidget::hide);
+    layout->addWidget(m_figures->status());
     layout->addWidget(createInformationPanel(bar));
-    auto* russian = new ClickableLabel("Image23", bar);
-    russian->setPixmap(flagPixmap(Language::Russian));
-    auto* english = new ClickableLabel("Image25", bar);
-    english->setPixmap(flagPixmap(Language::English));
-    connect(russian, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::Russian); });
-    connect(english, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::English); });
-    layout->addWidget(russian);
-    layout->addWidget(english);
+    m_russianFlag = new ClickableLabel("Image23", bar);
+    m_russianFlag->setPixmap(flagPixmap(Language::Russian));
+    m_englishFlag = new ClickableLabel("Image25", bar);
+    m_englishFlag->setPixmap(flagPixmap(Language::English));
+    connect(m_russianFlag, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::Russian); });
+    connect(m_englishFlag, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::English); });
+    layout->addWidget(m_russianFlag);
+    layout->addWidget(m_englishFlag);
     return bar;
 }
 
@@ -277,55 +283,30 @@ QWidget* MainWindow::buildFilterResultBox() {
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
 
-    auto* filterCaption = namedLabel("StaticText4", box);
-    QFont bold = filterCaption->font();
-    bold.setBold(true);
-    filterCaption->setFont(bold);
-    auto* hits = namedLabel("StaticText3", box);
-    QFont big = bold;
-    big.setPointSize(big.pointSize() + 3);
-    hits->setFont(big);
-    hits->setStyleSheet("color: #000080;");
-    hits->setMinimumWidth(40);
-    auto* band = namedLabel("StaticText168", box);
-    band->setFrameShape(QFrame::Panel);
-    band->setFrameShadow(QFrame::Sunken);
-    band->setFixedWidth(34);
-    band->setAlignment(Qt::AlignCenter);
-    auto* bandUp = namedButton("BitBtn278", box);
-    bandUp->setText("+");
-    auto* bandDown = namedButton("BitBtn279", box);
-    bandDown->setText("-");
-    for (QPushButton* button : {bandUp, bandDown}) {
-        button->setFixedSize(26, 22);
-    }
     auto* firstRow = new QHBoxLayout;
-    firstRow->addWidget(filterCaption, 1);
-    firstRow->addWidget(band);
-    firstRow->addWidget(bandUp);
-    firstRow->addWidget(bandDown);
+    firstRow->addWidget(m_figures->filterCaption(), 1);
+    firstRow->addWidget(m_figures->band());
+    firstRow->addWidget(m_figures->bandUp());
+    firstRow->addWidget(m_figures->bandDown());
     firstRow->addSpacing(12);
-    firstRow->addWidget(hits);
+    firstRow->addWidget(m_figures->hitCount());
     grid->addLayout(firstRow, 0, 0, 1, 2);
 
     auto* secondRow = new QHBoxLayout;
     secondRow->addWidget(m_numberLine, 1);
-    auto* passed = namedLabel("Label89", box);
-    passed->setFont(bold);
-    passed->setMinimumWidth(24);
-    secondRow->addWidget(passed);
+    secondRow->addWidget(m_figures->passedDraws());
     grid->addLayout(secondRow, 1, 0, 1, 2);
 
     auto* thirdRow = new QHBoxLayout;
-    thirdRow->addWidget(namedButton("BitBtn225", box));
-    thirdRow->addWidget(namedButton("BitBtn275", box));
+    m_runEveryEnabled = namedButton("BitBtn225", box);
+    m_overlayButton = namedButton("BitBtn275", box);
+    thirdRow->addWidget(m_runEveryEnabled);
+    thirdRow->addWidget(m_overlayButton);
     auto* overlayHelp = new ClickableLabel("Image55", box);
     overlayHelp->setPixmap(helpImage(box));
     thirdRow->addWidget(overlayHelp);
     thirdRow->addStretch();
-    auto* weekday = new QCheckBox(box);
-    weekday->setObjectName("CheckBox241");
-    thirdRow->addWidget(weekday);
+    thirdRow->addWidget(m_figures->weekdayBox());
     thirdRow->addWidget(namedLabel("Label48", box));
     auto* weekdayHelp = new ClickableLabel("Image16", box);
     weekdayHelp->setPixmap(helpImage(box));
@@ -334,10 +315,10 @@ QWidget* MainWindow::buildFilterResultBox() {
     auto* print = namedButton("BitBtn312", box);
     connect(print, &QPushButton::clicked, m_chart, &FilterChartView::printPreview);
     thirdRow->addWidget(print);
-    auto* save = new ClickableLabel("Image13", box);
-    save->setPixmap(saveImage(box));
-    connect(save, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
-    thirdRow->addWidget(save);
+    m_saveImage = new ClickableLabel("Image13", box);
+    m_saveImage->setPixmap(saveImage(box));
+    connect(m_saveImage, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
+    thirdRow->addWidget(m_saveImage);
 
     grid->addLayout(thirdRow, 2, 0, 1, 2);
     return box;
@@ -365,54 +346,35 @@ QWidget* MainWindow::buildForecastRunBox() {
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setVerticalSpacing(4);
-    auto* combine = namedButton("BitBtn17", box);
-    QFont bold = combine->font();
+    m_forecastButton = namedButton("BitBtn17", box);
+    QFont bold = m_forecastButton->font();
     bold.setBold(true);
-    combine->setFont(bold);
-    combine->setMinimumHeight(30);
-    layout->addWidget(combine, 0, 0, 1, 2);
-    auto* stop = namedButton("StopForecast", box);
-    stop->setEnabled(false);
+    m_forecastButton->setFont(bold);
+    m_forecastButton->setMinimumHeight(30);
+    layout->addWidget(m_forecastButton, 0, 0, 1, 2);
+    m_stopButton = namedButton("StopForecast", box);
+    m_stopButton->setEnabled(false);
     auto* combineHelp = new ClickableLabel("Image56", box);
     combineHelp->setPixmap(helpImage(box));
     auto* stopAndHelp = new QHBoxLayout;
-    stopAndHelp->addWidget(stop);
+    stopAndHelp->addWidget(m_stopButton);
     stopAndHelp->addWidget(combineHelp);
     layout->addLayout(stopAndHelp, 0, 2);
-    const auto addCounter = [&](int row, const char* caption, const char* value) {
+    const auto addCounter = [&](int row, const char* caption, QLabel* value) {
         layout->addWidget(namedLabel(caption, box), row, 0, 1, 2);
-        auto* label = namedLabel(value, box);
-        label->setFont(bold);
-        label->setStyleSheet("color: #000080;");
-        label->setText("-");
-        layout->addWidget(label, row, 2);
+        layout->addWidget(value, row, 2);
     };
-    addCounter(1, "Label93", "StaticText6");
-    addCounter(2, "Label94", "StaticText8");
+    addCounter(1, "Label93", m_figures->numbersInPlay());
+    addCounter(2, "Label94", m_figures->combinationCount());
     auto* filters = new QHBoxLayout;
     filters->addWidget(namedLabel("Label95", box));
-    auto* applied = namedLabel("Label49", box);
-    applied->setText("0");
-    applied->setFont(bold);
-    filters->addWidget(applied);
+    filters->addWidget(m_figures->filtersApplied());
     filters->addWidget(new QLabel("/", box));
-    auto* enabledCount = namedLabel("Label50", box);
-    enabledCount->setFont(bold);
-    enabledCount->setStyleSheet("color: #800000;");
-    filters->addWidget(enabledCount);
+    filters->addWidget(m_figures->forecastFilterCount());
     filters->addStretch();
     layout->addLayout(filters, 3, 0, 1, 3);
-    auto* progress = new QProgressBar(box);
-    progress->setObjectName("ProgressBar1");
-    progress->setTextVisible(false);
-    progress->setFixedHeight(12);
-    layout->addWidget(progress, 4, 0, 1, 3);
-    auto* notice = new QPlainTextEdit(box);
-    notice->setObjectName("Memo1");
-    notice->setReadOnly(true);
-    notice->setStyleSheet("background: #ffffe0; color: #800000; font-weight: bold;");
-    notice->hide();
-    layout->addWidget(notice, 1, 0, 3, 3);
+    layout->addWidget(m_figures->progressBar(), 4, 0, 1, 3);
+    layout->addWidget(m_figures->notice(), 1, 0, 3, 3);
     layout->setRowStretch(5, 1);
     return box;
 }
@@ -425,13 +387,13 @@ QWidget* MainWindow::buildForecastBox() {
     auto* layout = new QVBoxLayout(m_forecastBox);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    auto* date = namedLabel("StaticText279", m_forecastBox);
-    QFont bold = date->font();
+    m_forecastDate = namedLabel("StaticText279", m_forecastBox);
+    QFont bold = m_forecastDate->font();
     bold.setBold(true);
-    date->setFont(bold);
-    date->setStyleSheet("color: #000080;");
-    layout->addWidget(date);
-    m_results = new ForecastResultsPanel(m_chart, this, m_forecastBox);
+    m_forecastDate->setFont(bold);
+    m_forecastDate->setStyleSheet("color: #000080;");
+    layout->addWidget(m_forecastDate);
+    m_results = new ForecastResultsPanel(m_chart, this, *m_figures, m_forecastBox);
     m_results->setState(&m_state);
     connect(m_results, &ForecastResultsPanel::soundRequested, this,
             [this] { Sound::playTickTock(m_state.papkaProgrammy); });
@@ -449,13 +411,14 @@ QWidget* MainWindow::buildFrequencyTool() {
     display->setAlignment(Qt::AlignCenter);
     display->setFrameShape(QFrame::Panel);
     display->setFrameShadow(QFrame::Sunken);
-    auto* upDown = new UpDown("UpDown26", display, box);
-    upDown->setRange(1, 40);
-    upDown->setPosition(10);
+    m_frequencyUpDown = new UpDown("UpDown26", display, box);
+    m_frequencyUpDown->setRange(1, 40);
+    m_frequencyUpDown->setPosition(10);
     layout->addWidget(display, 1, 0);
-    layout->addWidget(upDown, 1, 1);
+    layout->addWidget(m_frequencyUpDown, 1, 1);
     layout->addWidget(namedLabel("Label91", box), 1, 2);
-    layout->addWidget(namedButton("BitBtn277", box), 2, 0, 1, 3);
+    m_frequencyButton = namedButton("BitBtn277", box);
+    layout->addWidget(m_frequencyButton, 2, 0, 1, 3);
     return box;
 }
 
@@ -488,17 +451,17 @@ void MainWindow::buildMenus() {
     QAction* title = addItem("N28", [] {});
     title->setEnabled(false);
     m_mainMenu->addSeparator();
-    addItem("N26", &MainWindow::openFocusFile);
+    m_openFocusItem = addItem("N26", &MainWindow::openFocusFile);
     addItem("N25", &MainWindow::saveFocusFile);
     m_mainMenu->addSeparator();
-    addItem("N9", [this] { m_drawTable->saveGrid(); });
+    m_saveDrawsItem = addItem("N9", [this] { m_drawTable->saveGrid(); });
     m_mainMenu->addSeparator();
     addItem("N15", [this] { openUserGuide(m_state.yazyk); });
     addItem("N23", [] { openFiltersGuide(); });
     addItem("N19", [] { openProgramWebSite(); });
     m_mainMenu->addSeparator();
-    addItem("N22", [this] {
-        switchTips(findChild<QAction*>("N22"), m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
+    m_tipsItem = addItem("N22", [this] {
+        switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
     });
     m_mainMenu->addSeparator();
     addItem("N12", &MainWindow::close);
@@ -507,8 +470,9 @@ void MainWindow::buildMenus() {
 void MainWindow::retranslate() {
     setWindowTitle(text(texts::mainWindowTitle()));
     m_calendar->setLocale(QLocale(m_state.yazyk == Language::Russian ? QLocale::Russian : QLocale::English));
+    const NamedChildren children(this);
     for (const texts::ControlText& entry : texts::mainWindowControlTexts()) {
-        QObject* control = findChild<QObject*>(qText(entry.control));
+        QObject* control = children.find(entry.control);
         const QString value = text(entry.text);
         if (auto* action = qobject_cast<QAction*>(control)) {
             entry.kind == texts::ControlTextKind::Caption ? action->setText(value)
@@ -530,10 +494,10 @@ void MainWindow::retranslate() {
             m_pages->setTabText(index, text(sheet->caption));
         }
     }
-    for (auto* page : findChildren<FilterPage*>()) {
+    for (FilterPage* page : m_filterPages) {
         page->saveLabel()->setText(QString("<a href=\"save\" style=\"color:#800000\">%1</a>")
                                        .arg(text(texts::filterPageSaveLink())));
-        page->saveLabel()->setToolTip(findChild<QLabel*>("Image13")->toolTip());
+        page->saveLabel()->setToolTip(m_saveImage->toolTip());
     }
     m_filters->retranslate();
     m_drawTable->retranslate();
@@ -541,44 +505,41 @@ void MainWindow::retranslate() {
     m_numberPage->retranslate();
     m_results->retranslate();
     m_luckPage->retranslate();
-    retranslateTipsItem(findChild<QAction*>("N22"), m_state.yazyk);
+    retranslateTipsItem(m_tipsItem, m_state.yazyk);
 }
 
 void MainWindow::reload() {
     std::vector<Error> problems = reloadProgramState(m_state);
-    findChild<QLabel*>("StaticText14")->setText(text(texts::lotteryHeading()));
-    findChild<QLabel*>("StaticText108")->setText(QString::fromStdString(lotteryCaption(m_state)));
+    m_lotteryHeading->setText(text(texts::lotteryHeading()));
+    m_lotteryCaption->setText(QString::fromStdString(lotteryCaption(m_state)));
     retranslate();
-    findChild<QLabel*>("Label8")->setText(
-        m_state.usesStartupFocusFile() ? QString()
-                                       : QString::fromStdString(m_state.fileFokusirovki.filename().string()));
+    m_focusFileName->setText(m_state.usesStartupFocusFile()
+                                 ? QString()
+                                 : QString::fromStdString(m_state.fileFokusirovki.filename().string()));
     setLotteryMenuChecks();
     m_filters->applySettingsToControls();
     m_numberPage->applyChosenNumbers();
     m_numberPage->applyVisibility();
     m_drawTable->fill();
     m_drawTable->setForecastRow(m_state.nomStrokiPrognoza);
-    findChild<QLabel*>("StaticText4")->setText(text(texts::filterNotSelected()));
+    m_figures->showFilterCaption(text(texts::filterNotSelected()));
     setForecastCaptions();
-    findChild<QCheckBox*>("CheckBox241")->setChecked(false);
-    auto* status = findChild<QLabel*>("StaticText18");
-    status->setText(text(texts::focusFileLoading()));
-    status->show();
+    m_figures->setWeekdayPointsWanted(false);
+    m_figures->showStatus(text(texts::focusFileLoading()), true);
     m_filters->runEveryEnabledFilter();
-    status->hide();
-    status->setText(text(texts::statisticsFileLoaded()));
+    m_figures->showStatus(text(texts::statisticsFileLoaded()), false);
     m_filters->drawOverlay();
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_filters->setAllButtonsNormal();
     m_forecast->forget();
     clearRemainingCombinations();
     m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
-    findChild<QProgressBar*>("ProgressBar1")->setValue(0);
-    findChild<QLabel*>("Label49")->setText("0");
+    m_figures->clearProgress();
+    m_figures->showFiltersApplied(0);
     m_filters->updateEnabledCount();
-    findChild<QLabel*>("StaticText3")->setText("-");
+    m_figures->showHitCount("-");
     m_filters->applyLotteryShape();
-    m_pages->setTabVisible(m_pages->indexOf(findChild<QWidget*>("TabSheet9")), m_state.kolChisel == 6);
+    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
     if (m_pages->currentIndex() == staticPageIndex) {
         pageShown(staticPageIndex);
     } else {
@@ -609,12 +570,12 @@ void MainWindow::keepStartProblems(const std::vector<Error>& problems) {
 
 void MainWindow::screenAdaptation() {
     // The grid's columns and headings already follow the lottery: the reload before this filled it.
-    m_pages->setTabVisible(m_pages->indexOf(findChild<QWidget*>("TabSheet9")), m_state.kolChisel == 6);
+    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
     m_filters->applyLotteryShape();
     focusForecastRow();
     m_filters->setAllButtonsNormal();
     setForecastCaptions();
-    findChild<QLabel*>("StaticText1")->show();
+    m_greeting->show();
     m_greetingTimer->start();
     m_filters->drawOverlay();
     m_filters->hideBandControls();
@@ -631,7 +592,7 @@ void MainWindow::focusForecastRow() {
 
 void MainWindow::setForecastCaptions() {
     m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.dataPrognoza)));
-    findChild<QLabel*>("StaticText279")->setText(QString::fromStdString(m_state.dataPrognoza));
+    m_forecastDate->setText(QString::fromStdString(m_state.dataPrognoza));
     showForecastDateOnCalendar();
 }
 
@@ -644,11 +605,11 @@ void MainWindow::setInputLocked(bool locked) {
     for (QAction* item : m_lotteryMenu->actions()) {
         item->setEnabled(enabled);
     }
-    for (const char* name : {"N26", "N9"}) {
-        findChild<QAction*>(name)->setEnabled(enabled);
+    for (QAction* item : {m_openFocusItem, m_saveDrawsItem}) {
+        item->setEnabled(enabled);
     }
-    for (const char* name : {"Image23", "Image25"}) {
-        findChild<QWidget*>(name)->setEnabled(enabled);
+    for (ClickableLabel* flag : {m_russianFlag, m_englishFlag}) {
+        flag->setEnabled(enabled);
     }
 }
 
@@ -688,9 +649,9 @@ void MainWindow::pageShown(int index) {
     // The number page has drawn its own chart and caption by now.
     const bool numberPage = page == m_numberPage;
     if (!numberPage) {
-        findChild<QLabel*>("StaticText4")->setText(text(texts::filterCaptionPrefix()));
+        m_figures->showFilterCaption(text(texts::filterCaptionPrefix()));
     }
-    findChild<QLabel*>("StaticText3")->setText("--");
+    m_figures->showHitCount("--");
     m_filters->repaintNumberLineYellow();
     if (!numberPage) {
         m_chart->showWeekdayPoints({});
@@ -752,9 +713,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         m_drawTable->scrollRowToTop(target->nomStrokiPrognoza);
     }
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
-    for (const char* name : {"StaticText6", "StaticText8", "StaticText3"}) {
-        findChild<QLabel*>(name)->setText("-");
-    }
+    m_figures->clearCounts("-");
     m_state.focus.settings.savedForecastDate = d;
     if (MessageBox::question(this, text(texts::switchOffAllFiltersQuestion()))) {
         m_filters->switchAllFiltersOff();
@@ -797,7 +756,7 @@ bool MainWindow::saveFocusFileAs() {
     const auto folder = m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
     const QString fileName = FileDialog::saveFileName(this, text(texts::focusFileSaveDialogTitle()),
                                                       QString::fromStdString(folder.string()));
-    auto* focusName = findChild<QLabel*>("Label8");
+    QLabel* focusName = m_focusFileName;
     bool saved = false;
     if (fileName.isEmpty()) {
         MessageBox::information(this, text(texts::focusFileSaveCancelled()));
@@ -812,7 +771,7 @@ bool MainWindow::saveFocusFileAs() {
         rememberSavedSetup();
         saved = true;
     }
-    findChild<QProgressBar*>("ProgressBar1")->setValue(0);
+    m_figures->clearProgress();
     return saved;
 }
 
@@ -864,9 +823,8 @@ void MainWindow::openFocusFile() {
     reload();
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_chart->procTextTitleChart({});
-    findChild<QProgressBar*>("ProgressBar1")->setValue(0);
-    findChild<QLabel*>("Label8")->setText(
-        QString::fromStdString(m_state.fileFokusirovki.filename().string()));
+    m_figures->clearProgress();
+    m_focusFileName->setText(QString::fromStdString(m_state.fileFokusirovki.filename().string()));
 }
 
 void MainWindow::clearRemainingCombinations() {

@@ -2,13 +2,19 @@
 
 #include "filters/hit_summary.h"
 #include "session/program_state.h"
+#include "ui/figure_labels.h"
 
 #include <QMainWindow>
 
+#include <memory>
+#include <vector>
+
+class QAction;
 class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTimer;
 
 namespace quorvex::ui {
@@ -20,12 +26,15 @@ class HelpBox;
 class AboutWindow;
 class NotebookWindow;
 class AdditionalPanel;
+class ClickableLabel;
+class FilterPage;
 class NumberPage;
 class LuckPage;
 class ForecastController;
 class ForecastResultsPanel;
 class NumberLineView;
 class PageControl;
+class UpDown;
 
 // The main window `TForm1`: the lottery and language, the filter pages, the chart with the filter's
 // result, the draw table with the forecast date, and the focus files. It owns the program state and
@@ -95,16 +104,36 @@ private:
     HitTable m_hits;
     bool m_formPokazana = false;
     std::vector<Error> m_startProblems;
-    FocusSetup m_setupAsSaved;              // setupToSave() after the last read or save, without the date
-    bool m_settlingUnsavedWork = false;     // the question's own saves ask nothing again
-    PageControl* m_pages = nullptr;         // PageControl1
-    FilterChartView* m_chart = nullptr;     // Chart
-    NumberLineView* m_numberLine = nullptr; // RichEdit1
-    DrawTablePanel* m_drawTable = nullptr;  // GroupBox3
-    QCalendarWidget* m_calendar = nullptr;  // MonthCalendar2
-    QGroupBox* m_forecastBox = nullptr;     // GroupBox1
-    QMenu* m_lotteryMenu = nullptr;         // PopupMenu6
-    QMenu* m_mainMenu = nullptr;            // PopupMenu4
+    FocusSetup m_setupAsSaved;               // setupToSave() after the last read or save, without the date
+    bool m_settlingUnsavedWork = false;      // the question's own saves ask nothing again
+    std::unique_ptr<FigureLabels> m_figures; // StaticText3, 4, 6, 8, 18, Label49, 50, 89, ProgressBar1 ...
+    PageControl* m_pages = nullptr;          // PageControl1
+    std::vector<FilterPage*> m_filterPages;
+    QWidget* m_sixNumbersPage = nullptr;      // TabSheet9
+    QLabel* m_lotteryHeading = nullptr;       // StaticText14
+    QLabel* m_lotteryCaption = nullptr;       // StaticText108
+    QLabel* m_focusFileName = nullptr;        // Label8
+    QLabel* m_greeting = nullptr;             // StaticText1
+    QLabel* m_forecastDate = nullptr;         // StaticText279
+    ClickableLabel* m_russianFlag = nullptr;  // Image23
+    ClickableLabel* m_englishFlag = nullptr;  // Image25
+    ClickableLabel* m_saveImage = nullptr;    // Image13
+    QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
+    QPushButton* m_overlayButton = nullptr;   // BitBtn275
+    QPushButton* m_forecastButton = nullptr;  // BitBtn17
+    QPushButton* m_stopButton = nullptr;      // StopForecast
+    UpDown* m_frequencyUpDown = nullptr;      // UpDown26
+    QPushButton* m_frequencyButton = nullptr; // BitBtn277
+    QAction* m_openFocusItem = nullptr;       // N26
+    QAction* m_saveDrawsItem = nullptr;       // N9
+    QAction* m_tipsItem = nullptr;            // N22
+    FilterChartView* m_chart = nullptr;       // Chart
+    NumberLineView* m_numberLine = nullptr;   // RichEdit1
+    DrawTablePanel* m_drawTable = nullptr;    // GroupBox3
+    QCalendarWidget* m_calendar = nullptr;    // MonthCalendar2
+    QGroupBox* m_forecastBox = nullptr;       // GroupBox1
+    QMenu* m_lotteryMenu = nullptr;           // PopupMenu6
+    QMenu* m_mainMenu = nullptr;              // PopupMenu4
     FilterController* m_filters = nullptr;
     ForecastResultsPanel* m_results = nullptr; // in GroupBox1
     ForecastController* m_forecast = nullptr;

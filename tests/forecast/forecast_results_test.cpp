@@ -89,7 +89,7 @@ TEST_F(forecastResults, winnersLabelsListOneErrorMorePerWinnerLess) {
         EXPECT_EQ(porogOshibokForWinners(winners, 5), expected.second) << winners;
     }
     EXPECT_EQ(winnersLabels().size(), 5u);
-    EXPECT_EQ(winnersLabels()[1].objectName, "StaticText144");
+    EXPECT_EQ(winnersLabels()[1].winners, 5);
     EXPECT_EQ(winnersLabels()[1].caption.ru, "с 5-ю выигрышными");
 }
 

@@ -357,9 +357,9 @@ TEST(sky, blockColoursFollowTheIndicators) {
     EXPECT_EQ(blockColours(cell)[1], (Rgb{0, 255, 0}));
 }
 
-const OverlayMenuItem& menuItem(std::string_view name) {
+const OverlayMenuItem& menuItem(OverlayKind kind, int modulus = 0) {
     for (const OverlayMenuItem& item : overlayMenuItems()) {
-        if (item.name == name) {
+        if (item.kind == kind && item.modulus == modulus) {
             return item;
         }
     }
@@ -378,24 +378,24 @@ testing::DrawFixture overlayDraws() {
 
 TEST(sky, overlayOfSunDayNumbersPerStoredDraw) {
     struct Case {
-        std::string_view item;
         int modulus;
         std::vector<int> values; // a sun-day number of 0 counts as the modulus
     };
-    const std::vector<Case> cases{
-        {"mod31", 3, {3, 1, 2, 3, 3, 2}},       {"mod51", 5, {5, 1, 2, 5, 3, 4}},
-        {"mod71", 7, {7, 1, 4, 7, 1, 5}},       {"mod111", 11, {11, 1, 6, 11, 2, 1}},
-        {"mod131", 12, {12, 1, 11, 12, 12, 5}}, {"mod132", 13, {13, 1, 9, 13, 2, 11}}};
+    const std::vector<Case> cases{{3, {3, 1, 2, 3, 3, 2}},      {5, {5, 1, 2, 5, 3, 4}},
+                                  {7, {7, 1, 4, 7, 1, 5}},      {11, {11, 1, 6, 11, 2, 1}},
+                                  {12, {12, 1, 11, 12, 12, 5}}, {13, {13, 1, 9, 13, 2, 11}}};
     const auto draws = overlayDraws();
-    for (const Case& c : cases) {
-        const OverlayMenuItem& item = menuItem(c.item);
-        EXPECT_EQ(item.modulus, c.modulus);
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        const OverlayMenuItem& item = menuItem(OverlayKind::SunDay, c.modulus);
+        // The window binds its menu items in this order: the sun-day items follow the lunar days.
+        EXPECT_EQ(&item, &overlayMenuItems()[index + 1]);
         const std::string m = std::to_string(c.modulus);
         EXPECT_EQ(item.caption,
                   (LocalizedText{"Номер дня по Солнцу, mod=" + m, "Number of the Sun day, mod=" + m}));
         const auto series = overlaySeries(item, draws.table(), DateFormat());
         ASSERT_TRUE(series.ok());
-        EXPECT_EQ(series.value().values, c.values) << c.item;
+        EXPECT_EQ(series.value().values, c.values) << c.modulus;
         EXPECT_EQ(
             series.value().title,
             (LocalizedText{"Номер Солнечного дня по модулю = " + m + ". 20-е Марта => 1-й день Солнца.",
@@ -405,24 +405,26 @@ TEST(sky, overlayOfSunDayNumbersPerStoredDraw) {
 
 TEST(sky, overlayOfLunarDaysAndTurningItOff) {
     const auto draws = overlayDraws();
-    const auto lunar = overlaySeries(menuItem("N6"), draws.table(), DateFormat());
+    const auto lunar = overlaySeries(menuItem(OverlayKind::LunarDay), draws.table(), DateFormat());
     ASSERT_TRUE(lunar.ok());
     EXPECT_EQ(lunar.value().values, (std::vector<int>{3, 4, 6, 24, 17, 27}));
     EXPECT_EQ(lunar.value().title, (LocalizedText{"Номера лунных дней", "Numbers of the Moon days"}));
-    EXPECT_EQ(menuItem("N6").caption, (LocalizedText{"Вкл. Лунные дни", "Turn Lunar Days"}));
+    EXPECT_EQ(menuItem(OverlayKind::LunarDay).caption, (LocalizedText{"Вкл. Лунные дни", "Turn Lunar Days"}));
 
-    const auto off = overlaySeries(menuItem("N7"), draws.table(), DateFormat());
+    const auto off = overlaySeries(menuItem(OverlayKind::Off), draws.table(), DateFormat());
     ASSERT_TRUE(off.ok());
     EXPECT_TRUE(off.value().values.empty());
     EXPECT_FALSE(off.value().title);
-    EXPECT_EQ(menuItem("N7").caption, (LocalizedText{"Выключить", "Turn off"}));
+    EXPECT_EQ(menuItem(OverlayKind::Off).caption, (LocalizedText{"Выключить", "Turn off"}));
     EXPECT_EQ(overlayMenuItems().size(), 8U);
+    EXPECT_EQ(overlayMenuItems().front().kind, OverlayKind::LunarDay);
+    EXPECT_EQ(overlayMenuItems().back().kind, OverlayKind::Off);
 }
 
 TEST(sky, overlayStopsAtADrawDateThatDoesNotRead) {
     auto draws = overlayDraws().table();
     draws.cell(4, 2) = "2012-03-18";
-    const auto series = overlaySeries(menuItem("N6"), draws, DateFormat());
+    const auto series = overlaySeries(menuItem(OverlayKind::LunarDay), draws, DateFormat());
     ASSERT_FALSE(series.ok());
     EXPECT_EQ(series.error().line, 4);
     EXPECT_NE(series.error().reason.en.find("2012-03-18"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
 #include "session/program_state.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/message_box.h"
@@ -27,6 +28,7 @@ using quorvex::ForecastResult;
 using quorvex::ProgramState;
 using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
+using quorvex::ui::FigureLabels;
 using quorvex::ui::FilterChartView;
 using quorvex::ui::ForecastResultsPanel;
 using quorvex::ui::MessageBox;
@@ -92,18 +94,13 @@ struct Fixture {
         window.resize(900, 600);
         chart = new FilterChartView(&window);
         chart->setGeometry(340, 0, 560, 400);
-        panel = new ForecastResultsPanel(chart, &window, &window);
+        panel = new ForecastResultsPanel(chart, &window, figures, &window);
         panel->setGeometry(0, 0, 330, 300);
+        // Each caption starts as its own name, so that a write to it shows.
         for (const char* name :
              {"StaticText4", "StaticText6", "StaticText8", "StaticText3", "StaticText168", "StaticText18"}) {
-            (new QLabel(name, &window))->setObjectName(name);
+            find(name)->setText(name);
         }
-        for (const char* name : {"BitBtn278", "BitBtn279"}) {
-            (new QPushButton(&window))->setObjectName(name);
-        }
-        (new QCheckBox(&window))->setObjectName("CheckBox241");
-        (new QProgressBar(&window))->setObjectName("ProgressBar1");
-        (new QPlainTextEdit(&window))->setObjectName("Memo1");
         panel->setState(&state);
         window.setWindowTitle("before");
         window.show();
@@ -145,6 +142,7 @@ struct Fixture {
     TemporaryFolder folder;
     ProgramState state;
     QWidget window;
+    FigureLabels figures{&window}; // the main window's shared captions, bar, notice and band controls
     FilterChartView* chart;
     ForecastResultsPanel* panel;
 };

@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 using namespace std::chrono;
 using quorvex::testing::TemporaryFolder;
 using quorvex::ui::FilterChartView;
@@ -115,8 +119,15 @@ private slots:
         f.page.show();
         const year_month_day birth{year{1980}, May, day{23}};
         f.setBirth(birth);
-        for (const auto& kind : quorvex::biorhythmKinds()) {
-            f.find<QCheckBox>(std::string(kind.checkBox).c_str())->setChecked(kind.checkBox != "CheckBox276");
+        // The page's curves in the order of biorhythmKinds(): their check boxes and chart series.
+        const std::array<std::pair<std::string_view, int>, 6> curveControls{{{"CheckBox276", 2},
+                                                                             {"CheckBox277", 7},
+                                                                             {"CheckBox278", 8},
+                                                                             {"CheckBox279", 9},
+                                                                             {"CheckBox280", 10},
+                                                                             {"CheckBox281", 11}}};
+        for (const auto& [box, series] : curveControls) {
+            f.find<QCheckBox>(std::string(box).c_str())->setChecked(box != "CheckBox276");
         }
         f.click("BitBtn284");
 
@@ -124,13 +135,15 @@ private slots:
         QVERIFY(expected.ok());
         QCOMPARE(f.find<QLabel>("StaticText273")->text(), QString::number(expected.value().daysLived));
         QCOMPARE(f.find<QLabel>("Label22")->text(), QString("15/february/2024"));
-        for (const auto& curve : expected.value().curves) {
-            const int series = std::stoi(std::string(curve.kind->series.substr(6)));
+        QCOMPARE(expected.value().curves.size(), curveControls.size());
+        for (std::size_t index = 0; index < curveControls.size(); ++index) {
+            const auto& curve = expected.value().curves[index];
+            const auto& [box, series] = curveControls[index];
             const auto shown = f.chart.seriesPoints(series);
-            if (curve.kind->checkBox == "CheckBox276") {
-                QVERIFY2(shown.empty(), curve.kind->series.data());
+            if (box == "CheckBox276") {
+                QVERIFY2(shown.empty(), box.data());
             } else {
-                QVERIFY2(shown == curve.points, curve.kind->series.data());
+                QVERIFY2(shown == curve.points, box.data());
             }
         }
         QCOMPARE(f.chart.bottomAxisRange(), std::make_pair(1.0, 50.0));

@@ -4,6 +4,7 @@
 #include "forecast/chosen_numbers.h"
 #include "session/program_state.h"
 #include "ui/additional_panel.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"
 #include "ui/pages/number_page.h"
@@ -31,6 +32,7 @@ using quorvex::ProgramState;
 using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
 using quorvex::ui::AdditionalPanel;
+using quorvex::ui::FigureLabels;
 using quorvex::ui::FilterChartView;
 using quorvex::ui::MessageBox;
 using quorvex::ui::NumberPage;
@@ -45,17 +47,20 @@ struct Fixture {
         quorvex::testing::openShippedProgramState(folder, datIni, state);
         auto* layout = new QHBoxLayout(&window);
         chart = new FilterChartView(&window);
-        for (const char* name : {"StaticText4", "StaticText6", "StaticText8"}) {
-            auto* label = new QLabel(&window);
-            label->setObjectName(name);
-            layout->addWidget(label);
-        }
-        weekday = new QCheckBox(&window);
-        weekday->setObjectName("CheckBox241");
-        layout->addWidget(weekday);
         panel = new AdditionalPanel(&window);
         panel->setState(&state);
-        page = new NumberPage(state, chart, panel, &window, &window);
+        // Below the panel: its own `Memo1` is the one the tests find.
+        auto* figuresHolder = new QWidget(&window);
+        figuresHolder->hide();
+        figures = std::make_unique<FigureLabels>(figuresHolder);
+        for (QLabel* label :
+             {figures->filterCaption(), figures->numbersInPlay(), figures->combinationCount()}) {
+            label->clear();
+            layout->addWidget(label);
+        }
+        weekday = figures->weekdayBox();
+        layout->addWidget(weekday);
+        page = new NumberPage(state, chart, panel, *figures, &window, &window);
         layout->addWidget(page);
         layout->addWidget(chart);
         page->retranslate();
@@ -103,6 +108,7 @@ struct Fixture {
     TemporaryFolder folder;
     ProgramState state;
     QWidget window;
+    std::unique_ptr<FigureLabels> figures;
     FilterChartView* chart = nullptr;
     QCheckBox* weekday = nullptr;
     AdditionalPanel* panel = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/pages/filter_page.h"
 
+#include "ui/filter_bindings.h"
 #include "ui/filter_row.h"
 #include "ui/icons.h"
 
@@ -49,7 +50,8 @@ constexpr int rowsPerColumn = 12;
 
 } // namespace
 
-FilterPage::FilterPage(const TabSheetInfo& sheet, QWidget* parent) : QWidget(parent), m_sheet(sheet) {
+FilterPage::FilterPage(const TabSheetInfo& sheet, FilterBindings& bindings, QWidget* parent)
+    : QWidget(parent), m_sheet(sheet) {
     setObjectName(qName(sheet.name));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 4);
@@ -73,15 +75,9 @@ FilterPage::FilterPage(const TabSheetInfo& sheet, QWidget* parent) : QWidget(par
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
-    int index = 0;
-    for (const FilterInfo& filter : filterRegistry()) {
-        if (filter.tabSheet != sheet.name) {
-            continue;
-        }
-        auto* row = new FilterRow(filter, this);
-        grid->addWidget(row, index % rowsPerColumn, index / rowsPerColumn);
-        m_rows.push_back(row);
-        ++index;
+    m_rows = bindings.makeRows(sheet, this);
+    for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
+        grid->addWidget(m_rows[index], index % rowsPerColumn, index / rowsPerColumn);
     }
     grid->setRowStretch(rowsPerColumn, 1);
     body->addLayout(grid, 1);

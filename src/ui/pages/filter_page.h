@@ -12,15 +12,16 @@ class QVBoxLayout;
 
 namespace quorvex::ui {
 
+class FilterBindings;
 class FilterRow;
 
-// A tab sheet of filters: its rows made from the registry, in filter-number order, in two columns, with
-// the page's help image and its "save the setup" label at the top.
+// A tab sheet of filters: its rows made and bound by `FilterBindings`, in filter-number order, in two
+// columns, with the page's help image and its "save the setup" label at the top.
 class FilterPage : public QWidget {
     Q_OBJECT
 
 public:
-    FilterPage(const TabSheetInfo& sheet, QWidget* parent = nullptr);
+    FilterPage(const TabSheetInfo& sheet, FilterBindings& bindings, QWidget* parent = nullptr);
 
     const TabSheetInfo& sheet() const { return m_sheet; }
     const std::vector<FilterRow*>& rows() const { return m_rows; }

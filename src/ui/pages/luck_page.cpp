@@ -7,6 +7,7 @@
 #include "ui/filter_chart_view.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
+#include "ui/named_children.h"
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
@@ -51,10 +52,6 @@ LocalMoment localNow() {
     return midnight + milliseconds{now.time().msecsSinceStartOfDay()};
 }
 
-int seriesNumber(std::string_view seriesName) {
-    return std::stoi(std::string(seriesName.substr(std::string_view("Series").size())));
-}
-
 void setBackground(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, colour);
@@ -62,19 +59,29 @@ void setBackground(QLabel* label, const QColor& colour) {
     label->setAutoFillBackground(true);
 }
 
-// The colours of the curves' check boxes: the labels say which line on the chart is which.
-struct CurveLabelColour {
-    std::string_view checkBox;
+// Each curve of biorhythmKinds(), in its order: its check box, the chart series that draws it and the
+// box's colour, so the labels say which line on the chart is which.
+struct CurveBinding {
+    const char* checkBox;
+    int series;
     QColor colour;
 };
-const std::array<CurveLabelColour, 6> curveLabelColours{{
-    {"CheckBox276", QColor(255, 0, 0)},
-    {"CheckBox277", QColor(0, 0, 255)},
-    {"CheckBox278", QColor(0, 128, 0)},
-    {"CheckBox279", QColor(128, 0, 0)},
-    {"CheckBox280", QColor(128, 128, 128)},
-    {"CheckBox281", QColor(0, 0, 0)},
+const std::array<CurveBinding, 6> curveBindings{{
+    {"CheckBox276", 2, QColor(255, 0, 0)},
+    {"CheckBox277", 7, QColor(0, 0, 255)},
+    {"CheckBox278", 8, QColor(0, 128, 0)},
+    {"CheckBox279", 9, QColor(128, 0, 0)},
+    {"CheckBox280", 10, QColor(128, 128, 128)},
+    {"CheckBox281", 11, QColor(0, 0, 0)},
 }};
+
+std::size_t curveIndex(const BiorhythmKind* kind) {
+    return static_cast<std::size_t>(kind - biorhythmKinds().data());
+}
+
+// The items of `PopupMenu3`, in the order of overlayMenuItems().
+constexpr std::array<const char*, 8> overlayItemNames{"N6",     "mod31",  "mod51",  "mod71",
+                                                      "mod111", "mod131", "mod132", "N7"};
 
 // The check boxes of the calendar's indicators (1)..(4), in block order.
 constexpr std::array<const char*, 4> indicatorBoxNames{"CheckBox346", "CheckBox348", "CheckBox347",
@@ -177,12 +184,12 @@ LuckPage::LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent)
     outer->setSpacing(6);
 
     auto* header = new QHBoxLayout;
-    auto* todayLabel = namedLabel("Label22", this);
-    QFont bold = todayLabel->font();
+    m_today = namedLabel("Label22", this);
+    QFont bold = m_today->font();
     bold.setBold(true);
-    todayLabel->setFont(bold);
-    todayLabel->setStyleSheet("color: #000080;");
-    header->addWidget(todayLabel);
+    m_today->setFont(bold);
+    m_today->setStyleSheet("color: #000080;");
+    header->addWidget(m_today);
     header->addStretch();
     auto* help = new ClickableLabel("Image197", this);
     help->setPixmap(helpImage(this));
@@ -202,25 +209,17 @@ LuckPage::LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent)
     body->addLayout(right);
     outer->addLayout(body, 1);
 
-    for (QCheckBox* box : findChildren<QCheckBox*>()) {
-        connect(box, &QCheckBox::clicked, this, [this, name = box->objectName()] {
-            if (m_curveBoxes.contains(name)) {
-                drawBiorhythms();
-            } else {
-                paintCalendar(true);
-            }
-        });
+    for (QCheckBox* box : m_curveBoxes) {
+        connect(box, &QCheckBox::clicked, this, &LuckPage::drawBiorhythms);
     }
-    connect(findChild<QPushButton*>("BitBtn284"), &QPushButton::clicked, this, &LuckPage::drawBiorhythms);
-    connect(findChild<QPushButton*>("BitBtn304"), &QPushButton::clicked, this, &LuckPage::showCompatibility);
-    connect(findChild<QPushButton*>("BitBtn302"), &QPushButton::clicked, this,
-            [this] { paintCalendar(true); });
+    for (QCheckBox* box : m_indicatorBoxes) {
+        connect(box, &QCheckBox::clicked, this, [this] { paintCalendar(true); });
+    }
     retranslate();
 }
 
-UpDown* LuckPage::dateSpinner(const char* name, const char* displayName, int minimum, int maximum,
-                              int position, QWidget* parent, QHBoxLayout* row) {
-    auto* display = namedLabel(displayName, parent);
+UpDown* LuckPage::dateSpinner(const char* name, QLabel* display, int minimum, int maximum, int position,
+                              QWidget* parent, QHBoxLayout* row) {
     display->setFrameShape(QFrame::Panel);
     display->setFrameShadow(QFrame::Sunken);
     display->setAlignment(Qt::AlignCenter);
@@ -233,7 +232,7 @@ UpDown* LuckPage::dateSpinner(const char* name, const char* displayName, int min
     return upDown;
 }
 
-std::array<UpDown*, 3> LuckPage::dateSpinners(const std::array<const char*, 3>& names,
+LuckPage::DateSpinners LuckPage::dateSpinners(const std::array<const char*, 3>& names,
                                               const std::array<const char*, 3>& displays,
                                               const std::array<int, 3>& positions, QWidget* parent,
                                               QVBoxLayout* layout) {
@@ -243,18 +242,22 @@ std::array<UpDown*, 3> LuckPage::dateSpinners(const std::array<const char*, 3>& 
     constexpr std::array<int, 3> widths{30, 80, 44};
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
-    std::array<UpDown*, 3> spinners{};
-    for (std::size_t part = 0; part < spinners.size(); ++part) {
+    DateSpinners made{};
+    for (std::size_t part = 0; part < made.spinners.size(); ++part) {
         if (part > 0) {
             row->addSpacing(8);
         }
-        spinners[part] = dateSpinner(names[part], displays[part], minimums[part], maximums[part],
-                                     positions[part], parent, row);
-        parent->findChild<QLabel*>(displays[part])->setFixedWidth(widths[part]);
+        auto* display = namedLabel(displays[part], parent);
+        made.spinners[part] =
+            dateSpinner(names[part], display, minimums[part], maximums[part], positions[part], parent, row);
+        display->setFixedWidth(widths[part]);
+        if (part == 1) {
+            made.monthDisplay = display;
+        }
     }
     row->addStretch();
     layout->addLayout(row);
-    return spinners;
+    return made;
 }
 
 QWidget* LuckPage::buildBirthAndBiorhythms() {
@@ -266,40 +269,38 @@ QWidget* LuckPage::buildBirthAndBiorhythms() {
     const auto birth =
         dateSpinners({"UpDown134", "UpDown135", "UpDown136"},
                      {"StaticText176", "StaticText267", "StaticText268"}, {1, 8, 1947}, box, layout);
-    m_birthDay = birth[0];
-    m_birthMonth = birth[1];
-    m_birthYear = birth[2];
+    m_birthDay = birth.spinners[0];
+    m_birthMonth = birth.spinners[1];
+    m_birthYear = birth.spinners[2];
+    m_birthMonthDisplay = birth.monthDisplay;
 
     auto* livedRow = new QHBoxLayout;
     livedRow->addWidget(namedLabel("StaticTextDaysLived", box));
-    auto* lived = namedLabel("StaticText273", box);
-    QFont bold = lived->font();
+    m_daysLived = namedLabel("StaticText273", box);
+    QFont bold = m_daysLived->font();
     bold.setBold(true);
-    lived->setFont(bold);
-    lived->setStyleSheet("color: #800000;");
-    livedRow->addWidget(lived);
+    m_daysLived->setFont(bold);
+    m_daysLived->setStyleSheet("color: #800000;");
+    livedRow->addWidget(m_daysLived);
     livedRow->addStretch();
     layout->addLayout(livedRow);
 
     auto* curves = new QGridLayout;
     curves->setVerticalSpacing(2);
-    int index = 0;
-    for (const BiorhythmKind& kind : biorhythmKinds()) {
+    for (std::size_t index = 0; index < curveBindings.size(); ++index) {
+        const CurveBinding& binding = curveBindings[index];
         auto* checkBox = new QCheckBox(box);
-        checkBox->setObjectName(qText(kind.checkBox));
-        checkBox->setChecked(kind.checkedAtStart);
-        for (const CurveLabelColour& look : curveLabelColours) {
-            if (look.checkBox == kind.checkBox) {
-                checkBox->setStyleSheet(QString("color: %1;").arg(look.colour.name()));
-            }
-        }
-        m_curveBoxes[checkBox->objectName()] = checkBox;
+        checkBox->setObjectName(binding.checkBox);
+        checkBox->setChecked(biorhythmKinds()[index].checkedAtStart);
+        checkBox->setStyleSheet(QString("color: %1;").arg(binding.colour.name()));
+        m_curveBoxes[index] = checkBox;
         // As wide as its caption, so that only a click on the caption or the box toggles it.
-        curves->addWidget(checkBox, index % 3, index / 3, Qt::AlignLeft);
-        ++index;
+        const int place = static_cast<int>(index);
+        curves->addWidget(checkBox, place % 3, place / 3, Qt::AlignLeft);
     }
     layout->addLayout(curves);
     auto* draw = namedButton("BitBtn284", box);
+    connect(draw, &QPushButton::clicked, this, &LuckPage::drawBiorhythms);
     layout->addWidget(draw, 0, Qt::AlignLeft);
     return box;
 }
@@ -313,15 +314,18 @@ QWidget* LuckPage::buildCompatibility() {
     const auto firstDraw =
         dateSpinners({"UpDown141", "UpDown142", "UpDown143"},
                      {"StaticText281", "StaticText282", "StaticText283"}, {10, 10, 2011}, box, layout);
-    m_firstDrawDay = firstDraw[0];
-    m_firstDrawMonth = firstDraw[1];
-    m_firstDrawYear = firstDraw[2];
+    m_firstDrawDay = firstDraw.spinners[0];
+    m_firstDrawMonth = firstDraw.spinners[1];
+    m_firstDrawYear = firstDraw.spinners[2];
+    m_firstDrawMonthDisplay = firstDraw.monthDisplay;
     for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
         connect(monthUpDown, &UpDown::clicked, this, [this, monthUpDown] { showMonthName(monthUpDown); });
     }
 
     auto* gradeRow = new QHBoxLayout;
-    gradeRow->addWidget(namedButton("BitBtn304", box));
+    auto* grade = namedButton("BitBtn304", box);
+    connect(grade, &QPushButton::clicked, this, &LuckPage::showCompatibility);
+    gradeRow->addWidget(grade);
     m_compatibility = namedLabel("Label46", box);
     QFont big = m_compatibility->font();
     big.setBold(true);
@@ -343,12 +347,12 @@ QWidget* LuckPage::buildNumerology() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(1);
-    auto* monthName = namedLabel("Label37", box);
-    QFont bold = monthName->font();
+    m_monthName = namedLabel("Label37", box);
+    QFont bold = m_monthName->font();
     bold.setBold(true);
-    monthName->setFont(bold);
-    monthName->setStyleSheet("color: #800000;");
-    layout->addWidget(monthName, 0, Qt::AlignHCenter);
+    m_monthName->setFont(bold);
+    m_monthName->setStyleSheet("color: #800000;");
+    layout->addWidget(m_monthName, 0, Qt::AlignHCenter);
 
     m_calendar = namedLabel("Image196", box);
     m_calendar->setFixedSize(calendarWidth, calendarHeight);
@@ -366,6 +370,7 @@ QWidget* LuckPage::buildNumerology() {
         label->setMinimumWidth(36);
         setBackground(label, qColour(look.colour));
         legend->addWidget(label);
+        m_gradeLegend[static_cast<std::size_t>(grade - 1)] = label;
     }
     legend->addStretch();
 
@@ -376,17 +381,19 @@ QWidget* LuckPage::buildNumerology() {
         checkBox->setChecked(true);
         m_indicatorBoxes[index] = checkBox;
     }
-    // (1), (3), (2), (4) on the form: the boxes are listed by their names, in a smaller font so the
-    // calendar and its four switches fit the page.
+    // (1), (3), (2), (4) on the form, the order of their names, in a smaller font so the calendar and its
+    // four switches fit the page.
     QFont small = box->font();
     small.setPointSizeF(small.pointSizeF() - 1.5);
-    for (const char* name : {"CheckBox346", "CheckBox347", "CheckBox348", "CheckBox349"}) {
-        auto* checkBox = box->findChild<QCheckBox*>(name);
+    for (const std::size_t block : {0, 2, 1, 3}) {
+        QCheckBox* checkBox = m_indicatorBoxes[block];
         checkBox->setFont(small);
         layout->addWidget(checkBox);
     }
     // The button shares its row with the legend of the four grades.
-    legend->insertWidget(0, namedButton("BitBtn302", box));
+    auto* paint = namedButton("BitBtn302", box);
+    connect(paint, &QPushButton::clicked, this, [this] { paintCalendar(true); });
+    legend->insertWidget(0, paint);
     layout->addLayout(legend);
     return box;
 }
@@ -396,8 +403,9 @@ QString LuckPage::text(const LocalizedText& localized) const {
 }
 
 void LuckPage::retranslate() {
+    const NamedChildren children(this);
     for (const texts::LuckControlText& entry : texts::luckPageCaptions()) {
-        QWidget* control = findChild<QWidget*>(qText(entry.control));
+        auto* control = children.find<QWidget>(entry.control);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(text(entry.text));
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -407,16 +415,16 @@ void LuckPage::retranslate() {
         }
     }
     for (const texts::LuckControlText& entry : texts::luckPageHints()) {
-        if (QWidget* control = findChild<QWidget*>(qText(entry.control))) {
+        if (auto* control = children.find<QWidget>(entry.control)) {
             control->setToolTip(text(entry.text));
         }
     }
     for (int grade = 1; grade <= 4; ++grade) {
-        findChild<QLabel*>(QString("LegendGrade%1").arg(grade))->setToolTip(text(gradeLook(grade).hint));
+        m_gradeLegend[static_cast<std::size_t>(grade - 1)]->setToolTip(text(gradeLook(grade).hint));
     }
     // A month display showing a name gets the name in the new language.
     for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
-        auto* display = findChild<QLabel*>(monthUpDown == m_birthMonth ? "StaticText267" : "StaticText282");
+        QLabel* display = monthDisplayOf(monthUpDown);
         bool number = false;
         display->text().toInt(&number);
         if (!number) {
@@ -449,10 +457,13 @@ year_month_day LuckPage::today() const {
     return year_month_day{floor<days>(m_clock())};
 }
 
+QLabel* LuckPage::monthDisplayOf(const UpDown* monthUpDown) const {
+    return monthUpDown == m_birthMonth ? m_birthMonthDisplay : m_firstDrawMonthDisplay;
+}
+
 void LuckPage::showMonthName(UpDown* upDown) {
-    auto* display = findChild<QLabel*>(upDown == m_birthMonth ? "StaticText267" : "StaticText282");
     if (const auto name = func_DecodeMonth_Int_ToStr(upDown->position(), m_state.yazyk)) {
-        display->setText(qText(*name));
+        monthDisplayOf(upDown)->setText(qText(*name));
     }
 }
 
@@ -470,20 +481,17 @@ void LuckPage::hideEvent(QHideEvent* event) {
         return;
     }
     m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
-    for (const BiorhythmKind& kind : biorhythmKinds()) {
-        if (auto* series = m_chart->findChild<QLineSeries*>(qText(kind.series))) {
-            series->clearPointsConfiguration();
-        }
+    for (const CurveBinding& binding : curveBindings) {
+        m_chart->series(binding.series)->clearPointsConfiguration();
     }
 }
 
 void LuckPage::tabSheetShow() {
     m_compatibility->setToolTip({});
     const year_month_day now = today();
-    findChild<QLabel*>("Label22")->setText(text(dateWithMonthName(now, " / ")));
+    m_today->setText(text(dateWithMonthName(now, " / ")));
     const int month = static_cast<int>(static_cast<unsigned>(now.month()));
-    findChild<QLabel*>("Label37")->setText(
-        qText(func_DecodeMonth_Int_ToStr(month, m_state.yazyk).value_or("")));
+    m_monthName->setText(qText(func_DecodeMonth_Int_ToStr(month, m_state.yazyk).value_or("")));
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     if (const auto* sheet = texts::findTabSheetText("TabSheet15")) {
         m_chart->setChartTitle(text(sheet->chartTitle));
@@ -495,22 +503,23 @@ void LuckPage::tabSheetShow() {
 void LuckPage::drawBiorhythms() {
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     const LocalMoment now = m_clock();
-    findChild<QLabel*>("Label22")->setText(text(dateWithMonthName(year_month_day{floor<days>(now)}, "/")));
+    m_today->setText(text(dateWithMonthName(year_month_day{floor<days>(now)}, "/")));
     const Result<Biorhythms> result = biorhythms(birthDate(), now);
     if (!result) {
         MessageBox::information(this, QString::fromStdString(result.error().describe(m_state.yazyk)));
         return;
     }
-    findChild<QLabel*>("StaticText273")->setText(QString::number(result.value().daysLived));
+    m_daysLived->setText(QString::number(result.value().daysLived));
     // The 50 days of the curves stay whole on the chart even when fewer draws are stored.
     m_chart->procReloadChartToNTirazzey(std::max(m_state.kolTirazzey(), 49));
     for (const BiorhythmCurve& curve : result.value().curves) {
-        auto* series = m_chart->findChild<QLineSeries*>(qText(curve.kind->series));
+        const std::size_t index = curveIndex(curve.kind);
+        QLineSeries* series = m_chart->series(curveBindings[index].series);
         series->clearPointsConfiguration();
-        if (!m_curveBoxes.at(qText(curve.kind->checkBox))->isChecked()) {
+        if (!m_curveBoxes[index]->isChecked()) {
             continue;
         }
-        m_chart->setSeriesPoints(seriesNumber(curve.kind->series), curve.points);
+        m_chart->setSeriesPoints(curveBindings[index].series, curve.points);
         for (std::size_t index = 0; index < curve.points.size(); ++index) {
             if (curve.kind->markerOnlyAtX != 0 && curve.points[index].x == curve.kind->markerOnlyAtX) {
                 series->setPointConfiguration(static_cast<int>(index),
@@ -546,19 +555,21 @@ void installChartMenu(FilterChartView* chart, ProgramState& state) {
     menu->setObjectName("PopupMenu3");
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    for (const OverlayMenuItem& item : overlayMenuItems()) {
+    const auto items = overlayMenuItems();
+    std::vector<QAction*> actions;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const OverlayMenuItem& item = items[index];
         QAction* action = menu->addAction(QString());
-        action->setObjectName(qText(item.name));
+        action->setObjectName(overlayItemNames.at(index));
         action->setCheckable(true);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, chart,
                          [chart, &state, &item] { showOverlayItem(chart, state, item); });
+        actions.push_back(action);
     }
-    const auto captions = [menu, &state] {
-        for (const OverlayMenuItem& item : overlayMenuItems()) {
-            if (auto* action = menu->findChild<QAction*>(qText(item.name))) {
-                action->setText(QString::fromStdString(item.caption.in(state.yazyk)));
-            }
+    const auto captions = [actions, items, &state] {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            actions[index]->setText(QString::fromStdString(items[index].caption.in(state.yazyk)));
         }
     };
     captions();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -21,9 +20,10 @@ class UpDown;
 
 // The luck page `TabSheet15`: biorhythm curves on the main chart, the compatibility of the user with the
 // lottery (`Label46`) and the numerology calendar of the current month (`Image196`). Every value comes
-// from luck/sky.h; the page only reads its spinners and paints. The birth-date spinners `UpDown134`..
-// `UpDown136` and the first-draw spinners `UpDown141`..`UpDown143` are read and written by name by the
-// window (row 28 of the focus file).
+// from luck/sky.h; the page only reads its spinners and paints, and binds the curves and the overlay
+// items of the core to its check boxes, chart series and menu items in their order. The birth-date
+// spinners `UpDown134`..`UpDown136` and the first-draw spinners `UpDown141`..`UpDown143` are read and
+// written by the window (row 28 of the focus file) through `setSpinnerDates` and the two getters.
 class LuckPage : public QWidget {
     Q_OBJECT
 
@@ -52,15 +52,18 @@ protected:
 private:
     QWidget* buildBirthAndBiorhythms();
     QWidget* buildCompatibility();
-    // The day, month and year spinners of a date in one row of `layout`.
-    std::array<UpDown*, 3> dateSpinners(const std::array<const char*, 3>& names,
-                                        const std::array<const char*, 3>& displays,
-                                        const std::array<int, 3>& positions, QWidget* parent,
-                                        QVBoxLayout* layout);
+    // The day, month and year spinners of a date in one row of `layout`, with the month's display.
+    struct DateSpinners {
+        std::array<UpDown*, 3> spinners;
+        QLabel* monthDisplay;
+    };
+    DateSpinners dateSpinners(const std::array<const char*, 3>& names,
+                              const std::array<const char*, 3>& displays, const std::array<int, 3>& positions,
+                              QWidget* parent, QVBoxLayout* layout);
     int currentYear() const;
     static constexpr int firstSpinnerYear = 1940;
     QWidget* buildNumerology();
-    UpDown* dateSpinner(const char* name, const char* displayName, int minimum, int maximum, int position,
+    UpDown* dateSpinner(const char* name, QLabel* display, int minimum, int maximum, int position,
                         QWidget* parent, QHBoxLayout* row);
 
     void tabSheetShow();
@@ -69,6 +72,7 @@ private:
     // proc_drawWhitePaintBlock; a user's click reports an impossible date, the page's own show does not.
     void paintCalendar(bool reportProblems);
     void showMonthName(UpDown* upDown);
+    QLabel* monthDisplayOf(const UpDown* monthUpDown) const;
 
     std::chrono::year_month_day birthDate() const;
     std::chrono::year_month_day firstDrawDate() const;
@@ -78,14 +82,20 @@ private:
     ProgramState& m_state;
     FilterChartView* m_chart;
     Clock m_clock;
-    UpDown* m_birthDay = nullptr;       // UpDown134
-    UpDown* m_birthMonth = nullptr;     // UpDown135
-    UpDown* m_birthYear = nullptr;      // UpDown136
-    UpDown* m_firstDrawDay = nullptr;   // UpDown141
-    UpDown* m_firstDrawMonth = nullptr; // UpDown142
-    UpDown* m_firstDrawYear = nullptr;  // UpDown143
-    std::map<QString, QCheckBox*> m_curveBoxes;
+    UpDown* m_birthDay = nullptr;                 // UpDown134
+    UpDown* m_birthMonth = nullptr;               // UpDown135
+    UpDown* m_birthYear = nullptr;                // UpDown136
+    UpDown* m_firstDrawDay = nullptr;             // UpDown141
+    UpDown* m_firstDrawMonth = nullptr;           // UpDown142
+    UpDown* m_firstDrawYear = nullptr;            // UpDown143
+    QLabel* m_birthMonthDisplay = nullptr;        // StaticText267
+    QLabel* m_firstDrawMonthDisplay = nullptr;    // StaticText282
+    std::array<QCheckBox*, 6> m_curveBoxes{};     // CheckBox276..281, in the order of biorhythmKinds()
     std::array<QCheckBox*, 4> m_indicatorBoxes{}; // indicators (1)..(4)
+    std::array<QLabel*, 4> m_gradeLegend{};       // LegendGrade1..4
+    QLabel* m_today = nullptr;                    // Label22
+    QLabel* m_daysLived = nullptr;                // StaticText273
+    QLabel* m_monthName = nullptr;                // Label37
     QLabel* m_compatibility = nullptr;            // Label46
     QLabel* m_calendar = nullptr;                 // Image196
 };

@@ -9,6 +9,7 @@
 #include "texts/number_page_texts.h"
 #include "ui/additional_panel.h"
 #include "ui/clickable_label.h"
+#include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
@@ -44,9 +45,9 @@ std::vector<ChartPoint> pointsFromOne(const std::vector<int>& values) {
 
 } // namespace
 
-NumberPage::NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel, QWidget* window,
-                       QWidget* parent)
-    : QWidget(parent), m_state(state), m_chart(chart), m_panel(panel), m_window(window) {
+NumberPage::NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel,
+                       FigureLabels& figures, QWidget* window, QWidget* parent)
+    : QWidget(parent), m_state(state), m_chart(chart), m_panel(panel), m_figures(figures), m_window(window) {
     setObjectName("TabSheet11");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 6);
@@ -113,12 +114,6 @@ QString NumberPage::text(const LocalizedText& localized) const {
     return QString::fromStdString(localized.in(m_state.yazyk));
 }
 
-void NumberPage::setMainWindowText(const char* name, const QString& value) const {
-    if (auto* label = m_window->findChild<QLabel*>(QString::fromLatin1(name))) {
-        label->setText(value);
-    }
-}
-
 void NumberPage::retranslate() {
     applyControlTexts(this, texts::numberPageControlTexts(), m_state.yazyk);
     const QString hint = text(texts::numberCaptionHint());
@@ -164,8 +159,8 @@ void NumberPage::applyChosenNumbers() {
     if (m_windowShown) {
         const AdditionalNumbersCounts counts =
             additionalNumbersCounts(table, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
-        setMainWindowText("StaticText6", QString::number(counts.chosen));
-        setMainWindowText("StaticText8", QString::number(counts.combinations));
+        m_figures.showNumbersInPlay(QString::number(counts.chosen));
+        m_figures.showCombinationCount(QString::number(counts.combinations));
         m_panel->showCounts();
         m_panel->showChosenNumbers();
         m_panel->clearTable();
@@ -205,8 +200,8 @@ void NumberPage::CheckBox246Click(int number, bool checked) {
 void NumberPage::choiceChanged() {
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
         m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
-    setMainWindowText("StaticText8", QString::number(counts.combinations));
-    setMainWindowText("StaticText6", QString::number(counts.chosen));
+    m_figures.showCombinationCount(QString::number(counts.combinations));
+    m_figures.showNumbersInPlay(QString::number(counts.chosen));
     m_panel->showCounts();
     if (!m_windowShown) {
         return;
@@ -234,13 +229,13 @@ void NumberPage::proc_igrayutVseVibrannieChisla() {
     const ChosenNumbersChart chart =
         quorvex::proc_igrayutVseVibrannieChisla(m_state.draws, m_state.focus.numbers, m_state.kolChisel);
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
-    setMainWindowText("StaticText4", text(chart.filterCaption));
+    m_figures.showFilterCaption(text(chart.filterCaption));
     m_chart->setChartTitle(text(chart.title));
     m_chart->procTextTitleChart(text(chart.foot));
     m_panel->showChosenNumbers();
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
         m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
-    setMainWindowText("StaticText8", QString::number(counts.combinations));
+    m_figures.showCombinationCount(QString::number(counts.combinations));
     m_chart->setSeriesPoints(2, pointsFromOne(chart.hits));
     drawWeekdayPoints(chart.hits);
 }
@@ -255,8 +250,7 @@ void NumberPage::StaticText191Click(int number) {
 }
 
 void NumberPage::drawWeekdayPoints(const std::vector<int>& values) const {
-    auto* weekday = m_window->findChild<QCheckBox*>("CheckBox241");
-    if (weekday == nullptr || !weekday->isChecked()) {
+    if (!m_figures.weekdayPointsWanted()) {
         return;
     }
     m_chart->showWeekdayPoints(weekdayPoints(m_state.draws, values, m_state.focus.settings.savedForecastDate,

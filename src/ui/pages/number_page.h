@@ -19,6 +19,7 @@ namespace quorvex::ui {
 
 class AdditionalPanel;
 class ClickableLabel;
+class FigureLabels;
 class FilterChartView;
 
 // The number page `TabSheet11`: one caption and one check box per number of the lottery. A checked box
@@ -31,9 +32,10 @@ class NumberPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `window` holds `StaticText4`, `StaticText6`, `StaticText8` and `CheckBox241`.
-    NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel, QWidget* window,
-               QWidget* parent = nullptr);
+    // The page writes `StaticText4`, `StaticText6`, `StaticText8` and reads `CheckBox241` of `figures`;
+    // `window` carries its messages.
+    NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel, FigureLabels& figures,
+               QWidget* window, QWidget* parent = nullptr);
 
     // Part of the reload: every box checked as its number's row says, coloured yellow when chosen and
     // red when not. Nothing is refused and no message is shown; once the window has been shown the
@@ -66,13 +68,13 @@ private:
     // The counts, the chart and the panel after the choice changed.
     void choiceChanged();
     void colourBox(QCheckBox* box, bool chosen);
-    void setMainWindowText(const char* name, const QString& text) const;
     void drawWeekdayPoints(const std::vector<int>& values) const;
     QString text(const LocalizedText& localized) const;
 
     ProgramState& m_state;
     FilterChartView* m_chart;
     AdditionalPanel* m_panel;
+    FigureLabels& m_figures;
     QWidget* m_window;
     bool m_windowShown = false;
     std::array<ClickableLabel*, numberCount> m_captions{}; // StaticText191.. for numbers 1..49
