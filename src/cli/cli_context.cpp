@@ -45,14 +45,14 @@ ArgumentCheck CliContext::checkGlobalOptions() const {
 }
 
 std::vector<Error> CliContext::open() {
-    state.papkaProgrammy = options.dir;
-    state.fileFokusirovki = state.startupFocusFile();
+    const std::filesystem::path folder = options.dir;
+    const auto datIni = folder / "bd" / "dat.ini";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(state.datIniPath(), ec)) {
+    if (!std::filesystem::is_regular_file(datIni, ec)) {
         return {Error{std::filesystem::absolute(options.dir).string(), 0, texts::noDataFolder()}};
     }
     DatIni setting = defaultDatIni;
-    if (auto read = readDatIni(state.datIniPath())) {
+    if (auto read = readDatIni(datIni)) {
         setting = read.value();
     } else {
         warn(read.error());
@@ -60,25 +60,11 @@ std::vector<Error> CliContext::open() {
     if (!m_language && options.lang.empty()) {
         m_language = setting.yazyk; // dat.ini was just read: language() need not read it again
     }
-    state.yazyk = language();
     const LotteryKind* kind = options.lottery.empty() ? findLotteryKind(setting.kolChisel, setting.maxChislo)
                                                       : findLotteryKind(options.lottery);
-    applyLotteryKind(state, *kind);
-
-    std::vector<Error> problems;
-    if (!options.focus.empty()) {
-        state.fileFokusirovki = std::filesystem::absolute(options.focus);
-    }
-    if (auto loaded = reloadFocusSetup(state, MissingFiles::LeaveAlone); !loaded) {
-        problems.push_back(loaded.error());
-    }
-    if (!std::filesystem::exists(state.drawFile(), ec)) {
-        state.draws = DrawTable{}; // a lottery never used: no draws stored yet
-    } else if (auto loaded = reloadDraws(state); !loaded) {
-        problems.push_back(loaded.error());
-    }
-    setForecastTarget(state);
-    return problems;
+    const std::filesystem::path focus =
+        options.focus.empty() ? std::filesystem::path{} : std::filesystem::absolute(options.focus);
+    return session.openWithoutCreating(folder, *kind, language(), focus);
 }
 
 bool CliContext::openForReading() {

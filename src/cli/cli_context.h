@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/error.h"
-#include "session/program_state.h"
+#include "session/session.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,13 +31,15 @@ using ArgumentCheck = std::optional<ArgumentError>;
 inline constexpr int exitUserError = 1;
 inline constexpr int exitBadArguments = 2;
 
-// What a command works with: the options, the streams and, once opened, the program state.
+// What a command works with: the options, the streams and, once opened, the session.
 class CliContext {
 public:
     CliContext(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
 
     GlobalOptions options;
-    ProgramState state;
+    Session session;
+    // The state the commands read; every change goes through `session`.
+    const ProgramState& state() const { return session.state(); }
 
     // --lang, else the data folder's setting (read once, nothing created), else English.
     Language language();

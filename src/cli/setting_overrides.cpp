@@ -105,14 +105,17 @@ ArgumentCheck checkSettingOverrides(const std::vector<std::string>& overrides) {
     return std::nullopt;
 }
 
-void applySettingOverrides(FilterSettings& settings, const std::vector<std::string>& overrides) {
+std::vector<std::pair<int, FilterSetting>> overriddenSettings(const FilterSettings& settings,
+                                                              const std::vector<std::string>& overrides) {
+    FilterSettings changedSettings = settings;
+    std::vector<std::pair<int, FilterSetting>> changes;
     for (const std::string& text : overrides) {
         const auto read = readSettingOverride(text);
         const auto* setting = std::get_if<SettingOverride>(&read);
         if (setting == nullptr) {
             continue; // refused before the command ran
         }
-        FilterSetting& changed = settings[setting->filter];
+        FilterSetting& changed = changedSettings[setting->filter];
         changed.condition = parseCondition(setting->condition);
         changed.base = setting->base;
         if (setting->band) {
@@ -121,7 +124,9 @@ void applySettingOverrides(FilterSettings& settings, const std::vector<std::stri
         if (setting->enabled) {
             changed.enabled = *setting->enabled;
         }
+        changes.emplace_back(setting->filter, changed);
     }
+    return changes;
 }
 
 } // namespace quorvex::cli

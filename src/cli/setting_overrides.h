@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct SettingOverride {
 std::variant<SettingOverride, ArgumentError> readSettingOverride(const std::string& text);
 ArgumentCheck checkSettingOverrides(const std::vector<std::string>& overrides);
 
-// The overrides, already checked, written into the table's text cells.
-void applySettingOverrides(FilterSettings& settings, const std::vector<std::string>& overrides);
+// The settings the overrides, already checked, make of `settings`: each changed filter with its new setting.
+std::vector<std::pair<int, FilterSetting>> overriddenSettings(const FilterSettings& settings,
+                                                              const std::vector<std::string>& overrides);
 
 } // namespace quorvex::cli

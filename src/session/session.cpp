@@ -22,7 +22,7 @@ std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& pap
     std::error_code ec;
     if (!std::filesystem::exists(m_state.drawFile(), ec)) {
         m_state.draws = DrawTable{}; // a lottery never used: no draws stored yet
-    } else if (auto loaded = reloadDraws(m_state); !loaded) {
+    } else if (auto loaded = quorvex::reloadDraws(m_state); !loaded) {
         problems.push_back(loaded.error());
     }
     setForecastTarget(m_state);
@@ -31,6 +31,10 @@ std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& pap
 
 std::vector<Error> Session::reload() {
     return reloadProgramState(m_state);
+}
+
+Status Session::reloadDraws() {
+    return quorvex::reloadDraws(m_state);
 }
 
 Status Session::chooseLottery(const LotteryKind& kind) {
@@ -74,6 +78,10 @@ std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_mont
         m_state.focus.settings.savedForecastDate = m_state.shortDateFormat.format(day);
     }
     return target;
+}
+
+void Session::setFilter(int filter, const FilterSetting& setting) {
+    m_state.focus.settings[filter] = setting;
 }
 
 void Session::setFilterBase(int filter, int base) {

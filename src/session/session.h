@@ -21,6 +21,9 @@ namespace quorvex {
 class Session {
 public:
     const ProgramState& state() const { return m_state; }
+    // Tests build states no user action reaches (twenty draws, a broken date) through this; the window and
+    // the command line never call it.
+    ProgramState& stateForTests() { return m_state; }
 
     // ---- Files and folders ----
     // The start-up reading of a program folder, creating what is missing (see openProgramFolder).
@@ -28,10 +31,13 @@ public:
     // The command line's reading of a folder whose dat.ini it has read: nothing is created, a missing
     // start-up focus file gives the default setup, a lottery never used has no draws. An empty `focusFile`
     // means the start-up one.
-    std::vector<Error> openWithoutCreating(const std::filesystem::path& papkaProgrammy, const LotteryKind& kind,
-                                           Language language, const std::filesystem::path& focusFile);
+    std::vector<Error> openWithoutCreating(const std::filesystem::path& papkaProgrammy,
+                                           const LotteryKind& kind, Language language,
+                                           const std::filesystem::path& focusFile);
     // Files read again: dat.ini with the start-up focus file, the focus file, the draws, the target.
     std::vector<Error> reload();
+    // The draws alone read again, after the draw statistics file was written.
+    Status reloadDraws();
     Status chooseLottery(const LotteryKind& kind);
     Status chooseLanguage(Language language);
 
@@ -51,6 +57,7 @@ public:
     std::optional<ForecastTarget> chooseForecastDate(std::chrono::year_month_day day);
 
     // ---- Filter settings ----
+    void setFilter(int filter, const FilterSetting& setting);
     void setFilterBase(int filter, int base);
     void setFilterCondition(int filter, Condition condition);
     void setFilterEnabled(int filter, bool enabled);

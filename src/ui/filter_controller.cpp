@@ -51,10 +51,10 @@ constexpr QColor maroon(128, 0, 0);
 
 } // namespace
 
-FilterController::FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya,
+FilterController::FilterController(QWidget* window, Session& session, HitTable& arr_Popadaniya,
                                    FilterChartView* chart, NumberLineView* numberLine, FigureLabels& figures)
-    : QObject(window), m_window(window), m_state(state), m_hits(arr_Popadaniya), m_chart(chart),
-      m_numberLine(numberLine), m_figures(figures) {
+    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_hits(arr_Popadaniya),
+      m_chart(chart), m_numberLine(numberLine), m_figures(figures) {
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
@@ -139,7 +139,7 @@ void FilterController::retranslate() {
 }
 
 bool FilterController::pressFilter(int filter) {
-    auto result = quorvex::pressFilterButton(filter, m_state.focus.settings[filter], m_state.filterContext());
+    auto result = m_session.pressFilter(filter);
     if (!result) {
         MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
         return false;
@@ -199,7 +199,7 @@ void FilterController::drawFilter(const FilterResult& result) {
 
 void FilterController::onSpinnerClicked(FilterRow* row) {
     const int filter = row->filter().number;
-    m_state.focus.settings[filter].base = row->upDown()->position();
+    m_session.setFilterBase(filter, row->upDown()->position());
     pressFilter(filter);
     if (row->filter().spinnerRules.focusesButton) {
         row->button()->setFocus();
@@ -208,7 +208,7 @@ void FilterController::onSpinnerClicked(FilterRow* row) {
 
 void FilterController::onEnableBoxClicked(FilterRow* row, bool checked) {
     m_figures.showFiltersApplied(0);
-    m_state.focus.settings[row->filter().number].enabled = checked;
+    m_session.setFilterEnabled(row->filter().number, checked);
     emit remainingCombinationsCleared();
     updateEnabledCount();
 }
@@ -272,9 +272,9 @@ void FilterController::chooseCondition(QAction* item) {
     }
     FilterRow* row = m_menuRow;
     const int filter = row->filter().number;
-    FilterSetting& setting = m_state.focus.settings[filter];
-    setting.condition = parseCondition(item->data().toString().toStdString());
-    row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.yazyk)));
+    m_session.setFilterCondition(filter, parseCondition(item->data().toString().toStdString()));
+    row->button()->setText(
+        QString::fromStdString(buttonCaption(filter, m_state.focus.settings[filter], m_state.yazyk)));
     pressFilter(row->filter().number);
     row->button()->setFocus();
 }
@@ -283,7 +283,7 @@ void FilterController::stepBand(int step) {
     if (m_nomFiltra == 0) {
         return;
     }
-    const int band = quorvex::stepBand(m_state.focus.settings[m_nomFiltra], step);
+    const int band = m_session.stepFilterBand(m_nomFiltra, step);
     m_figures.showBand(band);
     pressFilter(m_nomFiltra);
 }
@@ -309,7 +309,7 @@ void FilterController::runEveryEnabledFilter() {
     quorvex::runEveryEnabledFilter(m_state.focus.settings, m_hits, m_catalogue, m_state.filterContext());
     if (const auto last = lastForecastFilter()) {
         // The run presses the enabled buttons in turn: the figures left are those of the last one.
-        if (auto result = pressFilterButton(*last, m_state.focus.settings[*last], m_state.filterContext())) {
+        if (auto result = m_session.pressFilter(*last)) {
             showFigures(result.value());
         }
     }
@@ -364,7 +364,7 @@ void FilterController::runFrequencyTool() {
 }
 
 void FilterController::switchAllFiltersOff() {
-    for (const int filter : switchAllOff(m_state.focus.settings)) {
+    for (const int filter : m_session.switchAllFiltersOff()) {
         if (FilterRow* row = rowOf(filter)) {
             row->enableBox()->setChecked(false);
         }

@@ -2,7 +2,7 @@
 
 #include "filters/catalogue/catalogue.h"
 #include "filters/hit_summary.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "ui/filter_bindings.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ class FilterController : public QObject {
     Q_OBJECT
 
 public:
-    FilterController(QWidget* window, ProgramState& state, HitTable& arr_Popadaniya, FilterChartView* chart,
+    FilterController(QWidget* window, Session& session, HitTable& arr_Popadaniya, FilterChartView* chart,
                      NumberLineView* numberLine, FigureLabels& figures);
 
     // The pages make their rows through these, so that the controller finds them by filter number.
@@ -97,7 +97,8 @@ private:
     QString text(const LocalizedText& localized) const;
 
     QWidget* m_window;
-    ProgramState& m_state;
+    Session& m_session;
+    const ProgramState& m_state; // read only: changes go through m_session
     HitTable& m_hits;
     FilterChartView* m_chart;
     NumberLineView* m_numberLine;

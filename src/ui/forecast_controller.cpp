@@ -32,12 +32,13 @@ void setButtonLook(QPushButton* button, bool redBold) {
 
 } // namespace
 
-ForecastController::ForecastController(QWidget* window, ProgramState& state, FilterController* filters,
+ForecastController::ForecastController(QWidget* window, Session& session, FilterController* filters,
                                        FilterChartView* chart, ForecastResultsPanel* results,
                                        PageControl* pages, FigureLabels& figures, QPushButton* start,
                                        QPushButton* stop)
-    : QObject(window), m_window(window), m_state(state), m_filters(filters), m_chart(chart),
-      m_results(results), m_pages(pages), m_figures(figures), m_startButton(start), m_stopButton(stop) {
+    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_filters(filters),
+      m_chart(chart), m_results(results), m_pages(pages), m_figures(figures), m_startButton(start),
+      m_stopButton(stop) {
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(progressRefreshMilliseconds);
     connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::showProgress);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forecast/forecast_engine.h"
-#include "session/program_state.h"
+#include "session/session.h"
 
 #include <QObject>
 
@@ -33,9 +33,9 @@ class ForecastController : public QObject {
 
 public:
     // `start` is `BitBtn17`, `stop` is `StopForecast`.
-    ForecastController(QWidget* window, ProgramState& state, FilterController* filters,
-                       FilterChartView* chart, ForecastResultsPanel* results, PageControl* pages,
-                       FigureLabels& figures, QPushButton* start, QPushButton* stop);
+    ForecastController(QWidget* window, Session& session, FilterController* filters, FilterChartView* chart,
+                       ForecastResultsPanel* results, PageControl* pages, FigureLabels& figures,
+                       QPushButton* start, QPushButton* stop);
     ~ForecastController() override;
 
     void BitBtn17Click();
@@ -74,7 +74,8 @@ private:
     QString text(const LocalizedText& localized) const;
 
     QWidget* m_window;
-    ProgramState& m_state;
+    Session& m_session;
+    const ProgramState& m_state; // read only: changes go through m_session
     FilterController* m_filters;
     FilterChartView* m_chart;
     ForecastResultsPanel* m_results;

@@ -84,10 +84,10 @@ MainWindow::MainWindow(const QString& papkaProgrammy, QWidget* parent) : QMainWi
     setObjectName("TForm1");
     setWindowTitle(QString::fromUtf8(texts::mainWindowCaption));
     buildWidgets();
-    m_startProblems = openProgramFolder(m_state, papkaProgrammy.toStdString());
+    m_startProblems = m_session.open(papkaProgrammy.toStdString());
     reload();
     // The notebook is made after the first reload and takes the start-up setup's text.
-    m_notebook->setState(&m_state);
+    m_notebook->setSession(&m_session);
 }
 
 QString MainWindow::text(const LocalizedText& localized) const {
@@ -131,7 +131,7 @@ void MainWindow::buildWidgets() {
     layout->addLayout(body, 1);
     setCentralWidget(central);
 
-    m_filters = new FilterController(this, m_state, m_hits, m_chart, m_numberLine, *m_figures);
+    m_filters = new FilterController(this, m_session, m_hits, m_chart, m_numberLine, *m_figures);
     m_filters->connectRunButtons(m_runEveryEnabled, m_overlayButton);
     m_additionalPanel = new AdditionalPanel(this);
     m_additionalPanel->setState(&m_state);
@@ -147,12 +147,12 @@ void MainWindow::buildWidgets() {
             m_filterPages.push_back(filterPage);
             page = filterPage;
         } else if (sheet.name == "TabSheet11") {
-            m_numberPage = new NumberPage(m_state, m_chart, m_additionalPanel, *m_figures, this, m_pages);
+            m_numberPage = new NumberPage(m_session, m_chart, m_additionalPanel, *m_figures, this, m_pages);
             connect(m_numberPage, &NumberPage::remainingCombinationsCleared, this,
                     &MainWindow::clearRemainingCombinations);
             page = m_numberPage;
         } else {
-            m_luckPage = new LuckPage(m_state, m_chart, m_pages);
+            m_luckPage = new LuckPage(m_session, m_chart, m_pages);
             page = m_luckPage;
         }
         if (sheet.sixNumbersOnly) {
@@ -196,7 +196,7 @@ void MainWindow::buildWidgets() {
     m_about = new AboutWindow(this);
     m_notebook = new NotebookWindow(this);
     buildMenus();
-    m_forecast = new ForecastController(this, m_state, m_filters, m_chart, m_results, m_pages, *m_figures,
+    m_forecast = new ForecastController(this, m_session, m_filters, m_chart, m_results, m_pages, *m_figures,
                                         m_forecastButton, m_stopButton);
     connect(m_forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
     connect(m_forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
@@ -509,7 +509,7 @@ void MainWindow::retranslate() {
 }
 
 void MainWindow::reload() {
-    std::vector<Error> problems = reloadProgramState(m_state);
+    std::vector<Error> problems = m_session.reload();
     m_lotteryHeading->setText(text(texts::lotteryHeading()));
     m_lotteryCaption->setText(QString::fromStdString(lotteryCaption(m_state)));
     retranslate();
@@ -675,7 +675,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
         setLotteryMenuChecks();
         return;
     }
-    if (const Status written = quorvex::chooseLottery(m_state, *kind); !written) {
+    if (const Status written = m_session.chooseLottery(*kind); !written) {
         setLotteryMenuChecks();
         reportProblems({written.error()});
         return;
@@ -690,7 +690,7 @@ void MainWindow::chooseLanguage(Language language) {
     if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
         return;
     }
-    if (const Status written = quorvex::chooseLanguage(m_state, language); !written) {
+    if (const Status written = m_session.chooseLanguage(language); !written) {
         reportProblems({written.error()});
     }
     reload();
@@ -699,22 +699,18 @@ void MainWindow::chooseLanguage(Language language) {
 void MainWindow::chooseForecastDate(const QDate& date) {
     clearRemainingCombinations();
     const auto picked = toYearMonthDay(date);
-    const std::string d = m_state.shortDateFormat.format(picked);
-    const auto target = forecastTargetForDate(m_state.draws, picked, m_state.shortDateFormat);
+    const auto target = m_session.chooseForecastDate(picked);
     if (!target) {
         MessageBox::information(this, text(texts::wrongForecastDate()));
         showForecastDateOnCalendar();
         return;
     }
-    m_state.nomStrokiPrognoza = target->nomStrokiPrognoza;
-    m_state.dataPrognoza = target->dataPrognoza;
     const bool pastDraw = target->nomStrokiPrognoza <= m_state.kolTirazzey();
     if (pastDraw) {
         m_drawTable->scrollRowToTop(target->nomStrokiPrognoza);
     }
     m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
     m_figures->clearCounts("-");
-    m_state.focus.settings.savedForecastDate = d;
     if (MessageBox::question(this, text(texts::switchOffAllFiltersQuestion()))) {
         m_filters->switchAllFiltersOff();
     }
@@ -729,10 +725,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
 }
 
 FocusSetup MainWindow::setupToSave() const {
-    FocusSetup setup = m_state.focus;
-    setup.settings.firstDrawDate = m_luckPage->firstDrawSpinners();
-    setup.settings.birthDate = m_luckPage->birthSpinners();
-    return setup;
+    return m_session.setupToSave(m_luckPage->firstDrawSpinners(), m_luckPage->birthSpinners());
 }
 
 void MainWindow::rememberSavedSetup() {
@@ -752,8 +745,8 @@ void MainWindow::saveFocusFile() {
 }
 
 bool MainWindow::saveFocusFileAs() {
-    m_state.focus = setupToSave();
-    const auto folder = m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
+    const FocusSetup setup = setupToSave();
+    const auto folder = m_session.focusFileFolder();
     const QString fileName = FileDialog::saveFileName(this, text(texts::focusFileSaveDialogTitle()),
                                                       QString::fromStdString(folder.string()));
     QLabel* focusName = m_focusFileName;
@@ -761,9 +754,7 @@ bool MainWindow::saveFocusFileAs() {
     if (fileName.isEmpty()) {
         MessageBox::information(this, text(texts::focusFileSaveCancelled()));
         focusName->clear();
-    } else if (const Status written = writeFocusFile(fileName.toStdString(), m_state.focus,
-                                                     m_state.shortDateFormat, m_state.yazyk);
-               !written) {
+    } else if (const Status written = m_session.saveFocusFile(fileName.toStdString(), setup); !written) {
         reportProblems({written.error()});
     } else {
         MessageBox::information(this, text(texts::focusFileSaved()));
@@ -802,7 +793,7 @@ bool MainWindow::settleUnsavedWork(UnsavedWork scope) {
 }
 
 void MainWindow::openFocusFile() {
-    const auto folder = m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
+    const auto folder = m_session.focusFileFolder();
     const QStringList focusFiles =
         QDir(QString::fromStdString(folder.string())).entryList({"*.txt*"}, QDir::Files);
     if (focusFiles.isEmpty()) {
@@ -817,7 +808,7 @@ void MainWindow::openFocusFile() {
     const QString fileName = FileDialog::openFileName(this, text(texts::focusFileOpenDialogTitle()),
                                                       QString::fromStdString(folder.string()));
     if (!fileName.isEmpty()) {
-        m_state.fileFokusirovki = fileName.toStdString();
+        m_session.useFocusFile(fileName.toStdString());
     }
     setWindowTitle(text(texts::mainWindowTitleAfterOpen()));
     reload();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "filters/hit_summary.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "ui/figure_labels.h"
 
 #include <QMainWindow>
@@ -100,7 +100,8 @@ private:
     enum class UnsavedWork { DrawsAndSettings, SettingsOnly };
     bool settleUnsavedWork(UnsavedWork scope);
 
-    ProgramState m_state;
+    Session m_session;
+    const ProgramState& m_state = m_session.state(); // read only: changes go through m_session
     HitTable m_hits;
     bool m_formPokazana = false;
     std::vector<Error> m_startProblems;

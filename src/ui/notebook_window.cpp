@@ -1,7 +1,7 @@
 #include "ui/notebook_window.h"
 
 #include "draws/code_page.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "texts/help_texts.h"
 
 #include <QPlainTextEdit>
@@ -45,21 +45,21 @@ NotebookWindow::NotebookWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NotebookWindow::memoEdited);
 }
 
-void NotebookWindow::setState(ProgramState* state) {
-    m_state = state;
+void NotebookWindow::setSession(Session* session) {
+    m_session = session;
     loadFromState();
 }
 
 void NotebookWindow::loadFromState() {
     m_loading = true;
-    m_memo->setPlainText(m_state != nullptr ? memoText(m_state->focus.notebook) : QString());
+    m_memo->setPlainText(m_session != nullptr ? memoText(m_session->state().focus.notebook) : QString());
     m_loading = false;
 }
 
 void NotebookWindow::clear() {
     m_memo->clear();
-    if (m_state != nullptr) {
-        m_state->focus.notebook.clear();
+    if (m_session != nullptr) {
+        m_session->setNotebook({});
     }
 }
 
@@ -71,16 +71,17 @@ void NotebookWindow::popUp() {
 
 void NotebookWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_state != nullptr) {
-        setWindowTitle(QString::fromStdString(texts::notebookCaptionForLottery(m_state->nameLotery)));
+    if (m_session != nullptr) {
+        setWindowTitle(
+            QString::fromStdString(texts::notebookCaptionForLottery(m_session->state().nameLotery)));
     }
 }
 
 void NotebookWindow::memoEdited() {
-    if (m_loading || m_state == nullptr) {
+    if (m_loading || m_session == nullptr) {
         return;
     }
-    m_state->focus.notebook = notebookText(m_memo->toPlainText());
+    m_session->setNotebook(notebookText(m_memo->toPlainText()));
 }
 
 } // namespace quorvex::ui

@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 
 namespace quorvex {
-struct ProgramState;
+class Session;
 }
 
 namespace quorvex::ui {
@@ -20,7 +20,7 @@ public:
     explicit NotebookWindow(QWidget* parent = nullptr);
 
     // The state whose notebook text the memo shows and edits; the memo gets that text at once.
-    void setState(ProgramState* state);
+    void setSession(Session* session);
     // The memo shows `tekstBloknota` again (a reload once the main window has been shown).
     void loadFromState();
     // Empties the memo and the notebook text (a lottery switch).
@@ -34,7 +34,7 @@ protected:
 private:
     void memoEdited();
 
-    ProgramState* m_state = nullptr;
+    Session* m_session = nullptr;
     QPlainTextEdit* m_memo = nullptr; // Memo1
     bool m_loading = false;
 };

@@ -1,5 +1,5 @@
 #include "luck/sky.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "ui/filter_chart_view.h"
 #include "ui/message_box.h"
 #include "ui/pages/luck_page.h"
@@ -60,9 +60,10 @@ struct Fixture {
     QImage calendar() const { return find<QLabel>("Image196")->pixmap().toImage(); }
 
     TemporaryFolder folder;
-    quorvex::ProgramState state;
+    quorvex::Session session;
+    quorvex::ProgramState& state = session.stateForTests();
     FilterChartView chart;
-    LuckPage page{state, &chart};
+    LuckPage page{session, &chart};
 };
 
 // One pixel inside each of the four blocks of a day's cell that neither the day number nor the grid covers.

@@ -2,7 +2,7 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/filter_settings.h"
 #include "forecast/chosen_numbers.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "ui/additional_panel.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
@@ -60,7 +60,7 @@ struct Fixture {
         }
         weekday = figures->weekdayBox();
         layout->addWidget(weekday);
-        page = new NumberPage(state, chart, panel, *figures, &window, &window);
+        page = new NumberPage(session, chart, panel, *figures, &window, &window);
         layout->addWidget(page);
         layout->addWidget(chart);
         page->retranslate();
@@ -106,7 +106,8 @@ struct Fixture {
     }
 
     TemporaryFolder folder;
-    ProgramState state;
+    quorvex::Session session;
+    ProgramState& state = session.stateForTests();
     QWidget window;
     std::unique_ptr<FigureLabels> figures;
     FilterChartView* chart = nullptr;

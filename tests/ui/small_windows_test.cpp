@@ -1,4 +1,4 @@
-#include "session/program_state.h"
+#include "session/session.h"
 #include "setups/focus_file.h"
 #include "setups/html_reports.h"
 #include "test_support.h"
@@ -229,15 +229,16 @@ private slots:
     void notebookEditsReachTheFocusFile() {
         TemporaryFolder folder;
         quorvex::testing::copyShippedProgramFolder(folder, "6452");
-        quorvex::ProgramState state;
-        QVERIFY(quorvex::openProgramFolder(state, folder.path()).empty());
+        quorvex::Session session;
+        QVERIFY(session.open(folder.path()).empty());
+        quorvex::ProgramState& state = session.stateForTests();
         state.focus.notebook = "первая строка\nsecond line\n\n";
 
         QWidget mainWindow;
         quorvex::ui::NotebookWindow notebook(&mainWindow);
         QCOMPARE(notebook.objectName(), QString("TForm3"));
         QCOMPARE(notebook.windowTitle(), QString("Блокнот"));
-        notebook.setState(&state);
+        notebook.setSession(&session);
         auto* memo = notebook.findChild<QPlainTextEdit*>("Memo1");
         QCOMPARE(memo->toPlainText(), QString("первая строка\nsecond line\n"));
         QCOMPARE(state.focus.notebook, std::string("первая строка\nsecond line\n\n"));

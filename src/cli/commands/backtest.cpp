@@ -65,7 +65,7 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         const ForecastInput input = state.forecastInput(false);
         const int last = *to == 0 ? state.kolTirazzey() : std::min(*to, state.kolTirazzey());
         nlohmann::json targets = nlohmann::json::array();

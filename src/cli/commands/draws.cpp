@@ -31,7 +31,7 @@ CommandAction addDrawsCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         if (*format == "csv") {
             context.printText(drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat));
         } else {

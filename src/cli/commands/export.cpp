@@ -14,7 +14,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         const std::string csv = drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat);
         if (auto written = writeFileAtomically(*file, csv); !written) {
             return context.fail(written.error());

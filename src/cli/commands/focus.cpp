@@ -61,7 +61,7 @@ nlohmann::json focusJson(const FocusSetup& setup, Language language) {
 }
 
 int writeSetup(CliContext& context, const std::string& file, const FocusSetup& setup, Language language) {
-    if (auto written = writeFocusFile(file, setup, context.state.shortDateFormat, language); !written) {
+    if (auto written = writeFocusFile(file, setup, context.state().shortDateFormat, language); !written) {
         return context.fail(written.error());
     }
     context.print({{"file", file}, {"enabled_filters", enabledFilterCount(setup.settings)}});
@@ -94,14 +94,16 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        FocusSetup setup = context.state.focus;
+        FocusSetup setup = context.state().focus;
         if (show->parsed()) {
-            context.print(focusJson(setup, context.state.yazyk));
+            context.print(focusJson(setup, context.state().yazyk));
             return 0;
         }
         if (save->parsed()) {
-            applySettingOverrides(setup.settings, options->overrides);
-            return writeSetup(context, options->file, setup, context.state.yazyk);
+            for (const auto& [filter, setting] : overriddenSettings(setup.settings, options->overrides)) {
+                setup.settings[filter] = setting;
+            }
+            return writeSetup(context, options->file, setup, context.state().yazyk);
         }
         // A new start-up file carries the registry's English short names whatever the language.
         return writeSetup(context, options->file, defaultFocusSetup(), Language::English);

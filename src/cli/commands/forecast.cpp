@@ -146,18 +146,16 @@ std::optional<LocalizedText> outcomeMessage(const ForecastResult& result) {
 }
 
 // The forecast target and the number choice the options ask for; the settings changed by --set.
-std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(ProgramState& state,
+std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& session,
                                                                    const ForecastOptions& options) {
-    applySettingOverrides(state.focus.settings, options.overrides);
-    if (!options.date.empty()) {
-        const auto target =
-            forecastTargetForDate(state.draws, *strictDate(options.date), state.shortDateFormat);
-        if (!target) {
-            return Error{"", 0, texts::badArgument("--date", options.date, texts::wrongForecastDate())};
-        }
-        state.nomStrokiPrognoza = target->nomStrokiPrognoza;
-        state.dataPrognoza = target->dataPrognoza;
+    for (const auto& [filter, setting] :
+         overriddenSettings(session.state().focus.settings, options.overrides)) {
+        session.setFilter(filter, setting);
     }
+    if (!options.date.empty() && !session.chooseForecastDate(*strictDate(options.date))) {
+        return Error{"", 0, texts::badArgument("--date", options.date, texts::wrongForecastDate())};
+    }
+    const ProgramState& state = session.state();
     ForecastInput input = state.forecastInput(options.withErrors);
     if (!options.choose.empty()) {
         auto chosen = readChoice(options.choose, state.maxChislo);
@@ -287,7 +285,7 @@ int runForecastCommand(CliContext& context, const ForecastOptions& options) {
     if (!context.openForReading()) {
         return exitUserError;
     }
-    auto prepared = forecastInputFor(context.state, options);
+    auto prepared = forecastInputFor(context.session, options);
     if (auto* refused = std::get_if<ArgumentError>(&prepared)) {
         return context.refuse(*refused);
     }

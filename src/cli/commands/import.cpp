@@ -10,7 +10,7 @@ namespace {
 // does not stop the import; every other problem does.
 bool openForImport(CliContext& context) {
     auto problems = context.open();
-    const std::string drawFile = context.state.drawFile().string();
+    const std::string drawFile = context.state().drawFile().string();
     std::erase_if(problems, [&](const Error& problem) { return problem.file == drawFile; });
     for (const Error& problem : problems) {
         context.fail(problem);
@@ -29,7 +29,7 @@ CommandAction addImportCommand(CLI::App& app, CliContext& context) {
         if (!openForImport(context)) {
             return exitUserError;
         }
-        ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         auto draws = readDrawCsv(*file, {state.kolChisel, state.maxChislo});
         if (!draws) {
             return context.fail(draws.error());
@@ -43,7 +43,7 @@ CommandAction addImportCommand(CLI::App& app, CliContext& context) {
             !written) {
             return context.fail(written.error());
         }
-        if (auto loaded = reloadDraws(state); !loaded) {
+        if (auto loaded = context.session.reloadDraws(); !loaded) {
             return context.fail(loaded.error());
         }
         context.print({{"lottery", state.nameLotery},

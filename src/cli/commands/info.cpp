@@ -10,7 +10,7 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         const auto focus = state.fileFokusirovki.lexically_relative(state.papkaProgrammy);
         context.print({{"lottery", state.nameLotery},
                        {"numbers_per_draw", state.kolChisel},

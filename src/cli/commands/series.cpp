@@ -11,7 +11,7 @@ namespace quorvex::cli {
 namespace {
 
 nlohmann::json seriesJson(const FilterResult& result, CliContext& context) {
-    const ProgramState& state = context.state;
+    const ProgramState& state = context.state();
     const int row = result.filter;
     const FilterInfo* filter = findFilter(row);
     const texts::FilterText* text = texts::findFilterText(row);
@@ -72,7 +72,7 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         const FilterContext filterContext = state.filterContext();
         nlohmann::json filters = nlohmann::json::array();
         for (const int filter : options->all ? filtersOfLottery(state.kolChisel) : options->filters) {
@@ -94,7 +94,7 @@ CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state;
+        const ProgramState& state = context.state();
         HitTable hits;
         runEveryEnabledFilter(state.focus.settings, hits, Catalogue{}, state.filterContext());
         const Overlay overlay =

@@ -176,8 +176,8 @@ void showOverlayItem(FilterChartView* chart, const ProgramState& state, const Ov
 
 } // namespace
 
-LuckPage::LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent)
-    : QWidget(parent), m_state(state), m_chart(chart), m_clock(localNow) {
+LuckPage::LuckPage(Session& session, FilterChartView* chart, QWidget* parent)
+    : QWidget(parent), m_session(session), m_state(session.state()), m_chart(chart), m_clock(localNow) {
     setObjectName("TabSheet15");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 4, 6, 4);
@@ -550,7 +550,7 @@ void LuckPage::paintCalendar(bool reportProblems) {
     }
 }
 
-void installChartMenu(FilterChartView* chart, ProgramState& state) {
+void installChartMenu(FilterChartView* chart, const ProgramState& state) {
     auto* menu = new QMenu(chart);
     menu->setObjectName("PopupMenu3");
     auto* group = new QActionGroup(menu);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "luck/sky.h"
-#include "session/program_state.h"
+#include "session/session.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
     // The moment the page takes as "now"; the biorhythms start from it, the calendar shows its month.
     using Clock = std::function<LocalMoment()>;
 
-    LuckPage(ProgramState& state, FilterChartView* chart, QWidget* parent = nullptr);
+    LuckPage(Session& session, FilterChartView* chart, QWidget* parent = nullptr);
 
     // The captions and hints in the current language (at every reload).
     void retranslate();
@@ -79,7 +79,9 @@ private:
     std::chrono::year_month_day today() const;
     QString text(const LocalizedText& localized) const;
 
-    ProgramState& m_state;
+    Session& m_session;
+
+    const ProgramState& m_state; // read only: changes go through m_session
     FilterChartView* m_chart;
     Clock m_clock;
     UpDown* m_birthDay = nullptr;                 // UpDown134
@@ -103,6 +105,6 @@ private:
 // `PopupMenu3`: the chart's right-click menu that lays the lunar day or the sun-day number of every stored
 // draw over whatever the chart shows (`Series4`). The menu is a child of the chart; its captions follow the
 // language of `state` each time it opens.
-void installChartMenu(FilterChartView* chart, ProgramState& state);
+void installChartMenu(FilterChartView* chart, const ProgramState& state);
 
 } // namespace quorvex::ui

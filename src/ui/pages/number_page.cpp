@@ -1,5 +1,7 @@
 #include "ui/pages/number_page.h"
 
+#include "session/session.h"
+
 #include "filters/catalogue/catalogue.h"
 #include "filters/filter_settings.h"
 #include "forecast/additional_numbers.h"
@@ -45,9 +47,10 @@ std::vector<ChartPoint> pointsFromOne(const std::vector<int>& values) {
 
 } // namespace
 
-NumberPage::NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel,
+NumberPage::NumberPage(Session& session, FilterChartView* chart, AdditionalPanel* panel,
                        FigureLabels& figures, QWidget* window, QWidget* parent)
-    : QWidget(parent), m_state(state), m_chart(chart), m_panel(panel), m_figures(figures), m_window(window) {
+    : QWidget(parent), m_session(session), m_state(session.state()), m_chart(chart), m_panel(panel),
+      m_figures(figures), m_window(window) {
     setObjectName("TabSheet11");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 6);
@@ -142,7 +145,7 @@ void NumberPage::colourBox(QCheckBox* box, bool chosen) {
 }
 
 void NumberPage::applyChosenNumbers() {
-    ChosenNumbers& table = m_state.focus.numbers;
+    const ChosenNumbers& table = m_state.focus.numbers;
     const int maxChislo = std::min<int>(m_state.maxChislo, numberCount);
     for (int number = 1; number <= maxChislo; ++number) {
         QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
@@ -153,7 +156,7 @@ void NumberPage::applyChosenNumbers() {
         }
         // The table follows its boxes, as a click during the reload leaves it; a focus file's choice
         // is taken as it stands, however few numbers it plays.
-        const NumberCheckOutcome outcome = applyNumberCheck(table, number, checked, m_state.maxChislo, false);
+        const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, false);
         colourBox(box, outcome.chosen);
     }
     if (m_windowShown) {
@@ -181,8 +184,7 @@ void NumberPage::applyVisibility() {
 
 void NumberPage::CheckBox246Click(int number, bool checked) {
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
-    const NumberCheckOutcome outcome =
-        applyNumberCheck(m_state.focus.numbers, number, checked, m_state.maxChislo, m_windowShown);
+    const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, m_windowShown);
     if (outcome.refused) {
         MessageBox::information(m_window, text(*outcome.message));
         const QSignalBlocker quiet(box);
@@ -215,7 +217,7 @@ void NumberPage::choiceChanged() {
 
 void NumberPage::SpeedButton1Click() {
     emit remainingCombinationsCleared();
-    chooseAllNumbers(m_state.focus.numbers, m_state.maxChislo);
+    m_session.chooseAllNumbers();
     for (int number = 1; number <= std::min<int>(m_state.maxChislo, numberCount); ++number) {
         QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
         const QSignalBlocker quiet(box);

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace quorvex {
 struct ProgramState;
+class Session;
 } // namespace quorvex
 
 namespace quorvex::ui {
@@ -34,7 +35,7 @@ class NumberPage : public QWidget {
 public:
     // The page writes `StaticText4`, `StaticText6`, `StaticText8` and reads `CheckBox241` of `figures`;
     // `window` carries its messages.
-    NumberPage(ProgramState& state, FilterChartView* chart, AdditionalPanel* panel, FigureLabels& figures,
+    NumberPage(Session& session, FilterChartView* chart, AdditionalPanel* panel, FigureLabels& figures,
                QWidget* window, QWidget* parent = nullptr);
 
     // Part of the reload: every box checked as its number's row says, coloured yellow when chosen and
@@ -71,7 +72,9 @@ private:
     void drawWeekdayPoints(const std::vector<int>& values) const;
     QString text(const LocalizedText& localized) const;
 
-    ProgramState& m_state;
+    Session& m_session;
+
+    const ProgramState& m_state; // read only: changes go through m_session
     FilterChartView* m_chart;
     AdditionalPanel* m_panel;
     FigureLabels& m_figures;
