@@ -73,10 +73,9 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        const FilterContext filterContext = state.filterContext();
         nlohmann::json filters = nlohmann::json::array();
         for (const int filter : options->all ? filtersOfLottery(state.kolChisel) : options->filters) {
-            auto result = pressFilterButton(filter, state.focus.settings[filter], filterContext);
+            auto result = context.session.pressFilter(filter);
             if (!result) {
                 return context.fail(result.error());
             }
