@@ -45,6 +45,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -236,6 +237,7 @@ QWidget* MainWindow::buildTopBar() {
     connect(lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
     connect(aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.yazyk); });
     connect(notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
+    addKeyboardActions(menuLabel, lotteryLabel);
     layout->addSpacing(20);
     auto* heading = new ClickableLabel("StaticText14", bar);
     connect(heading, &ClickableLabel::clicked, this, openLotteryMenu);
@@ -452,11 +454,12 @@ void MainWindow::buildMenus() {
     title->setEnabled(false);
     m_mainMenu->addSeparator();
     m_openFocusItem = addItem("N26", &MainWindow::openFocusFile);
-    addItem("N25", &MainWindow::saveFocusFile);
+    m_openFocusItem->setShortcut(QKeySequence::Open);
+    addItem("N25", &MainWindow::saveFocusFile)->setShortcut(QKeySequence::Save);
     m_mainMenu->addSeparator();
     m_saveDrawsItem = addItem("N9", [this] { m_drawTable->saveGrid(); });
     m_mainMenu->addSeparator();
-    addItem("N15", [this] { openUserGuide(m_state.yazyk); });
+    addItem("N15", [this] { openUserGuide(m_state.yazyk); })->setShortcut(QKeySequence::HelpContents);
     addItem("N23", [] { openFiltersGuide(); });
     addItem("N19", [] { openProgramWebSite(); });
     m_mainMenu->addSeparator();
@@ -464,10 +467,30 @@ void MainWindow::buildMenus() {
         switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
     });
     m_mainMenu->addSeparator();
-    addItem("N12", &MainWindow::close);
+    addItem("N12", &MainWindow::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Shortcuts of a menu work only while it is open unless the window carries its actions too.
+    addActions(m_mainMenu->actions());
+}
+
+void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    const auto below = [](QWidget* label) { return label->mapToGlobal(QPoint(0, label->height())); };
+    addKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M), QKeySequence(Qt::Key_Menu)},
+            [this, menuLabel, below] { m_mainMenu->popup(below(menuLabel)); });
+    addKeys({QKeySequence(Qt::ALT | Qt::Key_L)},
+            [this, lotteryLabel, below] { m_lotteryMenu->popup(below(lotteryLabel)); });
+    // A button that is off (no forecast running, or one running) ignores its key as it ignores a click.
+    addKeys({QKeySequence(Qt::Key_F9)}, [this] { m_forecastButton->click(); });
+    addKeys({QKeySequence(Qt::SHIFT | Qt::Key_F9)}, [this] { m_stopButton->click(); });
 }
 
 void MainWindow::retranslate() {
+    m_qtTranslations.apply(m_state.yazyk);
     setWindowTitle(text(texts::mainWindowTitle()));
     m_calendar->setLocale(QLocale(m_state.yazyk == Language::Russian ? QLocale::Russian : QLocale::English));
     const NamedChildren children(this);

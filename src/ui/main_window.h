@@ -3,6 +3,7 @@
 #include "filters/hit_summary.h"
 #include "session/session.h"
 #include "ui/figure_labels.h"
+#include "ui/qt_translations.h"
 
 #include <QMainWindow>
 
@@ -76,6 +77,9 @@ private:
     QWidget* buildForecastRunBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
+    // Keys for what the mouse reaches on the menu bar and the forecast box: F10, Alt+M and the Menu key open
+    // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
+    void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
     void retranslate();
     void setLotteryMenuChecks();
     void pageShown(int index);
@@ -100,6 +104,7 @@ private:
     enum class UnsavedWork { DrawsAndSettings, SettingsOnly };
     bool settleUnsavedWork(UnsavedWork scope);
 
+    QtTranslations m_qtTranslations;
     Session m_session;
     const ProgramState& m_state = m_session.state(); // read only: changes go through m_session
     HitTable m_hits;

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,6 +34,13 @@ using quorvex::ui::MainWindow;
 using quorvex::ui::MessageBox;
 
 namespace {
+
+// The text of a standard "Yes" button as Qt makes it now.
+QString standardYesText() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes);
+    return box.button(QMessageBox::Yes)->text();
+}
 
 // A program folder made from the shipped data, with dat.ini set to `datIni`, and its main window shown.
 struct Fixture {
@@ -145,6 +153,48 @@ private slots:
         QVERIFY(fixture.find<QPushButton>("BitBtn255")->isEnabled());
     }
 
+    void theKeyboardReachesTheMenusTheFocusFilesHelpTheForecastAndClosing() {
+        Fixture fixture("6452");
+        QApplication::setActiveWindow(fixture.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        const auto press = [&](QKeyCombination keys) {
+            QTest::keyClick(fixture.window.get(), keys.key(), keys.keyboardModifiers());
+        };
+        // Ctrl+S asks where to save the focus file; Ctrl+O finds none to open yet.
+        quorvex::ui::FileDialog::setNextFileName({});
+        press(Qt::CTRL | Qt::Key_S);
+        QCOMPARE(quorvex::ui::FileDialog::takeRequests().size(), 1);
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"Cancellation"});
+        press(Qt::CTRL | Qt::Key_O);
+        QCOMPARE(MessageBox::takeRecorded().size(), 1);
+        // F1 opens the user's guide.
+        press(Qt::Key_F1);
+        QCOMPARE(quorvex::ui::Shell::takeOpened().size(), 1);
+        // F9 starts the forecast, Shift+F9 stops it.
+        press(Qt::Key_F9);
+        QVERIFY(!fixture.find<QPushButton>("BitBtn17")->isEnabled());
+        press(Qt::SHIFT | Qt::Key_F9);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+        MessageBox::takeRecorded();
+        // Ctrl+Q closes the window.
+        press(Qt::CTRL | Qt::Key_Q);
+        QVERIFY(!fixture.window->isVisible());
+        fixture.window->show();
+        QApplication::setActiveWindow(fixture.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        // F10, Alt+M and the Menu key open the main menu, Alt+L the lottery menu.
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::Key_F10), Qt::ALT | Qt::Key_M, QKeyCombination(Qt::Key_Menu)}) {
+            press(keys);
+            auto* menu = fixture.window->findChild<QMenu*>("PopupMenu4");
+            QTRY_VERIFY(menu->isVisible());
+            menu->hide();
+        }
+        press(Qt::ALT | Qt::Key_L);
+        QTRY_VERIFY(fixture.window->findChild<QMenu*>("PopupMenu6")->isVisible());
+        fixture.window->findChild<QMenu*>("PopupMenu6")->hide();
+    }
+
     void theFlagsSwitchTheLanguageOfEveryText() {
         Fixture fixture("6452");
         QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
@@ -158,12 +208,15 @@ private slots:
         const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
         QCOMPARE(pages->tabText(pages->indexOf(fixture.find<QWidget>("TabSheet13"))), QString("цифры"));
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("Открыть Файл Фильтров"));
+        // Qt's own texts follow the flag too.
+        QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
         QTest::mouseClick(fixture.find<QLabel>("Image25"), Qt::LeftButton);
         std::filesystem::remove(fixture.folder / "bd/dat.ini");
         QTest::mouseClick(fixture.find<QLabel>("Image25"), Qt::LeftButton);
         QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6452"));
         QCOMPARE(fixture.find<QPushButton>("BitBtn275")->text(), QString("combination"));
+        QCOMPARE(standardYesText(), QString("&Yes"));
     }
 
     void aFilterButtonDrawsItsChartAndCountsItsHits() {
