@@ -142,6 +142,7 @@ void applyControlTexts(QWidget* root, std::span<const texts::ControlText> table,
 
 AdditionalPanel::AdditionalPanel(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setObjectName("TForm7");
+    closeOnEscape(this, [this] { hide(); });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(6);

@@ -141,6 +141,7 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     connect(m_reverseButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn300Click);
     connect(m_savePanelButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn301Click);
     connect(m_closeLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label29Click);
+    closeOnEscape(m_editBox, [this] { Label29Click(); });
 }
 
 QWidget* DrawTablePanel::buildEditingPanel() {

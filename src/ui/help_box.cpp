@@ -126,6 +126,7 @@ HelpBox::HelpBox(QWidget* parent) : QGroupBox(parent) {
     m_close->setObjectName("BitBtn274");
     m_close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    closeOnEscape(this, [this] { hide(); });
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(m_close);

@@ -3,6 +3,7 @@
 #include "draws/code_page.h"
 #include "session/session.h"
 #include "texts/help_texts.h"
+#include "ui/widget_helpers.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -43,6 +44,7 @@ NotebookWindow::NotebookWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     layout->addWidget(m_memo);
     resize(420, 320);
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NotebookWindow::memoEdited);
+    closeOnEscape(this, [this] { hide(); });
 }
 
 void NotebookWindow::setSession(Session* session) {

@@ -2,8 +2,10 @@
 
 #include "ui/clickable_label.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quorvex::ui {
 
@@ -27,6 +29,13 @@ ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* pare
     auto* label = new ClickableLabel(name, parent);
     label->setPixmap(image);
     return label;
+}
+
+void closeOnEscape(QWidget* widget, const std::function<void()>& close) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), widget);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, widget, close);
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, widget, close);
 }
 
 } // namespace quorvex::ui

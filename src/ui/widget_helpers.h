@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -18,5 +19,8 @@ QString qText(std::string_view text);
 QLabel* namedLabel(const char* name, QWidget* parent);
 QPushButton* namedButton(const char* name, QWidget* parent);
 ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* parent);
+// Esc runs `close` while `widget` is shown, wherever the focus is in its window. Two such panels shown at
+// once both close on it.
+void closeOnEscape(QWidget* widget, const std::function<void()>& close);
 
 } // namespace quorvex::ui

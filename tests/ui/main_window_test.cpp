@@ -195,6 +195,29 @@ private slots:
         fixture.window->findChild<QMenu*>("PopupMenu6")->hide();
     }
 
+    void escClosesTheHelpBoxTheEditingPanelAndTheNotebook() {
+        Fixture fixture("6452");
+        QApplication::setActiveWindow(fixture.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        const auto escape = [](QWidget* target) { QTest::keyClick(target, Qt::Key_Escape); };
+        QTest::mouseClick(fixture.find<QLabel>("Image17"), Qt::LeftButton);
+        auto* helpBox = fixture.find<QGroupBox>("GroupBox7");
+        QVERIFY(helpBox->isVisible());
+        escape(fixture.window.get());
+        QVERIFY(!helpBox->isVisible());
+        QTest::mouseClick(fixture.find<QLabel>("Label1"), Qt::LeftButton);
+        auto* editor = fixture.find<QGroupBox>("GroupBox6");
+        QVERIFY(editor->isVisible());
+        escape(fixture.window.get());
+        QVERIFY(!editor->isVisible());
+        QTest::mouseClick(fixture.find<QLabel>("StaticText138"), Qt::LeftButton);
+        auto* notebook = fixture.find<QWidget>("TForm3");
+        QVERIFY(notebook->isVisible());
+        QApplication::setActiveWindow(notebook);
+        escape(notebook);
+        QVERIFY(!notebook->isVisible());
+    }
+
     void theFlagsSwitchTheLanguageOfEveryText() {
         Fixture fixture("6452");
         QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
