@@ -27,6 +27,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The Menu key and Shift+F10 open the condition menu below the button, as the right mouse button does.
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

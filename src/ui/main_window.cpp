@@ -480,7 +480,7 @@ void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
         addAction(action);
     };
     const auto below = [](QWidget* label) { return label->mapToGlobal(QPoint(0, label->height())); };
-    addKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M), QKeySequence(Qt::Key_Menu)},
+    addKeys({QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M)},
             [this, menuLabel, below] { m_mainMenu->popup(below(menuLabel)); });
     addKeys({QKeySequence(Qt::ALT | Qt::Key_L)},
             [this, lotteryLabel, below] { m_lotteryMenu->popup(below(lotteryLabel)); });

@@ -77,7 +77,7 @@ private:
     QWidget* buildForecastRunBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
-    // Keys for what the mouse reaches on the menu bar and the forecast box: F10, Alt+M and the Menu key open
+    // Keys for what the mouse reaches on the menu bar and the forecast box: F10 and Alt+M open
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
     void retranslate();

@@ -1,8 +1,10 @@
 #include "ui/up_down.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -30,6 +32,7 @@ UpDown::UpDown(const QString& name, QLabel* display, QWidget* parent) : QWidget(
     layout->addWidget(m_up);
     layout->addWidget(m_down);
     setFixedSize(16, 22);
+    setFocusPolicy(Qt::StrongFocus);
     connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
@@ -51,6 +54,50 @@ void UpDown::step(int direction) {
     emit changing();
     setPosition(m_position + direction);
     emit clicked();
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+    constexpr int pageStep = 10;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        step(+1);
+        break;
+    case Qt::Key_Down:
+        step(-1);
+        break;
+    case Qt::Key_PageUp:
+        step(+pageStep);
+        break;
+    case Qt::Key_PageDown:
+        step(-pageStep);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UpDown::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        event->ignore();
+        return;
+    }
+    step(delta > 0 ? +1 : -1);
+    event->accept();
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (m_display != nullptr) {
+        m_display->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (m_display != nullptr) {
+        m_display->setFrameStyle(QFrame::NoFrame);
+    }
 }
 
 } // namespace quorvex::ui

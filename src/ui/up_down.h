@@ -9,6 +9,8 @@ namespace quorvex::ui {
 
 // A pair of arrow buttons that steps a position within a range and shows it in an associated caption
 // (the base-value display beside a filter button). `changing` comes before a step, `clicked` after it.
+// It takes the focus: the arrow keys step by one, Page Up and Page Down by ten, and so does the mouse wheel
+// by one; the display is framed while it has the focus.
 class UpDown : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,12 @@ public:
     void setPosition(int position, const QString& caption = {});
     // One step as an arrow click makes it: up (+1) or down (-1), then `clicked`.
     void step(int direction);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 signals:
     void changing();

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -182,9 +183,8 @@ private slots:
         fixture.window->show();
         QApplication::setActiveWindow(fixture.window.get());
         QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
-        // F10, Alt+M and the Menu key open the main menu, Alt+L the lottery menu.
-        for (const QKeyCombination keys :
-             {QKeyCombination(Qt::Key_F10), Qt::ALT | Qt::Key_M, QKeyCombination(Qt::Key_Menu)}) {
+        // F10 and Alt+M open the main menu, Alt+L the lottery menu.
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F10), Qt::ALT | Qt::Key_M}) {
             press(keys);
             auto* menu = fixture.window->findChild<QMenu*>("PopupMenu4");
             QTRY_VERIFY(menu->isVisible());
@@ -193,6 +193,33 @@ private slots:
         press(Qt::ALT | Qt::Key_L);
         QTRY_VERIFY(fixture.window->findChild<QMenu*>("PopupMenu6")->isVisible());
         fixture.window->findChild<QMenu*>("PopupMenu6")->hide();
+        // The Menu key and Shift+F10 on a focused filter button open its condition menu.
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Menu), Qt::SHIFT | Qt::Key_F10}) {
+            auto* button = fixture.find<QPushButton>("BitBtn1");
+            button->setFocus();
+            QTest::keyClick(button, keys.key(), keys.keyboardModifiers());
+            auto* conditions = fixture.window->findChild<QMenu*>("PopupMenu1");
+            QTRY_VERIFY(conditions->isVisible());
+            conditions->hide();
+        }
+    }
+
+    void aSpinnerTakesTheFocusAndAnswersKeysAndTheWheel() {
+        Fixture fixture("6452");
+        auto* upDown = fixture.find<quorvex::ui::UpDown>("UpDown1"); // 6..45, at 15
+        upDown->setFocus();
+        QTest::keyClick(upDown, Qt::Key_Up);
+        QCOMPARE(fixture.labelText("StaticText33"), QString("16"));
+        QCOMPARE(fixture.window->state().focus.settings[1].base, 16); // and the filter ran with it
+        QVERIFY(fixture.find<QPushButton>("BitBtn1")->font().bold());
+        QTest::keyClick(upDown, Qt::Key_PageDown);
+        QCOMPARE(fixture.labelText("StaticText33"), QString("6"));
+        QTest::keyClick(upDown, Qt::Key_PageDown); // held at the minimum
+        QCOMPARE(fixture.labelText("StaticText33"), QString("6"));
+        QWheelEvent wheel(QPointF(8, 8), upDown->mapToGlobal(QPointF(8, 8)), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(upDown, &wheel);
+        QCOMPARE(fixture.labelText("StaticText33"), QString("7"));
     }
 
     void escClosesTheHelpBoxTheEditingPanelAndTheNotebook() {
