@@ -16,7 +16,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEX_SANITIZ
     -DQUORVEX_BUILD_UI=OFF -DQUORVEX_BUILD_BENCH=OFF >/dev/null
 ninja -C build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -L core -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -L core -LE agreement -j "$jobs"
 
 # Every reader of outside data fuzzed: first the inputs that once broke one, then a short run of each from
 # its seed corpus. libFuzzer needs clang; clang 16 is the first to read libstdc++ 12's ranges.

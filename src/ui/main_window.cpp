@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -52,6 +53,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -72,6 +76,9 @@ constexpr int leftColumnWidth = 626;
 constexpr int forecastBoxWidth = 322;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
+// Small enough for any screen at 150 %; what does not fit scrolls.
+constexpr QSize minimumWindowSize(640, 420);
+constexpr const char* windowPlaceKey = "mainWindow/geometry";
 
 // The forecast date is no filter setting: choosing another day alone leaves nothing to save.
 FocusSetup withoutForecastDate(FocusSetup setup) {
@@ -130,7 +137,14 @@ void MainWindow::buildWidgets() {
     right->addLayout(bottom);
     body->addLayout(right, 1);
     layout->addLayout(body, 1);
-    setCentralWidget(central);
+    // On a screen smaller than the window's content (a laptop at 125 or 150 %) the content scrolls, so
+    // every control stays reachable however small the window is made.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("MainScrollArea");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
 
     m_filters = new FilterController(this, m_session, m_hits, m_chart, m_numberLine, *m_figures);
     m_filters->connectRunButtons(m_runEveryEnabled, m_overlayButton);
@@ -204,7 +218,25 @@ void MainWindow::buildWidgets() {
     installChartMenu(m_chart, m_state);
     connectHelpImages(this, m_helpBox, [this] { return m_state.yazyk; });
     connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.yazyk; });
-    setFixedSize(windowSize);
+    setMinimumSize(minimumWindowSize);
+    fitToScreen();
+}
+
+void MainWindow::fitToScreen() {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    // The frame the window manager adds is unknown before the window is shown: leave room for a title bar.
+    constexpr int frameAllowance = 40;
+    const QSize size = windowSize.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance));
+    resize(size.expandedTo(minimumWindowSize));
+    move(available.center() - QPoint(width() / 2, height() / 2 + frameAllowance / 4));
+}
+
+void MainWindow::restoreWindowPlace() {
+    const QSettings settings;
+    if (!restoreGeometry(settings.value(windowPlaceKey).toByteArray())) {
+        fitToScreen();
+    }
 }
 
 QWidget* MainWindow::buildTopBar() {
@@ -862,6 +894,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
         event->ignore();
         return;
+    }
+    if (m_remembersPlace) {
+        QSettings().setValue(windowPlaceKey, saveGeometry());
     }
     QMainWindow::closeEvent(event);
 }

@@ -46,6 +46,12 @@ class MainWindow : public QMainWindow {
 public:
     // Reads the program folder and runs the first reload; problems are shown once the window is on screen.
     explicit MainWindow(const QString& papkaProgrammy, QWidget* parent = nullptr);
+    // The program's own window brings back the size and place it had when it was last closed (Qt's
+    // settings store, not the data folder) and keeps them at close; test windows do not.
+    void rememberWindowPlace() {
+        m_remembersPlace = true;
+        restoreWindowPlace();
+    }
 
     const ProgramState& state() const { return m_state; }
     const HitTable& hitTable() const { return m_hits; }
@@ -77,6 +83,8 @@ private:
     QWidget* buildForecastRunBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
+    // A size that fits the screen the window is on, at most the designed one, centred there.
+    void fitToScreen();
     // Keys for what the mouse reaches on the menu bar and the forecast box: F10 and Alt+M open
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
@@ -104,6 +112,8 @@ private:
     enum class UnsavedWork { DrawsAndSettings, SettingsOnly };
     bool settleUnsavedWork(UnsavedWork scope);
 
+    void restoreWindowPlace();
+    bool m_remembersPlace = false;
     QtTranslations m_qtTranslations;
     Session m_session;
     const ProgramState& m_state = m_session.state(); // read only: changes go through m_session

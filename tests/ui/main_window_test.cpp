@@ -22,6 +22,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <QtTest>
@@ -220,6 +223,23 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(upDown, &wheel);
         QCOMPARE(fixture.labelText("StaticText33"), QString("7"));
+    }
+
+    void theWindowFitsItsScreenAndScrollsWhatDoesNotFit() {
+        Fixture fixture("6452");
+        MainWindow& window = *fixture.window;
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(window.minimumSize() != window.maximumSize()); // resizable
+        QVERIFY(available.contains(window.geometry()));
+        QVERIFY(std::abs(window.geometry().center().x() - available.center().x()) <= 1);
+        // The offscreen screen is smaller than the designed 1350 x 712: the content scrolls instead.
+        auto* scroller = fixture.find<QScrollArea>("MainScrollArea");
+        QVERIFY(scroller->horizontalScrollBar()->maximum() > 0 ||
+                scroller->verticalScrollBar()->maximum() > 0);
+        auto* forecastButton = fixture.find<QPushButton>("BitBtn17");
+        scroller->ensureWidgetVisible(forecastButton);
+        QVERIFY(scroller->viewport()->rect().contains(
+            QRect(forecastButton->mapTo(scroller->viewport(), QPoint(0, 0)), forecastButton->size())));
     }
 
     void escClosesTheHelpBoxTheEditingPanelAndTheNotebook() {
