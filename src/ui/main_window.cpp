@@ -222,9 +222,13 @@ void MainWindow::buildWidgets() {
     fitToScreen();
 }
 
-void MainWindow::fitToScreen() {
+QRect MainWindow::availableScreenArea() const {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
+    return screen->availableGeometry();
+}
+
+void MainWindow::fitToScreen() {
+    const QRect available = availableScreenArea();
     // The frame the window manager adds is unknown before the window is shown: leave room for a title bar.
     constexpr int frameAllowance = 40;
     const QSize size = windowSize.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance));
@@ -234,7 +238,9 @@ void MainWindow::fitToScreen() {
 
 void MainWindow::restoreWindowPlace() {
     const QSettings settings;
-    if (!restoreGeometry(settings.value(windowPlaceKey).toByteArray())) {
+    // A place kept from a larger screen, or another scale, is not taken over.
+    if (!restoreGeometry(settings.value(windowPlaceKey).toByteArray()) ||
+        !availableScreenArea().contains(geometry())) {
         fitToScreen();
     }
 }

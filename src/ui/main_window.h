@@ -85,6 +85,7 @@ private:
     void buildMenus();
     // A size that fits the screen the window is on, at most the designed one, centred there.
     void fitToScreen();
+    QRect availableScreenArea() const;
     // Keys for what the mouse reaches on the menu bar and the forecast box: F10 and Alt+M open
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
