@@ -84,6 +84,10 @@ struct NumberControl {
 };
 // Numbers 1..49 with their captions and check boxes.
 std::span<const NumberControl> numberControlList();
+// The digits of a number's check box name ("246" of "CheckBox246"), as the focus file stores them.
+constexpr std::string_view checkBoxDigits(const NumberControl& control) {
+    return control.checkBox.substr(std::string_view("CheckBox").size());
+}
 const TabSheetInfo* findTabSheet(std::string_view name);
 
 } // namespace quorvex

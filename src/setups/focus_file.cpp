@@ -240,9 +240,8 @@ std::string focusFileBytes(const FocusSetup& setup, const DateFormat& format, La
         bytes += scrambledFilterLine(rows[static_cast<std::size_t>(number - 1)], number) + "\r\n";
     }
     for (const NumberControl& control : numberControlList()) {
-        constexpr std::size_t prefixLength = std::string_view("CheckBox").size();
-        bytes += std::to_string(control.number) + ";" + std::string(control.checkBox.substr(prefixLength)) +
-                 ";" + (setup.numbers.chosen(control.number) ? "1" : "0") + ";\r\n";
+        bytes += std::to_string(control.number) + ";" + std::string(checkBoxDigits(control)) + ";" +
+                 (setup.numbers.chosen(control.number) ? "1" : "0") + ";\r\n";
     }
     for (const std::string& line : splitLines(setup.notebook)) {
         bytes += codepage::utf8ToCp1251(line) + "\r\n";

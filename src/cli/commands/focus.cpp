@@ -52,9 +52,8 @@ nlohmann::json focusJson(const FocusSetup& setup, Language language) {
     }
     nlohmann::json numbers = nlohmann::json::array();
     for (const NumberControl& control : numberControlList()) {
-        constexpr std::size_t prefixLength = std::string_view("CheckBox").size();
         numbers.push_back({{"number", control.number},
-                           {"box", control.checkBox.substr(prefixLength)},
+                           {"box", checkBoxDigits(control)},
                            {"chosen", setup.numbers.chosen(control.number) ? "1" : "0"}});
     }
     return {{"rows", rows}, {"numbers", numbers}, {"notebook", setup.notebook}};
