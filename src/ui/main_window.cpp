@@ -143,6 +143,9 @@ void MainWindow::buildWidgets() {
     scroller->setObjectName("MainScrollArea");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The designed size is the content's smallest: its own size hints add up to more, which would make a
+    // window of exactly that size scroll.
+    central->setMinimumSize(windowSize);
     scroller->setWidget(central);
     setCentralWidget(scroller);
 
@@ -230,8 +233,10 @@ QRect MainWindow::availableScreenArea() const {
 void MainWindow::fitToScreen() {
     const QRect available = availableScreenArea();
     // The frame the window manager adds is unknown before the window is shown: leave room for a title bar.
+    // The side borders are a few pixels: taking more would cut the designed width on a 1366-pixel screen.
     constexpr int frameAllowance = 40;
-    const QSize size = windowSize.boundedTo(available.size() - QSize(frameAllowance / 2, frameAllowance));
+    constexpr int borderAllowance = 8;
+    const QSize size = windowSize.boundedTo(available.size() - QSize(borderAllowance, frameAllowance));
     resize(size.expandedTo(minimumWindowSize));
     move(available.center() - QPoint(width() / 2, height() / 2 + frameAllowance / 4));
 }
