@@ -425,9 +425,11 @@ void AdditionalPanel::showEvent(QShowEvent* event) {
         return;
     }
     if (!m_placed && parentWidget() != nullptr) {
-        // Over the right end of the main window, where it covers the chart least and still fits widened.
-        const QRect window = parentWidget()->frameGeometry();
-        move(window.right() - wideWidth - 24, window.top() + 90);
+        // Room for the widened panel; inside the window it takes the corner under the pages, away from the
+        // chart and the draw grid's editing panel, and a little shorter than designed so that on a
+        // 768-pixel screen it stays clear of the number boxes it serves.
+        constexpr int placedHeight = panelHeight - 30;
+        placeSmallWindow(this, parentWidget(), QSize(wideWidth, placedHeight), Qt::BottomLeftCorner);
         m_placed = true;
     }
     if (m_state != nullptr) {

@@ -1,4 +1,5 @@
 #include "ui/filter_chart_view.h"
+#include "ui/widget_helpers.h"
 
 #include <QChart>
 #include <QChartView>
@@ -410,6 +411,9 @@ void FilterChartView::printPreview() {
         printTo(printer);
     } else {
         QPrintPreviewDialog dialog(&printer, this);
+        // Qt's own size for it is a strip; the page wants most of the screen.
+        const QSize screen = this->screen()->availableGeometry().size();
+        placeSmallWindow(&dialog, this, screen * 4 / 5, Qt::TopLeftCorner);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* requested) { printTo(*requested); });
         dialog.exec();

@@ -27,6 +27,8 @@
 #include <string_view>
 #include <utility>
 
+#include <algorithm>
+
 namespace quorvex::ui {
 namespace {
 
@@ -137,6 +139,18 @@ HelpBox::HelpBox(QWidget* parent) : QGroupBox(parent) {
     hide();
 }
 
+void HelpBox::fitIntoParent() {
+    // Below the page control's tabs and in from its sides, however wide the user made the pages.
+    constexpr QRect designed(20, 74, 620, 290);
+    constexpr int margin = 8;
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    const QRect room = parentWidget()->rect().adjusted(designed.left(), designed.top(), -margin, -margin);
+    setGeometry(room.left(), room.top(), std::min(room.width(), designed.width()),
+                std::min(room.height(), designed.height()));
+}
+
 void HelpBox::retranslate(Language language) {
     setTitle(textIn(texts::helpBoxCaption(), language));
     m_close->setText(textIn(texts::helpBoxCloseCaption(), language));
@@ -144,6 +158,7 @@ void HelpBox::retranslate(Language language) {
 
 void HelpBox::showTopic(int topic, Language language) {
     const texts::HelpTopic& help = texts::helpTopic(topic, language);
+    fitIntoParent();
     show();
     raise();
     m_nomPodskazki = topic;

@@ -32,6 +32,8 @@ public:
     void retranslate(Language language);
 
 private:
+    void fitIntoParent();
+
     int m_nomPodskazki = 0;
     QLabel* m_title = nullptr;        // StaticText60
     QPlainTextEdit* m_memo = nullptr; // Memo4

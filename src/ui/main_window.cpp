@@ -56,6 +56,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -73,7 +74,6 @@ std::chrono::year_month_day toYearMonthDay(const QDate& date) {
 }
 
 constexpr int leftColumnWidth = 626;
-constexpr int forecastBoxWidth = 322;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
 constexpr QSize windowSize(1350, 712);
 // Small enough for any screen at 150 %; what does not fit scrolls.
@@ -110,42 +110,38 @@ void MainWindow::buildWidgets() {
     layout->setSpacing(4);
     layout->addWidget(buildTopBar());
 
-    auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
     m_pages = new PageControl("PageControl1", central);
     m_chart = new FilterChartView(central);
     m_numberLine = new NumberLineView(central);
-    left->addWidget(m_pages, 1);
-    left->addWidget(buildFilterResultBox());
-    auto* leftBottom = new QHBoxLayout;
-    leftBottom->addWidget(buildCalendarBox());
-    leftBottom->addWidget(buildForecastRunBox(), 1);
-    left->addLayout(leftBottom);
-    auto* leftColumn = new QWidget(central);
-    leftColumn->setFixedWidth(leftColumnWidth);
-    leftColumn->setLayout(left);
-    left->setContentsMargins(0, 0, 0, 0);
-    body->addWidget(leftColumn);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_chart, 1);
-    auto* bottom = new QHBoxLayout;
     m_drawTable = new DrawTablePanel(central);
     m_drawTable->setState(&m_state);
-    bottom->addWidget(m_drawTable, 1);
-    bottom->addWidget(buildForecastBox());
-    right->addLayout(bottom);
-    body->addLayout(right, 1);
-    layout->addLayout(body, 1);
+    // Splitters let the user trade the pages' room for the chart's and the chart's for the draw grid's;
+    // no part collapses to nothing.
+    auto* body = new QSplitter(Qt::Horizontal, central);
+    body->setObjectName("MainSplitter");
+    body->setChildrenCollapsible(false);
+    body->addWidget(buildLeftColumn(central));
+    auto* right = new QSplitter(Qt::Vertical, body);
+    right->setObjectName("ChartSplitter");
+    right->setChildrenCollapsible(false);
+    right->addWidget(m_chart);
+    auto* bottom = new QWidget(right);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addWidget(m_drawTable, 1);
+    bottomLayout->addWidget(buildForecastBox());
+    right->addWidget(bottom);
+    right->setStretchFactor(0, 1);
+    body->addWidget(right);
+    body->setStretchFactor(1, 1);
+    body->setSizes({leftColumnWidth, windowSize.width() - leftColumnWidth});
+    layout->addWidget(body, 1);
     // On a screen smaller than the window's content (a laptop at 125 or 150 %) the content scrolls, so
     // every control stays reachable however small the window is made.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("MainScrollArea");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
-    // The designed size is the content's smallest: its own size hints add up to more, which would make a
-    // window of exactly that size scroll.
-    central->setMinimumSize(windowSize);
     scroller->setWidget(central);
     setCentralWidget(scroller);
 
@@ -210,7 +206,6 @@ void MainWindow::buildWidgets() {
     connect(m_drawTable, &DrawTablePanel::importSaveEnded, this, showChartAfterPanel);
     connect(m_drawTable, &DrawTablePanel::chartShowRequested, this, showChartAfterPanel);
     m_helpBox = new HelpBox(m_pages);
-    m_helpBox->setGeometry(20, 74, 620, 290);
     m_about = new AboutWindow(this);
     m_notebook = new NotebookWindow(this);
     buildMenus();
@@ -236,7 +231,10 @@ void MainWindow::fitToScreen() {
     // The side borders are a few pixels: taking more would cut the designed width on a 1366-pixel screen.
     constexpr int frameAllowance = 40;
     constexpr int borderAllowance = 8;
-    const QSize size = windowSize.boundedTo(available.size() - QSize(borderAllowance, frameAllowance));
+    // The content's smallest size is known once its texts and styles are in; until then the designed one.
+    const auto* scroller = qobject_cast<const QScrollArea*>(centralWidget());
+    const QSize content = windowSize.expandedTo(scroller->widget()->minimumSizeHint());
+    const QSize size = content.boundedTo(available.size() - QSize(borderAllowance, frameAllowance));
     resize(size.expandedTo(minimumWindowSize));
     move(available.center() - QPoint(width() / 2, height() / 2 + frameAllowance / 4));
 }
@@ -244,8 +242,9 @@ void MainWindow::fitToScreen() {
 void MainWindow::restoreWindowPlace() {
     const QSettings settings;
     // A place kept from a larger screen, or another scale, is not taken over.
-    if (!restoreGeometry(settings.value(windowPlaceKey).toByteArray()) ||
-        !availableScreenArea().contains(geometry())) {
+    m_placeRestored = restoreGeometry(settings.value(windowPlaceKey).toByteArray()) &&
+                      availableScreenArea().contains(geometry());
+    if (!m_placeRestored) {
         fitToScreen();
     }
 }
@@ -321,6 +320,20 @@ QWidget* MainWindow::buildTopBar() {
     return bar;
 }
 
+QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(buildFilterResultBox());
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildCalendarBox());
+    bottom->addWidget(buildForecastRunBox(), 1);
+    layout->addLayout(bottom);
+    return column;
+}
+
 QWidget* MainWindow::buildFilterResultBox() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox2");
@@ -377,7 +390,8 @@ QWidget* MainWindow::buildCalendarBox() {
     m_calendar = new QCalendarWidget(calendarBox);
     m_calendar->setObjectName("MonthCalendar2");
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_calendar->setFixedSize(250, 160);
+    // At most its designed size; less where the window is short.
+    m_calendar->setMaximumSize(250, 160);
     calendarLayout->addWidget(m_calendar);
     auto* dateHelp = new ClickableLabel("Image54", calendarBox);
     dateHelp->setPixmap(helpImage(calendarBox));
@@ -427,8 +441,8 @@ QWidget* MainWindow::buildForecastRunBox() {
 QWidget* MainWindow::buildForecastBox() {
     m_forecastBox = new QGroupBox(this);
     m_forecastBox->setObjectName("GroupBox1");
-    // The draw grid beside it keeps the rest of the row, in both languages.
-    m_forecastBox->setFixedWidth(forecastBoxWidth);
+    // The draw grid beside it takes what the row has left.
+    m_forecastBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* layout = new QVBoxLayout(m_forecastBox);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
@@ -918,6 +932,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_formPokazana = true;
+    if (!m_placeRestored) {
+        fitToScreen();
+    }
     m_drawTable->setWindowShown(true);
     m_numberPage->setWindowShown(true);
     m_additionalPanel->setWindowShown(true);

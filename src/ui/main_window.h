@@ -77,6 +77,7 @@ protected:
 private:
     void buildWidgets();
     QWidget* buildTopBar();
+    QWidget* buildLeftColumn(QWidget* parent);
     QWidget* buildFilterResultBox();
     QWidget* buildForecastBox();
     QWidget* buildCalendarBox();
@@ -115,6 +116,7 @@ private:
 
     void restoreWindowPlace();
     bool m_remembersPlace = false;
+    bool m_placeRestored = false; // from the settings store; a window not restored fits its screen at show
     QtTranslations m_qtTranslations;
     Session m_session;
     const ProgramState& m_state = m_session.state(); // read only: changes go through m_session

@@ -42,7 +42,6 @@ NotebookWindow::NotebookWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName("Memo1");
     layout->addWidget(m_memo);
-    resize(420, 320);
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NotebookWindow::memoEdited);
     closeOnEscape(this, [this] { hide(); });
 }
@@ -66,6 +65,10 @@ void NotebookWindow::clear() {
 }
 
 void NotebookWindow::popUp() {
+    if (!m_placed) {
+        placeSmallWindow(this, parentWidget(), QSize(420, 320), Qt::BottomLeftCorner);
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();

@@ -37,6 +37,7 @@ private:
     Session* m_session = nullptr;
     QPlainTextEdit* m_memo = nullptr; // Memo1
     bool m_loading = false;
+    bool m_placed = false; // placed on the screen at its first showing; after that where the user left it
 };
 
 } // namespace quorvex::ui

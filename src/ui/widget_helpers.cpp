@@ -2,10 +2,15 @@
 
 #include "ui/clickable_label.h"
 
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
+#include <array>
 
 namespace quorvex::ui {
 
@@ -36,6 +41,54 @@ void closeOnEscape(QWidget* widget, const std::function<void()>& close) {
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, widget, close);
     QObject::connect(shortcut, &QShortcut::activatedAmbiguously, widget, close);
+}
+
+namespace {
+
+// The window manager's frame is not known before a window is shown: room for a title bar and borders.
+constexpr QSize frameAllowance(8, 32);
+
+QRect screenArea(const QWidget* widget) {
+    const QScreen* screen = widget != nullptr && widget->screen() != nullptr
+                                ? widget->screen()
+                                : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+QPoint insideCorner(const QRect& owner, QSize framed, Qt::Corner corner) {
+    const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+    const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+    return {left ? owner.left() : owner.right() + 1 - framed.width(),
+            top ? owner.top() : owner.bottom() + 1 - framed.height()};
+}
+
+QPoint clampedInto(const QRect& area, QPoint place, QSize framed) {
+    return {std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - framed.width())),
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - framed.height()))};
+}
+
+} // namespace
+
+void placeSmallWindow(QWidget* window, const QWidget* owner, QSize size, Qt::Corner corner) {
+    const QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;
+    const QRect area = screenArea(ownerWindow != nullptr ? ownerWindow : window);
+    const QSize fitted = size.boundedTo(area.size() - frameAllowance);
+    window->resize(fitted);
+    const QSize framed = fitted + frameAllowance;
+    if (ownerWindow == nullptr) {
+        window->move(area.center() - QPoint(framed.width() / 2, framed.height() / 2));
+        return;
+    }
+    const QRect frame = ownerWindow->frameGeometry();
+    const std::array<QPoint, 2> beside{QPoint(frame.right() + 1, frame.top()),
+                                       QPoint(frame.left() - framed.width(), frame.top())};
+    for (const QPoint& place : beside) {
+        if (place.x() >= area.left() && place.x() + framed.width() - 1 <= area.right()) {
+            window->move(clampedInto(area, place, framed));
+            return;
+        }
+    }
+    window->move(clampedInto(area, insideCorner(frame, framed, corner), framed));
 }
 
 } // namespace quorvex::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -22,5 +23,8 @@ ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* pare
 // Esc runs `close` while `widget` is shown, wherever the focus is in its window. Two such panels shown at
 // once both close on it.
 void closeOnEscape(QWidget* widget, const std::function<void()>& close);
+// Places a small window of `size` (at most the screen's) wholly on the screen of `owner`'s window: beside
+// that window where the screen has room, otherwise over its `corner`, away from the controls it belongs to.
+void placeSmallWindow(QWidget* window, const QWidget* owner, QSize size, Qt::Corner corner);
 
 } // namespace quorvex::ui

@@ -242,6 +242,26 @@ private slots:
             QRect(forecastButton->mapTo(scroller->viewport(), QPoint(0, 0)), forecastButton->size())));
     }
 
+    void theSmallWindowsOpenOnTheScreenAndLeaveTheChartFree() {
+        Fixture fixture("6452");
+        MainWindow& window = *fixture.window;
+        const QRect available = window.screen()->availableGeometry();
+        const auto globalRect = [](const QWidget* widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        QTest::mouseClick(fixture.find<QLabel>("Image17"), Qt::LeftButton);
+        auto* helpBox = fixture.find<QGroupBox>("GroupBox7");
+        QVERIFY(helpBox->parentWidget()->rect().contains(helpBox->geometry()));
+        QTest::mouseClick(fixture.find<QLabel>("StaticText138"), Qt::LeftButton);
+        auto* notebook = fixture.find<QWidget>("TForm3");
+        QVERIFY(available.contains(notebook->geometry()));
+        window.findChild<quorvex::ui::PageControl*>("PageControl1")->setCurrentIndex(0);
+        auto* panel = fixture.find<QWidget>("TForm7");
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(available.contains(panel->geometry()));
+        QVERIFY(!panel->geometry().intersects(globalRect(fixture.find<QWidget>("Chart"))));
+    }
+
     void escClosesTheHelpBoxTheEditingPanelAndTheNotebook() {
         Fixture fixture("6452");
         QApplication::setActiveWindow(fixture.window.get());
