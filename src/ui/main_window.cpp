@@ -522,6 +522,7 @@ void MainWindow::buildMenus() {
     m_mainMenu->addSeparator();
     m_tipsItem = addItem("N22", [this] {
         switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
+        assignMnemonics(m_mainMenu);
     });
     m_mainMenu->addSeparator();
     addItem("N12", &MainWindow::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -586,6 +587,8 @@ void MainWindow::retranslate() {
     m_results->retranslate();
     m_luckPage->retranslate();
     retranslateTipsItem(m_tipsItem, m_state.yazyk);
+    assignMnemonics(m_mainMenu);
+    assignMnemonics(m_lotteryMenu);
 }
 
 void MainWindow::reload() {

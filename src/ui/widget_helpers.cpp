@@ -2,15 +2,18 @@
 
 #include "ui/clickable_label.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace quorvex::ui {
 
@@ -62,12 +65,36 @@ QPoint insideCorner(const QRect& owner, QSize framed, Qt::Corner corner) {
             top ? owner.top() : owner.bottom() + 1 - framed.height()};
 }
 
+// The text without its mnemonic marks; a doubled "&&" is a literal ampersand and stays.
+QString withoutMnemonic(const QString& text) {
+    const QChar literal(0x1);
+    return QString(text).replace("&&", literal).remove('&').replace(literal, "&&");
+}
+
 QPoint clampedInto(const QRect& area, QPoint place, QSize framed) {
     return {std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - framed.width())),
             std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - framed.height()))};
 }
 
 } // namespace
+
+void assignMnemonics(QMenu* menu) {
+    std::set<QChar> taken;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || item->text().isEmpty()) {
+            continue;
+        }
+        QString text = withoutMnemonic(item->text());
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const QChar key = text[at].toLower();
+            if (key.isLetterOrNumber() && taken.insert(key).second) {
+                text.insert(at, '&');
+                break;
+            }
+        }
+        item->setText(text);
+    }
+}
 
 void placeSmallWindow(QWidget* window, const QWidget* owner, QSize size, Qt::Corner corner) {
     const QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;

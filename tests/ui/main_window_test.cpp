@@ -81,6 +81,22 @@ QStringList visibleTabCaptions(const quorvex::ui::PageControl* tabs) {
     return captions;
 }
 
+// The mnemonic letter of each entry of `menu` that has one; the test fails on an entry with two.
+QSet<QChar> mnemonicsOf(const QMenu* menu) {
+    QSet<QChar> letters;
+    for (const QAction* item : menu->actions()) {
+        const QString text = item->text();
+        const qsizetype mark = text.indexOf('&');
+        if (mark >= 0 && mark + 1 < text.size()) {
+            letters.insert(text[mark + 1].toLower());
+            if (text.indexOf('&', mark + 1) >= 0) {
+                qFatal("two mnemonics in %s", qPrintable(text));
+            }
+        }
+    }
+    return letters;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -297,7 +313,9 @@ private slots:
         QVERIFY(fixture.find<QPushButton>("BitBtn251")->toolTip().startsWith("Разность между 2-м и 1-м"));
         const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
         QCOMPARE(pages->tabText(pages->indexOf(fixture.find<QWidget>("TabSheet13"))), QString("цифры"));
-        QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("Открыть Файл Фильтров"));
+        // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
+        QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
+        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 9);
         // Qt's own texts follow the flag too.
         QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
