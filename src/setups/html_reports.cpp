@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::string_view lineBreak = "\r\n";
 constexpr std::string_view doctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">";
+// The pages' fonts first, then ones every Linux desktop has, so a page reads alike everywhere.
+constexpr std::string_view systemFonts = "MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif";
+constexpr std::string_view arialFonts = "Arial, Liberation Sans, DejaVu Sans, sans-serif";
+
 constexpr std::string_view htmlHead = "<html> <head>";
 constexpr std::string_view charsetMeta =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";
@@ -48,6 +52,12 @@ std::string concat(std::initializer_list<std::string_view> parts) {
         text.append(part);
     }
     return text;
+}
+
+// An opening tag styled with a font list and a size in pixels.
+std::string fontStyled(std::string_view tag, std::string_view fonts, int pixels) {
+    return concat(
+        {"<", tag, " style=\"font-family: ", fonts, "; font-size: ", std::to_string(pixels), "px\">"});
 }
 
 bool isForecastNumber(std::span<const std::string> forecastDrawNumbers, const std::string& text) {
@@ -147,7 +157,7 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
     Page page;
     page.lines({doctype, htmlHead, charsetMeta})
         .line(concat({"<title>", title, "</title>"}))
-        .lines({headEnd, "<p style=\"font-family: MS Sans Serif; font-size: 13px\">"})
+        .lines({headEnd, fontStyled("p", systemFonts, 13)})
         .line(concat({"<strong>", title, "</strong><br>"}))
         .line(concat(
             {"<center><strong>", texts::drawTablePageHeading().in(language), "</strong></center><br>"}))
@@ -156,7 +166,7 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
     // The whole grid is one line; column 1 holds each draw's hidden first field and is left out.
     page.append("<tr><td bgcolor=\"silver\"><table cellspacing=1 cellpadding=4 width=100% border=0>");
     for (const auto& row : drawGrid) {
-        page.append("<tr style=\"font-family: MS Sans Serif; font-size: 12px\">");
+        page.append(fontStyled("tr", systemFonts, 12));
         for (std::size_t column = 0; column < row.size(); ++column) {
             if (column != 1) {
                 page.append("<td align=\"center\" bgcolor=\"white\">")
@@ -182,7 +192,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
     Page page;
     page.lines({doctype, htmlHead, charsetMeta})
         .line(concat({"<title>", title, "</title>"}))
-        .lines({headEnd, "<font style=\"font-family: Arial; font-size: 15px\">"})
+        .lines({headEnd, fontStyled("font", arialFonts, 15)})
         .line(concat({"<strong>", heading, "</strong></font>"}))
         .line(concat({"<div align=\"center\"><strong>", texts::remainingPageSubject().in(language),
                       "</strong></div>"}))
@@ -192,7 +202,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
     combinationRows(
-        page, resultGrid, forecastDrawNumbers, "<tr style=\"font-family: Arial; font-size: 14px\">",
+        page, resultGrid, forecastDrawNumbers, fontStyled("tr", arialFonts, 14),
         "<td align=\"center\" bgcolor=\"white\" style=\"border-left: 1px solid rgb(0,0,0); "
         "border-right: medium none; border-top: medium none; border-bottom: 1px solid rgb(0,0,0)\">",
         [](const std::string& text) { return "<strong><font size=+1>" + text + "</font></strong>"; });
@@ -213,7 +223,7 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
     Page page;
     page.lines({htmlHead, charsetMeta})
         .line(concat({"<title>", chosenPageProduct, " ", chosenPageSubject, " ", programWebSite, "</title>"}))
-        .lines({headEnd, "<p style=\"font-family: MS Sans Serif; font-size: 13px\">"})
+        .lines({headEnd, fontStyled("p", systemFonts, 13)})
         .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
         .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
         .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
@@ -221,8 +231,7 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
         .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"100%\" border=0 cellpadding=3 cellspacing=\"1\">"});
-    combinationRows(page, panelGrid, forecastDrawNumbers,
-                    "<tr style=\"font-family: MS Sans Serif; font-size: 11px\">",
+    combinationRows(page, panelGrid, forecastDrawNumbers, fontStyled("tr", systemFonts, 11),
                     "<td align=\"center\" bgcolor=\"white\">",
                     [](const std::string& text) { return "<strong>" + text + "</strong>"; });
     page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})

@@ -25,7 +25,8 @@ TEST(htmlReports, drawTablePageLeavesOutTheHiddenField) {
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
         "<title>Quorvex - Лото 5_36. Таблица тиражей</title>\r\n"
         "</head><body>\r\n"
-        "<p style=\"font-family: MS Sans Serif; font-size: 13px\">\r\n"
+        "<p style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif; font-size: "
+        "13px\">\r\n"
         "<strong>Quorvex - Лото 5_36. Таблица тиражей</strong><br>\r\n"
         "<center><strong>Таблица тиражей.</strong></center><br>\r\n"
         "<br><small>Сайт программы: " +
@@ -34,10 +35,10 @@ TEST(htmlReports, drawTablePageLeavesOutTheHiddenField) {
         "<div align=\"center\">\r\n"
         "<TABLE cellspacing=0 cellpadding=0 width=40% border=0>\r\n"
         "<tr><td bgcolor=\"silver\"><table cellspacing=1 cellpadding=4 width=100% border=0>"
-        "<tr style=\"font-family: MS Sans Serif; font-size: 12px\">"
+        "<tr style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif; font-size: 12px\">"
         "<td align=\"center\" bgcolor=\"white\">N п/п</td><td align=\"center\" bgcolor=\"white\"> Дата </td>"
         "<td align=\"center\" bgcolor=\"white\">1-е</td><td align=\"center\" bgcolor=\"white\">2-е</td></tr>"
-        "<tr style=\"font-family: MS Sans Serif; font-size: 12px\">"
+        "<tr style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif; font-size: 12px\">"
         "<td align=\"center\" bgcolor=\"white\">1</td><td align=\"center\" bgcolor=\"white\">05.01.2013</td>"
         "<td align=\"center\" bgcolor=\"white\">3</td><td align=\"center\" bgcolor=\"white\">17</td></tr>"
         "</table></td></tr></table>\r\n"
@@ -70,7 +71,8 @@ TEST(htmlReports, remainingCombinationsPageMarksTheForecastDrawInDataCellsOnly) 
         "<td align=\"center\" bgcolor=\"white\" style=\"border-left: 1px solid rgb(0,0,0); "
         "border-right: medium none; border-top: medium none; border-bottom: 1px solid "
         "rgb(0,0,0)\">";
-    const std::string row = "<tr style=\"font-family: Arial; font-size: 14px\">\r\n";
+    const std::string row =
+        "<tr style=\"font-family: Arial, Liberation Sans, DejaVu Sans, sans-serif; font-size: 14px\">\r\n";
     const std::string marked = "<strong><font size=+1>3</font></strong>";
     const std::string expected =
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
@@ -78,7 +80,7 @@ TEST(htmlReports, remainingCombinationsPageMarksTheForecastDrawInDataCellsOnly) 
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
         "<title>Quorvex-Lotto 5.6.2. The result of the filters.</title>\r\n"
         "</head><body>\r\n"
-        "<font style=\"font-family: Arial; font-size: 15px\">\r\n"
+        "<font style=\"font-family: Arial, Liberation Sans, DejaVu Sans, sans-serif; font-size: 15px\">\r\n"
         "<strong>Quorvex-Lotto 5.6.2.</strong></font>\r\n"
         "<div align=\"center\"><strong>The result of the all selected filters.</strong></div>\r\n"
         "<h4 align=center>Forecast for 12.01.2013</h4>\r\n"
@@ -118,7 +120,8 @@ TEST(htmlReports, remainingCombinationsPageMarksTheForecastDrawInDataCellsOnly) 
 TEST(htmlReports, chosenCombinationsPageIsRussianWithACyrillicKha) {
     const ReportGrid grid{{"N п/п", "1-е", "2-е"}, {"1", "7", "12"}};
     const std::vector<std::string> forecastDraw{"12"};
-    const std::string row = "<tr style=\"font-family: MS Sans Serif; font-size: 11px\">\r\n";
+    const std::string row = "<tr style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, "
+                            "sans-serif; font-size: 11px\">\r\n";
     const std::string cell = "<td align=\"center\" bgcolor=\"white\">";
     const std::string expected =
         "<html> <head>\r\n"
@@ -127,7 +130,8 @@ TEST(htmlReports, chosenCombinationsPageIsRussianWithACyrillicKha) {
         site +
         "</title>\r\n"
         "</head><body>\r\n"
-        "<p style=\"font-family: MS Sans Serif; font-size: 13px\">\r\n"
+        "<p style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif; font-size: "
+        "13px\">\r\n"
         "<strong>Quorvex-лото 6\u044545.2.1</strong><br>\r\n"
         "<strong>Перестановки из выбранных чисел.</strong><br>\r\n"
         "<small>Сайт программы: " +

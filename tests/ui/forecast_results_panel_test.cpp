@@ -442,7 +442,9 @@ private slots:
             }
             return found;
         };
-        QCOMPARE(count("<tr style=\"font-family: Arial; font-size: 14px\">"), std::size_t(793));
+        QCOMPARE(count("<tr style=\"font-family: Arial, Liberation Sans, DejaVu Sans, sans-serif; font-size: "
+                       "14px\">"),
+                 std::size_t(793));
         QCOMPARE(count("<strong><font size=+1>"), std::size_t(1650)); // the marked cells of the grid
         QVERIFY(html.find(fixture.state.draws.cell(forecastRow, 2)) != std::string::npos);
 
