@@ -24,6 +24,7 @@ struct TabSheetText {
     LocalizedText caption;    // the tab's caption
     LocalizedText chartTitle; // set when the sheet is shown ("" when the sheet sets none)
     LocalizedText chartFoot;  // set when the sheet is shown ("" when the sheet sets none)
+    LocalizedText hint = {};  // the tab's tooltip ("" when the sheet has none)
 };
 std::span<const TabSheetText> tabSheetTexts();
 const TabSheetText* findTabSheetText(std::string_view name);

@@ -573,6 +573,7 @@ void MainWindow::retranslate() {
     for (int index = 0; index < m_pages->count(); ++index) {
         if (const auto* sheet = texts::findTabSheetText(m_pages->widget(index)->objectName().toStdString())) {
             m_pages->setTabText(index, text(sheet->caption));
+            m_pages->setTabToolTip(index, text(sheet->hint));
         }
     }
     for (FilterPage* page : m_filterPages) {

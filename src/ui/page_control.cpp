@@ -71,6 +71,10 @@ void PageControl::setTabText(int index, const QString& caption) {
     m_buttons.at(index)->setText(caption);
 }
 
+void PageControl::setTabToolTip(int index, const QString& hint) {
+    m_buttons.at(index)->setToolTip(hint);
+}
+
 bool PageControl::isTabVisible(int index) const {
     return m_visible.at(index);
 }

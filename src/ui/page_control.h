@@ -25,6 +25,7 @@ public:
     int indexOf(const QWidget* page) const;
     QString tabText(int index) const;
     void setTabText(int index, const QString& caption);
+    void setTabToolTip(int index, const QString& hint);
     bool isTabVisible(int index) const;
     void setTabVisible(int index, bool visible);
     int currentIndex() const;

@@ -313,6 +313,7 @@ private slots:
         QVERIFY(fixture.find<QPushButton>("BitBtn251")->toolTip().startsWith("Разность между 2-м и 1-м"));
         const auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
         QCOMPARE(pages->tabText(pages->indexOf(fixture.find<QWidget>("TabSheet13"))), QString("цифры"));
+        QCOMPARE(fixture.find<QWidget>("tab_TabSheet1")->toolTip(), QString("Панель статических фильтров"));
         // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
         QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 9);
