@@ -281,8 +281,7 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
     layout->addLayout(byRow, 6, 0, 1, 3);
     layout->setRowStretch(7, 1);
     layout->setColumnStretch(2, 1);
-    // The right part gets the room the widened window gives it; a caption too long for it is cut and
-    // shown whole as its hint.
+    // The right part gets the room the widened window gives it.
     QFont small = box->font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.5));
     box->setFont(small);

@@ -40,7 +40,9 @@ class AdditionalPanel : public QWidget {
 
 public:
     static constexpr int narrowWidth = 289;
-    static constexpr int wideWidth = 490;
+    // The right part's box title and button are single lines of the smaller font: the English ones need
+    // about 300 pixels beside the left part.
+    static constexpr int wideWidth = 600;
 
     // A tool window of `mainWindow`, hidden until the number page is opened.
     explicit AdditionalPanel(QWidget* mainWindow = nullptr);

@@ -52,7 +52,10 @@ namespace {
 
 constexpr int numberColumnWidth = 40;
 constexpr int dateColumnWidth = 60;
-constexpr int drawnNumberColumnWidth = 42;
+// Two digits and a heading such as "1-е" in the grid's smaller font; six of them and the date leave the grid
+// inside its box beside the forecast box on the designed window.
+constexpr int drawnNumberColumnWidth = 38;
+constexpr int datePadding = 10;
 const QColor forecastBackground(255, 255, 0);
 const QColor forecastText(128, 128, 128);
 const QString linkLook =
@@ -108,6 +111,8 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_grid->setMinimumHeight(120);
+    // Tab and Shift+Tab leave the grid for the next control; the arrow keys move between its cells.
+    m_grid->setTabKeyNavigation(false);
     m_grid->viewport()->installEventFilter(this);
     layout->addWidget(m_grid, 1);
 
@@ -117,17 +122,24 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     m_saveLabel = linkLabel("Label2", this);
     m_saveImage = imageLabel("Image10", saveImage(this), this);
     m_editLabel = linkLabel("Label1", this);
-    m_printLabel = linkLabel("Label3", this);
-    m_printImage = imageLabel("Image30", printerImage(), this);
+    m_printLabel = linkLabel("Label3", nullptr);
+    m_printImage = imageLabel("Image30", printerImage(), nullptr);
     links->addWidget(m_addLabel);
     links->addWidget(m_saveLabel);
     links->addWidget(m_saveImage);
     links->addWidget(m_editLabel);
     links->addStretch();
-    links->addWidget(m_printLabel);
-    links->addWidget(m_printImage);
-    links->addWidget(imageLabel("Image17", helpImage(this), this));
     layout->addLayout(links);
+    // Printing and help sit on the title's line: the row under the grid keeps its width for the editing
+    // links, and the grid its height.
+    auto* corner = new QWidget(this);
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 4, 0);
+    cornerLayout->setSpacing(6);
+    cornerLayout->addWidget(m_printLabel);
+    cornerLayout->addWidget(m_printImage);
+    cornerLayout->addWidget(imageLabel("Image17", helpImage(this), this));
+    pinToTopRightCorner(corner);
 
     m_editBox = qobject_cast<QGroupBox*>(buildEditingPanel());
     m_editBox->hide();
@@ -312,7 +324,7 @@ void DrawTablePanel::setColumnWidths() {
     if (m_state != nullptr) {
         using namespace std::chrono;
         const QString widest = qText(m_state->shortDateFormat.format(year{2000} / December / 28));
-        dateWidth = std::max(dateWidth, m_grid->fontMetrics().horizontalAdvance(widest) + 12);
+        dateWidth = std::max(dateWidth, m_grid->fontMetrics().horizontalAdvance(widest) + datePadding);
     }
     int total = 0;
     for (int column = 0; column < m_grid->columnCount(); ++column) {

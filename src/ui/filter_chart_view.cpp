@@ -377,18 +377,34 @@ void FilterChartView::removePointLabels(int seriesNumber) {
     m_pointLabels[seriesNumber - 1].clear();
 }
 
-// The labels sit centred over their points; a point clipped by the axes takes its label with it.
+// The labels sit centred over their points; a point clipped by the axes takes its label with it. Close
+// points with long tallies would run their labels together: a label that meets one already placed moves
+// under its point, and if it meets one there too it is left out, so every label shown can be read.
 void FilterChartView::placePointLabels() {
     const QRectF plot = m_chart->plotArea();
+    std::vector<QRectF> placed;
+    const auto isFree = [&placed](const QRectF& box) {
+        return std::none_of(placed.begin(), placed.end(),
+                            [&box](const QRectF& other) { return other.intersects(box); });
+    };
     for (std::size_t index = 0; index < m_pointLabels.size(); ++index) {
         const QList<QPointF> points = m_series[index]->points();
         const auto count = std::min(m_pointLabels[index].size(), static_cast<std::size_t>(points.size()));
         for (std::size_t point = 0; point < count; ++point) {
             QGraphicsSimpleTextItem* item = m_pointLabels[index][point];
             const QPointF at = m_chart->mapToPosition(points[static_cast<qsizetype>(point)], m_series[index]);
-            const QRectF box = item->boundingRect();
-            item->setPos(at.x() - box.width() / 2.0, at.y() - box.height() - markerSize / 2.0);
-            item->setVisible(!item->text().isEmpty() && plot.contains(at));
+            const QSizeF size = item->boundingRect().size();
+            const QRectF above(
+                QPointF(at.x() - size.width() / 2.0, at.y() - size.height() - markerSize / 2.0), size);
+            const QRectF below = above.translated(0.0, size.height() + markerSize);
+            const bool wanted = !item->text().isEmpty() && plot.contains(at);
+            const QRectF& spot = isFree(above) ? above : below;
+            const bool shown = wanted && isFree(spot);
+            item->setPos(spot.topLeft());
+            item->setVisible(shown);
+            if (shown) {
+                placed.push_back(spot);
+            }
         }
     }
 }

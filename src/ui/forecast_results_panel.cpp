@@ -33,8 +33,7 @@ namespace quorvex::ui {
 
 namespace {
 
-constexpr int sixNumbersColumnWidth = 29;
-constexpr int fiveNumbersColumnWidth = 34;
+constexpr int cellPadding = 8;
 constexpr int forecastDrawCheckPause = 1000;
 constexpr int progressAfterWinners = 55;
 constexpr int listingProgressMilliseconds = 50;
@@ -307,15 +306,14 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
         fitGridPage();
     });
 
-    // Each caption over its counter: the column beside the grid is narrow, and the counters of a listing
-    // with errors run to six digits.
+    // Each caption over its counter, on one line: a caption wrapped in two would make the row of the draw
+    // grid taller and the chart shorter. The counters of a listing with errors run to six digits.
     auto* winners = new QVBoxLayout;
     winners->setSpacing(1);
     for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
         auto* label = new ClickableLabel(QString::fromLatin1(winnersRows[i].label), this);
         label->setFont(small);
         label->setStyleSheet(linkLook);
-        label->setWordWrap(true);
         auto* counter = new QLabel("-", this);
         counter->setObjectName(winnersRows[i].counter);
         counter->setFont(bold);
@@ -473,12 +471,22 @@ void ForecastResultsPanel::setState(const ProgramState* state) {
 void ForecastResultsPanel::setGridColumns(int kolChisel) {
     const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
     m_model->setHeadings(texts::resultGridHeadings(language, kolChisel));
-    const int width = kolChisel == 6 ? sixNumbersColumnWidth : fiveNumbersColumnWidth;
+    // Each column as wide as its heading or its widest entry needs (a running number up to the listing's
+    // 1500 rows, or two digits), and no wider: the winners column beside the grid needs every pixel.
+    const QFontMetrics cells = m_grid->fontMetrics();
+    const QFontMetrics headings = m_grid->horizontalHeader()->fontMetrics();
+    int total = 0;
     for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString widest = column == 0 ? QStringLiteral("0000") : QStringLiteral("00");
+        const int width =
+            std::max(cells.horizontalAdvance(widest),
+                     headings.horizontalAdvance(
+                         m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString())) +
+            cellPadding;
         m_grid->setColumnWidth(column, width);
+        total += width;
     }
-    // Just the columns and the scroll bar: the winners column beside the grid needs every pixel.
-    m_grid->setFixedWidth(width * m_model->columnCount() + 2 * m_grid->frameWidth());
+    m_grid->setFixedWidth(total + 2 * m_grid->frameWidth());
 }
 
 void ForecastResultsPanel::retranslate() {

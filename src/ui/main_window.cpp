@@ -106,8 +106,9 @@ void MainWindow::buildWidgets() {
     m_figures = std::make_unique<FigureLabels>(this);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setSpacing(4);
+    // Thin margins: on a 1366-pixel screen every pixel of width goes to the contents.
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(3);
     layout->addWidget(buildTopBar());
 
     m_pages = new PageControl("PageControl1", central);
@@ -120,6 +121,7 @@ void MainWindow::buildWidgets() {
     auto* body = new QSplitter(Qt::Horizontal, central);
     body->setObjectName("MainSplitter");
     body->setChildrenCollapsible(false);
+    body->setHandleWidth(4);
     body->addWidget(buildLeftColumn(central));
     auto* right = new QSplitter(Qt::Vertical, body);
     right->setObjectName("ChartSplitter");
@@ -128,6 +130,7 @@ void MainWindow::buildWidgets() {
     auto* bottom = new QWidget(right);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(3);
     bottomLayout->addWidget(m_drawTable, 1);
     bottomLayout->addWidget(buildForecastBox());
     right->addWidget(bottom);
@@ -395,7 +398,7 @@ QWidget* MainWindow::buildCalendarBox() {
     calendarLayout->addWidget(m_calendar);
     auto* dateHelp = new ClickableLabel("Image54", calendarBox);
     dateHelp->setPixmap(helpImage(calendarBox));
-    dateHelp->move(226, 0);
+    pinToTopRightCorner(dateHelp);
     return calendarBox;
 }
 

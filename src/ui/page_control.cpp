@@ -1,15 +1,18 @@
 #include "ui/page_control.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvex::ui {
 namespace {
 
-constexpr int tabsPerRow = 5;
+constexpr int tabSpacing = 1;
 
 // Tabs filled silver with the caption in maroon; the open page's tab is lighter and bold.
 const char* const tabLook = "QToolButton { color: #800000; background: #c0c0c0; border: 1px solid #909090;"
@@ -23,8 +26,8 @@ PageControl::PageControl(const QString& name, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_strip = new QGridLayout;
-    m_strip->setSpacing(1);
+    m_strip = new QVBoxLayout;
+    m_strip->setSpacing(tabSpacing);
     m_tabs = new QButtonGroup(this);
     m_tabs->setExclusive(true);
     m_stack = new QStackedWidget(this);
@@ -69,6 +72,7 @@ QString PageControl::tabText(int index) const {
 
 void PageControl::setTabText(int index, const QString& caption) {
     m_buttons.at(index)->setText(caption);
+    arrangeTabs();
 }
 
 void PageControl::setTabToolTip(int index, const QString& hint) {
@@ -110,17 +114,77 @@ void PageControl::setCurrentIndex(int index) {
     emit currentChanged(index);
 }
 
+// The open page's tab is drawn bold: every tab keeps the room of its bold caption, so opening a page never
+// cuts its caption.
+int PageControl::tabWidthNeeded(QToolButton* tab) {
+    tab->ensurePolished();
+    QFont bold = tab->font();
+    bold.setBold(true);
+    const int boldExtra =
+        QFontMetrics(bold).horizontalAdvance(tab->text()) - tab->fontMetrics().horizontalAdvance(tab->text());
+    return tab->sizeHint().width() + std::max(0, boldExtra);
+}
+
+// The tabs fill rows in their order, like the rows of a multi-line tab control, each row stretched to the
+// full width. As few rows as the captions allow, and the tabs spread evenly over them, so no tab stands
+// alone on a row of its own.
 void PageControl::arrangeTabs() {
-    for (QToolButton* tab : m_buttons) {
-        m_strip->removeWidget(tab);
+    while (QLayoutItem* row = m_strip->takeAt(0)) {
+        delete row;
     }
-    int place = 0;
+    m_arrangedWidth = width();
+    std::vector<QToolButton*> shown;
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {
         m_buttons[index]->setVisible(m_visible[index]);
         if (m_visible[index]) {
-            m_strip->addWidget(m_buttons[index], place / tabsPerRow, place % tabsPerRow);
-            ++place;
+            m_buttons[index]->setMinimumWidth(tabWidthNeeded(m_buttons[index]));
+            shown.push_back(m_buttons[index]);
         }
+    }
+    const auto rowCount = [&](std::size_t mostInARow) {
+        int rows = 0;
+        int used = 0;
+        std::size_t inRow = 0;
+        for (QToolButton* tab : shown) {
+            const int needed = tab->minimumWidth();
+            if (rows == 0 || inRow == mostInARow || used + needed > m_arrangedWidth) {
+                ++rows;
+                used = 0;
+                inRow = 0;
+            }
+            used += needed + tabSpacing;
+            ++inRow;
+        }
+        return rows;
+    };
+    const int fewestRows = std::max(1, rowCount(shown.size()));
+    std::size_t mostInARow =
+        (shown.size() + static_cast<std::size_t>(fewestRows) - 1) / static_cast<std::size_t>(fewestRows);
+    while (mostInARow < shown.size() && rowCount(mostInARow) > fewestRows) {
+        ++mostInARow;
+    }
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    std::size_t inRow = 0;
+    for (QToolButton* tab : shown) {
+        const int needed = tab->minimumWidth();
+        if (row == nullptr || inRow == mostInARow || used + needed > m_arrangedWidth) {
+            row = new QHBoxLayout;
+            row->setSpacing(tabSpacing);
+            m_strip->addLayout(row);
+            used = 0;
+            inRow = 0;
+        }
+        row->addWidget(tab);
+        used += needed + tabSpacing;
+        ++inRow;
+    }
+}
+
+void PageControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (width() != m_arrangedWidth) {
+        arrangeTabs();
     }
 }
 

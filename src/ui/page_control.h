@@ -5,13 +5,13 @@
 #include <vector>
 
 class QButtonGroup;
-class QGridLayout;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace quorvex::ui {
 
-// The page control of the main window: fifteen pages whose tabs sit in two rows above the page, so every
+// The page control of the main window: fifteen pages whose tabs sit in rows above the page, so every
 // caption stays readable at once. A hidden tab leaves the others in their order.
 class PageControl : public QWidget {
     Q_OBJECT
@@ -35,14 +35,19 @@ public:
 signals:
     void currentChanged(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static int tabWidthNeeded(QToolButton* tab);
     void arrangeTabs();
 
-    QGridLayout* m_strip;
+    QVBoxLayout* m_strip;
     QButtonGroup* m_tabs;
     QStackedWidget* m_stack;
     std::vector<QToolButton*> m_buttons;
     std::vector<bool> m_visible;
+    int m_arrangedWidth = 0;
 };
 
 } // namespace quorvex::ui

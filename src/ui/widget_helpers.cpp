@@ -3,6 +3,7 @@
 #include "ui/clickable_label.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -76,7 +77,39 @@ QPoint clampedInto(const QRect& area, QPoint place, QSize framed) {
             std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - framed.height()))};
 }
 
+// Moves its child to the parent's top right corner whenever either changes size; a child with a layout
+// takes its new size first when its contents change (a caption in the other language).
+class TopRightPin : public QObject {
+public:
+    explicit TopRightPin(QWidget* child) : QObject(child), m_child(child) {
+        child->parentWidget()->installEventFilter(this);
+        child->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_child && event->type() == QEvent::LayoutRequest) {
+            m_child->adjustSize();
+        }
+        if (event->type() == QEvent::Resize) {
+            place();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place() { m_child->move(m_child->parentWidget()->width() - m_child->width(), 0); }
+
+    QWidget* m_child;
+};
+
 } // namespace
+
+void pinToTopRightCorner(QWidget* child) {
+    child->adjustSize();
+    new TopRightPin(child);
+}
 
 void assignMnemonics(QMenu* menu) {
     std::set<QChar> taken;

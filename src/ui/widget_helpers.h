@@ -24,6 +24,9 @@ ClickableLabel* imageLabel(const char* name, const QPixmap& image, QWidget* pare
 // Esc runs `close` while `widget` is shown, wherever the focus is in its window. Two such panels shown at
 // once both close on it.
 void closeOnEscape(QWidget* widget, const std::function<void()>& close);
+// Keeps `child`, at its own size, in the top right corner of its parent however the parent is resized
+// (a help image beside a group box's title).
+void pinToTopRightCorner(QWidget* child);
 // Gives each entry of `menu` a mnemonic, in whatever language its texts are: the first letter or digit of
 // the entry's text that no entry above it has taken. Run again after the texts change.
 void assignMnemonics(QMenu* menu);

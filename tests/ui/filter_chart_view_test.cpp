@@ -3,6 +3,9 @@
 #include "ui/number_line.h"
 
 #include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -179,6 +182,44 @@ private slots:
         const std::string bytes = quorvex::testing::readText(folder / "chart.pdf");
         QVERIFY(bytes.rfind("%PDF", 0) == 0);
         QVERIFY(bytes.size() > 1000);
+    }
+
+    // Fifty draws of a back-test at one height with three-digit tallies: placed side by side over their
+    // points the labels would read as one number ("110768476110"). Those shown never meet, more than a few
+    // stay, a lone point keeps its label, and the labels still belong to every point.
+    void pointLabelsNeverRunIntoEachOther() {
+        FilterChartView view;
+        view.resize(560, 320);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        std::vector<ChartPoint> points;
+        std::vector<QString> labels;
+        const QStringList tallies{"110", "768", "476", "110"};
+        for (int draw = 1; draw <= 50; ++draw) {
+            points.push_back({double(draw), draw == 50 ? 1.0 : 4.0});
+            labels.push_back(draw == 50 ? QString("7") : tallies[draw % tallies.size()]);
+        }
+        view.procReloadChartToNTirazzey(50);
+        view.setSeriesPoints(1, points);
+        view.setSeriesPointLabels(1, labels);
+        QCoreApplication::processEvents();
+        QList<QGraphicsSimpleTextItem*> shown;
+        for (QGraphicsItem* item : view.findChild<QChartView*>()->scene()->items()) {
+            auto* label = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
+            if (label != nullptr && label->isVisible()) {
+                shown << label;
+            }
+        }
+        QVERIFY(shown.size() > 2);
+        for (qsizetype first = 0; first < shown.size(); ++first) {
+            for (qsizetype second = first + 1; second < shown.size(); ++second) {
+                QVERIFY2(!shown[first]->sceneBoundingRect().intersects(shown[second]->sceneBoundingRect()),
+                         qPrintable(shown[first]->text() + " meets " + shown[second]->text()));
+            }
+        }
+        QVERIFY(
+            std::any_of(shown.begin(), shown.end(), [](const auto* label) { return label->text() == "7"; }));
+        QCOMPARE(view.seriesPointLabels(1), labels);
     }
 
     void numberLineColours() {

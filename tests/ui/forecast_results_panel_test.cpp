@@ -10,6 +10,7 @@
 #include "ui/ui_test_support.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -171,6 +172,20 @@ bool isMarked(const QAbstractItemModel* grid, int row, int column) {
     return grid->index(row, column).data(Qt::BackgroundRole) == QVariant(QBrush(QColor(255, 255, 0)));
 }
 
+// Each column of `grid` is wider than its heading, and the grid as wide as its columns.
+bool everyHeadingFits(const QTableView* grid) {
+    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    int total = 0;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+        if (metrics.horizontalAdvance(heading) >= grid->columnWidth(column)) {
+            return false;
+        }
+        total += grid->columnWidth(column);
+    }
+    return grid->width() == total + 2 * grid->frameWidth();
+}
+
 } // namespace
 
 class ForecastResultsPanelTest : public QObject {
@@ -201,7 +216,7 @@ private slots:
         QVERIFY(std::equal(shown.begin() + 1, shown.end(), expected.begin() + 1));
         QCOMPARE(shown[0], (std::vector<std::string>{"Ном.", "1-е", "2-е", "3-е", "4-е", "5-е"}));
         QCOMPARE(fixture.grid()->columnCount(), 6);
-        QCOMPARE(fixture.find<QTableView>("StringGrid3")->columnWidth(1), 34);
+        QVERIFY(everyHeadingFits(fixture.find<QTableView>("StringGrid3")));
         QCOMPARE(fixture.labelText("StaticText20"), QString("Перестановок в игре: 792"));
 
         // Marked cells: exactly the numbers of draw 30, yellow with bold navy text, never the running number.
@@ -568,12 +583,12 @@ private slots:
         QCOMPARE(fixture.grid()->headerData(1, Qt::Horizontal).toString(), QString("1-st"));
         QCOMPARE(fixture.gridRows(), 792);
 
-        // A lottery of the other draw size empties the grid and gives it seven columns of 29.
+        // A lottery of the other draw size empties the grid and gives it seven columns, each wide enough.
         fixture.state.kolChisel = 6;
         fixture.panel->retranslate();
         QCOMPARE(fixture.gridRows(), 0);
         QCOMPARE(fixture.grid()->columnCount(), 7);
-        QCOMPARE(fixture.find<QTableView>("StringGrid3")->columnWidth(6), 29);
+        QVERIFY(everyHeadingFits(fixture.find<QTableView>("StringGrid3")));
         QCOMPARE(fixture.grid()->headerData(0, Qt::Horizontal).toString(), QString(" # "));
         fixture.state.kolChisel = 5; // a clear after a reload is enough
         fixture.panel->clear();

@@ -72,15 +72,15 @@ FilterPage::FilterPage(const TabSheetInfo& sheet, FilterBindings& bindings, QWid
     outer->addLayout(header);
 
     auto* body = new QHBoxLayout;
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(2);
+    m_grid = new QGridLayout;
+    m_grid->setHorizontalSpacing(14);
+    m_grid->setVerticalSpacing(2);
     m_rows = bindings.makeRows(sheet, this);
     for (int index = 0; index < static_cast<int>(m_rows.size()); ++index) {
-        grid->addWidget(m_rows[index], index % rowsPerColumn, index / rowsPerColumn);
+        m_grid->addWidget(m_rows[index], index % rowsPerColumn, index / rowsPerColumn);
     }
-    grid->setRowStretch(rowsPerColumn, 1);
-    body->addLayout(grid, 1);
+    m_grid->setRowStretch(rowsPerColumn, 1);
+    body->addLayout(m_grid, 1);
     m_extraColumn = new QVBoxLayout;
     body->addLayout(m_extraColumn);
     outer->addLayout(body, 1);
@@ -88,6 +88,17 @@ FilterPage::FilterPage(const TabSheetInfo& sheet, FilterBindings& bindings, QWid
 
 void FilterPage::addExtraWidget(QWidget* widget) {
     widget->setParent(this);
+    // Under the last column's rows where it has room for the box, which keeps the page as narrow as the
+    // others; beside the rows otherwise.
+    const int rowsInLastColumn = static_cast<int>(m_rows.size()) % rowsPerColumn;
+    const int freeRows = rowsInLastColumn == 0 ? 0 : rowsPerColumn - rowsInLastColumn;
+    // The box holds a caption, a spinner line and a button: the height of four rows.
+    constexpr int rowsTheBoxNeeds = 4;
+    if (freeRows >= rowsTheBoxNeeds) {
+        const int lastColumn = static_cast<int>(m_rows.size()) / rowsPerColumn;
+        m_grid->addWidget(widget, rowsInLastColumn, lastColumn, freeRows, 1, Qt::AlignTop | Qt::AlignHCenter);
+        return;
+    }
     m_extraColumn->addWidget(widget);
     m_extraColumn->addStretch();
 }

@@ -27,7 +27,7 @@ public:
     const std::vector<FilterRow*>& rows() const { return m_rows; }
     QLabel* helpImage() const { return m_helpImage; }
     QLabel* saveLabel() const { return m_saveLabel; }
-    // A box of the page's own beside the rows (the number frequency tool of the digit page).
+    // A box of the page's own under or beside the rows (the number frequency tool of the digit page).
     void addExtraWidget(QWidget* widget);
 
 private:
@@ -35,6 +35,7 @@ private:
     std::vector<FilterRow*> m_rows;
     QLabel* m_helpImage;
     QLabel* m_saveLabel;
+    QGridLayout* m_grid;
     QVBoxLayout* m_extraColumn;
 };
 

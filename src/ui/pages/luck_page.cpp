@@ -367,7 +367,7 @@ QWidget* LuckPage::buildNumerology() {
         label->setText(qText(look.legend));
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(36);
+        label->setMinimumWidth(std::max(36, label->sizeHint().width()));
         setBackground(label, qColour(look.colour));
         legend->addWidget(label);
         m_gradeLegend[static_cast<std::size_t>(grade - 1)] = label;

@@ -1,0 +1,617 @@
+#include "setups/focus_file.h"
+#include "test_support.h"
+#include "ui/filter_row.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/page_control.h"
+#include "ui/pages/filter_page.h"
+#include "ui/shell.h"
+#include "ui/sound.h"
+#include "ui/up_down.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using quorvex::testing::TemporaryFolder;
+using quorvex::ui::MainWindow;
+using quorvex::ui::MessageBox;
+using quorvex::ui::PageControl;
+
+namespace {
+
+QString sizeText(QSize size) {
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The widget's name, or its class and the chain of parents up to the first named one.
+QString describe(const QWidget* widget) {
+    if (!widget->objectName().isEmpty()) {
+        return widget->objectName();
+    }
+    QStringList chain{widget->metaObject()->className()};
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty()) {
+            chain << up->objectName();
+            break;
+        }
+        chain << up->metaObject()->className();
+    }
+    return chain.join(" in ");
+}
+
+QString visibleText(QString text) {
+    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+// Where a text needs more room than `room` leaves it: empty when it fits.
+QString shortfall(const QWidget* widget, const QString& text, QSize needed, QSize room) {
+    if (text.isEmpty() || (needed.width() <= room.width() && needed.height() <= room.height())) {
+        return {};
+    }
+    return QString("%1 \"%2\": needs %3, has %4 (widget %5)")
+        .arg(describe(widget), text, sizeText(needed), sizeText(room), sizeText(widget->size()));
+}
+
+QSize plainTextSize(const QFontMetrics& metrics, const QString& text) {
+    const QStringList lines = text.split('\n');
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return {width, metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing()};
+}
+
+QString labelShortfall(const QLabel* label) {
+    // The number line keeps its plain text for copying only: it paints digits narrowed to its blocks.
+    const bool paintsItsOwnText = label->inherits("quorvex::ui::NumberLineView");
+    if (paintsItsOwnText || label->text().isEmpty() || !label->pixmap().isNull()) {
+        return {};
+    }
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return shortfall(label, label->text(), {room.width(), needed - 2 * margin}, room.size());
+    }
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich) {
+        return shortfall(label, label->text(), label->minimumSizeHint(), label->size());
+    }
+    return shortfall(label, label->text(), plainTextSize(label->fontMetrics(), label->text()), room.size());
+}
+
+QString pushButtonShortfall(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QSize needed = plainTextSize(button->fontMetrics(), visibleText(button->text()));
+    if (!button->icon().isNull()) {
+        needed.rwidth() += button->iconSize().width() + 4;
+    }
+    return shortfall(button, button->text(), needed, room.size());
+}
+
+QString indicatorButtonShortfall(const QAbstractButton* button, QStyle::SubElement contents) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    return shortfall(button, button->text(),
+                     plainTextSize(button->fontMetrics(), visibleText(button->text())), room.size());
+}
+
+// A checkable tool button (a page tab) is drawn bold while checked: it needs the room of the bold caption
+// whichever state it is in now.
+QString toolButtonShortfall(const QToolButton* button) {
+    QFont bold = button->font();
+    bold.setBold(true);
+    const QString text = visibleText(button->text());
+    const int boldExtra = std::max(0, QFontMetrics(bold).horizontalAdvance(text) -
+                                          button->fontMetrics().horizontalAdvance(text));
+    const QSize needed = button->sizeHint() + QSize(button->isCheckable() ? boldExtra : 0, 0);
+    return shortfall(button, button->text(), needed, button->size());
+}
+
+QString groupBoxShortfall(const QGroupBox* box) {
+    if (box->title().isEmpty()) {
+        return {};
+    }
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    }
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QSize needed(label.right() + 1, label.bottom() + 1);
+    return shortfall(box, box->title(), needed, box->size());
+}
+
+QString tabBarShortfalls(const QTabBar* bar) {
+    QStringList problems;
+    for (int index = 0; index < bar->count(); ++index) {
+        const QSize needed = plainTextSize(bar->fontMetrics(), visibleText(bar->tabText(index)));
+        const QString problem = shortfall(bar, bar->tabText(index), needed, bar->tabRect(index).size());
+        if (!problem.isEmpty()) {
+            problems << problem;
+        }
+    }
+    return problems.join('\n');
+}
+
+QString textShortfall(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return labelShortfall(label);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        return pushButtonShortfall(button);
+    }
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget)) {
+        return indicatorButtonShortfall(check, QStyle::SE_CheckBoxContents);
+    }
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        return indicatorButtonShortfall(radio, QStyle::SE_RadioButtonContents);
+    }
+    if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
+        // A tool button without an icon shows its text whatever its style says.
+        return tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()
+                   ? QString()
+                   : toolButtonShortfall(tool);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+        return groupBoxShortfall(box);
+    }
+    if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+        return tabBarShortfalls(bar);
+    }
+    return {};
+}
+
+// Qt's complex widgets place their own parts (a calendar's buttons, a view's viewport, a spin box's
+// editor): those parts are theirs to lay out and are not walked.
+bool hasOwnParts(const QWidget* widget) {
+    if (qobject_cast<const QScrollArea*>(widget) != nullptr) {
+        return false;
+    }
+    return qobject_cast<const QAbstractScrollArea*>(widget) != nullptr ||
+           qobject_cast<const QCalendarWidget*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QTabBar*>(widget) != nullptr;
+}
+
+// A scroll area's content is larger than the viewport it scrolls in by design.
+bool isScrolledContent(const QWidget* widget) {
+    const QWidget* viewport = widget->parentWidget();
+    const auto* area =
+        viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->widget() == widget;
+}
+
+QString outsideParent(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow() || isScrolledContent(widget) ||
+        QRect(QPoint(0, 0), parent->size()).contains(widget->geometry())) {
+        return {};
+    }
+    const QRect place = widget->geometry();
+    return QString("%1 lies outside %2: at %3,%4 size %5, parent size %6")
+        .arg(describe(widget), describe(parent))
+        .arg(place.x())
+        .arg(place.y())
+        .arg(sizeText(place.size()), sizeText(parent->size()));
+}
+
+void collectProblems(const QWidget* widget, QStringList& problems) {
+    for (const QString& problem : {textShortfall(widget), outsideParent(widget)}) {
+        if (!problem.isEmpty() && !problems.contains(problem)) {
+            problems << problem;
+        }
+    }
+    if (hasOwnParts(widget)) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(widget); area != nullptr && area->widget()) {
+            collectProblems(area->widget(), problems);
+        }
+        return;
+    }
+    for (const QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow()) {
+            collectProblems(child, problems);
+        }
+    }
+}
+
+QString outsideScreen(const QWidget* window) {
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (available.contains(frame)) {
+        return {};
+    }
+    return QString("window %1 at %2,%3 size %4 lies outside the screen's %5")
+        .arg(describe(window))
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(sizeText(frame.size()), sizeText(available.size()));
+}
+
+// Point labels over a chart that run into each other cannot be read.
+QStringList overlappingPointLabels(const QWidget* window) {
+    QStringList problems;
+    for (const QChartView* view : window->findChildren<QChartView*>()) {
+        QList<const QGraphicsSimpleTextItem*> labels;
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            const auto* label = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item);
+            if (label != nullptr && label->isVisible() && !label->text().isEmpty()) {
+                labels << label;
+            }
+        }
+        for (qsizetype first = 0; first < labels.size(); ++first) {
+            for (qsizetype second = first + 1; second < labels.size(); ++second) {
+                if (labels[first]->sceneBoundingRect().intersects(labels[second]->sceneBoundingRect())) {
+                    problems << QString("chart point labels \"%1\" and \"%2\" overlap")
+                                    .arg(labels[first]->text(), labels[second]->text());
+                }
+            }
+        }
+    }
+    return problems;
+}
+
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The shipped data for `datIni`'s lottery, started in the other language and switched to `datIni`'s by
+// its flag, with the start-up setup playing only the first `chosenNumbers` numbers so that a forecast lists
+// its combinations.
+struct Fixture {
+    Fixture(const QString& datIni, int chosenNumbers) {
+        const bool russian = datIni.endsWith('1');
+        QString startIni = datIni;
+        startIni[3] = russian ? '2' : '1';
+        quorvex::testing::copyShippedProgramFolder(folder, startIni.toStdString());
+        chooseNumbers(chosenNumbers);
+        window = std::make_unique<MainWindow>(QString::fromStdString(folder.path().string()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseClick(find<QLabel>(russian ? "Image23" : "Image25"), Qt::LeftButton);
+        settle();
+    }
+    void chooseNumbers(int count) const {
+        const quorvex::DateFormat format;
+        auto setup = quorvex::readFocusFile(folder / "bd/1-st.ini", format);
+        QVERIFY(setup.ok());
+        for (int number = 1; number <= 49; ++number) {
+            setup.value().numbers.choose(number, number <= count);
+        }
+        QVERIFY(
+            quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format, quorvex::Language::English)
+                .ok());
+    }
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    PageControl* pages() const { return find<PageControl>("PageControl1"); }
+    QList<int> visiblePages() const {
+        QList<int> indexes;
+        for (int index = 0; index < pages()->count(); ++index) {
+            if (pages()->isTabVisible(index)) {
+                indexes << index;
+            }
+        }
+        return indexes;
+    }
+    QWidget* additionalPanel() const { return find<QWidget>("TForm7"); }
+    void runForecast() const {
+        MessageBox::setNextAnswer(true);
+        QTest::mouseClick(find<QPushButton>("BitBtn17"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("BitBtn17")->isEnabled(), 60000);
+        MessageBox::takeRecorded();
+        settle();
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A problem is listed once, with the place it was first seen.
+void addProblems(QStringList& all, const QString& where, const QStringList& found) {
+    for (const QString& problem : found) {
+        const bool known = std::any_of(all.begin(), all.end(),
+                                       [&](const QString& line) { return line.endsWith(": " + problem); });
+        if (!known) {
+            all << where + ": " + problem;
+        }
+    }
+}
+
+QStringList windowProblems(const QWidget* window) {
+    QStringList problems;
+    collectProblems(window, problems);
+    const QString screen = outsideScreen(window);
+    if (!screen.isEmpty()) {
+        problems << screen;
+    }
+    return problems;
+}
+
+// Every problem on a line of its own: one failure message would be cut short.
+void verifyNone(const QStringList& problems) {
+    for (const QString& problem : problems) {
+        qWarning().noquote() << problem;
+    }
+    QVERIFY2(
+        problems.isEmpty(),
+        qPrintable(
+            QString("%1 problems, listed above; the first: %2").arg(problems.size()).arg(problems.value(0))));
+}
+
+// Faults of the main window's own layout, left to its owner: reported as expected failures until fixed.
+QStringList takeMainWindowLayoutFaults(QStringList& problems) {
+    // `Image54` is placed by hand over the calendar box at its default label size of 100 x 30.
+    static const QStringList placedByTheMainWindow{"Image54 "};
+    QStringList taken;
+    for (auto line = problems.begin(); line != problems.end();) {
+        const bool owned = std::any_of(placedByTheMainWindow.begin(), placedByTheMainWindow.end(),
+                                       [&](const QString& name) { return line->contains(": " + name); });
+        if (owned) {
+            taken << *line;
+            line = problems.erase(line);
+        } else {
+            ++line;
+        }
+    }
+    return taken;
+}
+
+void addLotteryRows() {
+    QTest::addColumn<QString>("datIni");
+    QTest::addColumn<int>("chosenNumbers");
+    QTest::newRow("5 of 36, Russian") << "5361" << 12;
+    QTest::newRow("5 of 36, English") << "5362" << 12;
+    QTest::newRow("6 of 45, Russian") << "6451" << 12;
+    QTest::newRow("6 of 45, English") << "6452" << 12;
+}
+
+// Every named control below `root` that is shown, Qt's complex widgets' parts left out.
+QList<QWidget*> namedVisibleControls(QWidget* root) {
+    QList<QWidget*> controls;
+    for (QWidget* child : root->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || child->isWindow()) {
+            continue;
+        }
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
+            controls << child;
+        }
+        if (!hasOwnParts(child)) {
+            controls << namedVisibleControls(child);
+        } else if (auto* area = qobject_cast<QScrollArea*>(child); area != nullptr && area->widget()) {
+            controls << namedVisibleControls(area->widget());
+        }
+    }
+    return controls;
+}
+
+// Scrolled to, a control lies in the viewport as far as its size allows.
+QString unreachable(QScrollArea* scroller, QWidget* control) {
+    scroller->ensureWidgetVisible(control, 0, 0);
+    const QWidget* viewport = scroller->viewport();
+    const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const QRect shown = place.intersected(viewport->rect());
+    const QSize wanted = control->size().boundedTo(viewport->size());
+    if (shown.width() >= wanted.width() && shown.height() >= wanted.height()) {
+        return {};
+    }
+    return QString("%1 cannot be scrolled into view: at %2,%3 size %4 in a viewport of %5")
+        .arg(describe(control))
+        .arg(place.x())
+        .arg(place.y())
+        .arg(sizeText(control->size()), sizeText(viewport->size()));
+}
+
+} // namespace
+
+class GeometrySweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // The screen the test program was started for (screens_*.json beside this file).
+        const QSize expected = qEnvironmentVariableIntValue("QUORVEX_SCREEN_WIDTH") > 0
+                                   ? QSize(qEnvironmentVariableIntValue("QUORVEX_SCREEN_WIDTH"),
+                                           qEnvironmentVariableIntValue("QUORVEX_SCREEN_HEIGHT"))
+                                   : QSize();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        qInfo("screen %dx%d, scale %.2f", screen->size().width(), screen->size().height(),
+              screen->devicePixelRatio());
+        if (expected.isValid()) {
+            QCOMPARE(screen->size() * screen->devicePixelRatio(), expected);
+        }
+    }
+
+    void init() {
+        MessageBox::setRecording(true);
+        quorvex::ui::Shell::setRecording(true);
+        quorvex::ui::Sound::setEnabled(false);
+        MessageBox::takeRecorded();
+    }
+
+    void everyPageFitsItsTexts_data() { addLotteryRows(); }
+
+    // Every page of the page control, the additional numbers panel narrow and widened, and the window after
+    // a forecast that lists its combinations: no text is cut, no control leaves its parent, no window leaves
+    // the screen.
+    void everyPageFitsItsTexts() {
+        QFETCH(QString, datIni);
+        QFETCH(int, chosenNumbers);
+        Fixture fixture(datIni, chosenNumbers);
+        QStringList problems;
+        PageControl* pages = fixture.pages();
+        for (const int index : fixture.visiblePages()) {
+            pages->setCurrentIndex(index);
+            settle();
+            const QString page = pages->widget(index)->objectName();
+            addProblems(problems, page, windowProblems(fixture.window.get()));
+            if (fixture.additionalPanel()->isVisible()) {
+                addProblems(problems, page, windowProblems(fixture.additionalPanel()));
+                QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
+                settle();
+                addProblems(problems, page + " widened panel", windowProblems(fixture.additionalPanel()));
+                QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
+            }
+        }
+        pages->setCurrentIndex(pages->indexOf(fixture.find<QWidget>("TabSheet1")));
+        QTest::mouseClick(fixture.find<QLabel>("Label1"), Qt::LeftButton);
+        settle();
+        addProblems(problems, "draw editing panel", windowProblems(fixture.window.get()));
+        QTest::mouseClick(fixture.find<QLabel>("Label29"), Qt::LeftButton);
+        fixture.runForecast();
+        addProblems(problems, "after a forecast", windowProblems(fixture.window.get()));
+        addProblems(problems, "after a forecast", overlappingPointLabels(fixture.window.get()));
+        // The in-game count with the "with errors" box beside it.
+        QTest::mouseClick(fixture.find<QLabel>("StaticText20"), Qt::LeftButton);
+        settle();
+        addProblems(problems, "with errors shown", windowProblems(fixture.window.get()));
+        const QStringList mainWindowFaults = takeMainWindowLayoutFaults(problems);
+        verifyNone(problems);
+        if (!mainWindowFaults.isEmpty()) {
+            QEXPECT_FAIL("", qPrintable("main window layout: " + mainWindowFaults.join("; ")), Continue);
+        }
+        QVERIFY(mainWindowFaults.isEmpty());
+    }
+
+    void theSmallWindowsOpenOnTheScreen_data() { addLotteryRows(); }
+
+    void theSmallWindowsOpenOnTheScreen() {
+        QFETCH(QString, datIni);
+        QFETCH(int, chosenNumbers);
+        Fixture fixture(datIni, chosenNumbers);
+        const QRect screen = fixture.window->screen()->availableGeometry();
+        const auto onScreen = [&](QWidget* widget) {
+            const QRect place = widget->isWindow() ? widget->frameGeometry()
+                                                   : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            return screen.contains(place);
+        };
+        QTest::mouseClick(fixture.find<QLabel>("Image17"), Qt::LeftButton);
+        QVERIFY(onScreen(fixture.find<QGroupBox>("GroupBox7")));
+        QTest::mouseClick(fixture.find<QLabel>("Label1"), Qt::LeftButton);
+        QVERIFY(onScreen(fixture.find<QGroupBox>("GroupBox6")));
+        QTest::mouseClick(fixture.find<QLabel>("StaticText138"), Qt::LeftButton);
+        QVERIFY(onScreen(fixture.find<QWidget>("TForm3")));
+        fixture.pages()->setCurrentIndex(fixture.pages()->indexOf(fixture.find<QWidget>("TabSheet11")));
+        settle();
+        QWidget* panel = fixture.additionalPanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(onScreen(panel));
+        QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
+        settle();
+        QVERIFY(onScreen(panel));
+    }
+
+    // Tab walks a filter page row by row in filter-number order (enable box, button, spinner), then the
+    // page's own box; Tab and Shift+Tab leave the draw grid, where the arrow keys move between cells.
+    void theTabKeyWalksTheRowsAndLeavesTheDrawGrid() {
+        Fixture fixture("6452", 45);
+        QApplication::setActiveWindow(fixture.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+        auto* page = fixture.find<quorvex::ui::FilterPage>("TabSheet13");
+        fixture.pages()->setCurrentIndex(fixture.pages()->indexOf(page));
+        settle();
+        std::vector<quorvex::ui::FilterRow*> rows = page->rows();
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto* a, const auto* b) { return a->filter().number < b->filter().number; });
+        QStringList expected;
+        for (const quorvex::ui::FilterRow* row : rows) {
+            expected << row->enableBox()->objectName() << row->button()->objectName();
+            if (row->upDown() != nullptr) {
+                expected << row->upDown()->objectName();
+            }
+        }
+        expected << "UpDown26"
+                 << "BitBtn277";
+        rows.front()->enableBox()->setFocus(Qt::TabFocusReason);
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        while (walked.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+
+        auto* grid = fixture.find<QTableWidget>("StringGrid1");
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentCell(2, 3);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentColumn(), 4);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            grid->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(grid, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(QApplication::focusWidget() != grid, key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+            QCOMPARE(grid->currentRow(), 2);
+        }
+    }
+
+    void atItsMinimumSizeEveryControlCanBeScrolledTo_data() { addLotteryRows(); }
+
+    void atItsMinimumSizeEveryControlCanBeScrolledTo() {
+        QFETCH(QString, datIni);
+        QFETCH(int, chosenNumbers);
+        Fixture fixture(datIni, chosenNumbers);
+        fixture.window->resize(fixture.window->minimumSize());
+        settle();
+        QVERIFY(outsideScreen(fixture.window.get()).isEmpty());
+        auto* scroller = fixture.find<QScrollArea>("MainScrollArea");
+        QStringList problems;
+        PageControl* pages = fixture.pages();
+        for (const int index : fixture.visiblePages()) {
+            pages->setCurrentIndex(index);
+            settle();
+            for (QWidget* control : namedVisibleControls(scroller->widget())) {
+                const QString problem = unreachable(scroller, control);
+                if (!problem.isEmpty() && !problems.contains(problem)) {
+                    problems << problem;
+                }
+            }
+        }
+        verifyNone(problems);
+    }
+};
+
+QTEST_MAIN(GeometrySweepTest)
+#include "geometry_sweep_test.moc"
