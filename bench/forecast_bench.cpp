@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -65,6 +66,28 @@ void scenarioA_everyFirstPassFilter(benchmark::State& state) {
 }
 // Argument: threads (0: one per core; 1 shows the work of one core in its CPU time).
 BENCHMARK(scenarioA_everyFirstPassFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
+
+// A as the window runs it: a progress callback keeps the latest figures, as the window's copy under a lock
+// does, and the sweep keeps them current while it runs.
+void scenarioA_watched(benchmark::State& state) {
+    const ForecastInput input = everyFilterOn(sixOf49(true), true);
+    std::mutex latestMutex;
+    ForecastProgress latest;
+    int reports = 0;
+    const auto keep = [&](const ForecastProgress& progress) {
+        const std::lock_guard lock(latestMutex);
+        latest = progress;
+        ++reports;
+    };
+    for (auto _ : state) {
+        auto result =
+            runForecast(input, {}, keep, ForecastRunOptions::withThreads(static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(result);
+        state.counters["pass1_ms"] = result.value().firstPassMilliseconds;
+    }
+    state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
+}
+BENCHMARK(scenarioA_watched)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
 
 // The same work, one combination at a time as the reference reads the passes.
 void scenarioA_reference(benchmark::State& state) {

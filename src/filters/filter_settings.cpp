@@ -85,6 +85,15 @@ std::string buttonCaption(int filter, const FilterSetting& setting, Language lan
     return conditionFirst ? condition + name : name + condition;
 }
 
+std::string forecastBlockCaption(int filter, const FilterSetting& setting, Language language) {
+    std::string caption = buttonCaption(filter, setting, language);
+    const FilterInfo* info = findFilter(filter);
+    if (info != nullptr && info->kind == FilterKind::FourCondition) {
+        caption += std::to_string(setting.base);
+    }
+    return caption;
+}
+
 int judgedBase(const FilterInfo& filter, const FilterSetting& setting) {
     if (filter.kind == FilterKind::TwoCondition) {
         return setting.condition == Condition::Equal ? 1 : 0;

@@ -67,6 +67,10 @@ int enabledFilterCount(const FilterSettings& settings);
 // name then condition for the others.
 std::string buttonCaption(int filter, const FilterSetting& setting, Language language);
 
+// What the forecast shows of a filter while it applies it: the button caption, then the base for the
+// four-condition filters (a two-condition filter's base is only its condition).
+std::string forecastBlockCaption(int filter, const FilterSetting& setting, Language language);
+
 // The base a filter's chart and hit count judge: the two-condition filters have no spinner, their base
 // is 1 with "=" and 0 otherwise.
 int judgedBase(const FilterInfo& filter, const FilterSetting& setting);

@@ -410,6 +410,38 @@ struct SweepTotals {
     }
 };
 
+// The first failures each worker of a sweep has counted so far, for the watch that reads them while the
+// workers run. A worker writes only its own row, once per piece of the walk, so nothing on the way is
+// locked; a count read later is never smaller than one read before, so the sums never go back.
+class PublishedFailures {
+public:
+    PublishedFailures(int workers, std::size_t checks)
+        : m_checks(checks), m_counts(static_cast<std::size_t>(workers) * checks) {}
+
+    void publish(int worker, const std::vector<std::int64_t>& firstFailures) {
+        std::atomic<std::int64_t>* row = m_counts.data() + static_cast<std::size_t>(worker) * m_checks;
+        for (std::size_t check = 0; check < m_checks; ++check) {
+            row[check].store(firstFailures[check], std::memory_order_relaxed);
+        }
+    }
+
+    // Per check, the combinations without error before the pass that failed it first, over every worker.
+    std::vector<std::int64_t> sum() const {
+        std::vector<std::int64_t> sums(m_checks, 0);
+        for (std::size_t at = 0; at < m_counts.size(); ++at) {
+            sums[at % m_checks] += m_counts[at].load(std::memory_order_relaxed);
+        }
+        return sums;
+    }
+
+private:
+    std::size_t m_checks;
+    std::vector<std::atomic<std::int64_t>> m_counts;
+};
+
+// The share of a sweep done and, per check, the first failures counted so far.
+using SweepProgress = std::function<void(double, const std::vector<std::int64_t>&)>;
+
 // One pass over every combination: judges it by every check of the plan and adds to its error count.
 class Sweep {
 public:
@@ -418,13 +450,16 @@ public:
         : m_input(input), m_plan(plan), m_compiled(plan, input.kolChisel), m_firstPass(firstPass),
           m_errors(errors), m_k(input.kolChisel), m_n(input.maxChislo) {}
 
-    SweepTotals run(int threads, std::stop_token stop, const std::function<void(double)>& progress) {
+    SweepTotals run(int threads, std::stop_token stop, const SweepProgress& progress) {
         const auto tasks = prefixTasks();
         std::atomic<std::size_t> next{0};
         std::atomic<std::int64_t> done{0};
+        std::atomic<int> workerCount{0};
+        PublishedFailures published(progress ? threads : 0, m_plan.checks.size());
         SweepTotals totals = emptyTotals();
         std::mutex merge;
         const auto work = [&] {
+            const int worker = workerCount++;
             SweepTotals local = emptyTotals();
             for (std::size_t task = next++; task < tasks.size(); task = next++) {
                 if (stop.stop_requested()) {
@@ -432,6 +467,9 @@ public:
                     break;
                 }
                 done += walkPrefix(tasks[task], local);
+                if (progress) {
+                    published.publish(worker, local.firstFailures);
+                }
             }
             const std::lock_guard lock(merge);
             totals.add(local);
@@ -443,7 +481,7 @@ public:
         }
         if (progress) {
             workers.emplace_back(work);
-            watch(done, static_cast<double>(m_errors.size()), progress, next, tasks.size(), stop);
+            watch(done, published, progress, next, tasks.size(), stop);
         } else {
             work();
         }
@@ -478,12 +516,13 @@ private:
         return tasks;
     }
 
-    void watch(const std::atomic<std::int64_t>& done, double total,
-               const std::function<void(double)>& progress, const std::atomic<std::size_t>& next,
-               std::size_t tasks, const std::stop_token& stop) const {
+    void watch(const std::atomic<std::int64_t>& done, const PublishedFailures& published,
+               const SweepProgress& progress, const std::atomic<std::size_t>& next, std::size_t tasks,
+               const std::stop_token& stop) const {
+        const auto total = static_cast<double>(m_errors.size());
         // A stopped run leaves tasks untaken: the watch ends with the stop request too.
         while (next.load() < tasks && !stop.stop_requested()) {
-            progress(static_cast<double>(done.load()) / total);
+            progress(static_cast<double>(done.load()) / total, published.sum());
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
@@ -595,6 +634,58 @@ PassSteps stepsOf(const PassPlan& plan, const SweepTotals& totals) {
     return result;
 }
 
+// The figures of a pass under way. `before`: the combinations without error when the pass began; a block
+// leaves those that neither it nor a block before it has ruled out so far. The display reaches the blocks
+// in step with the share done, and stays on a block that already leaves nothing: the pass stops there.
+ForecastProgress liveProgress(const PassPlan& plan, int pass, double done, std::int64_t before,
+                              const std::vector<std::int64_t>& firstFailures, int appliedBefore) {
+    ForecastProgress progress;
+    progress.pass = pass;
+    progress.done = done;
+    progress.filtersApplied = appliedBefore;
+    progress.remaining = before;
+    const std::size_t count = plan.checks.size();
+    std::int64_t remaining = before;
+    for (std::size_t i = 0; i < count; ++i) {
+        remaining -= firstFailures[i];
+        progress.blocks.push_back({plan.checks[i].filter, remaining});
+    }
+    std::size_t reached = std::min(count, static_cast<std::size_t>(done * static_cast<double>(count)) + 1);
+    for (std::size_t i = 0; i + 1 < reached; ++i) {
+        if (progress.blocks[i].remaining == 0 && plan.checks[i].stopTest) {
+            reached = i + 1;
+            break;
+        }
+    }
+    if (reached > 0) {
+        progress.filtersApplied += static_cast<int>(reached);
+        progress.currentFilter = progress.blocks[reached - 1].filter;
+        progress.remaining = progress.blocks[reached - 1].remaining;
+    }
+    return progress;
+}
+
+// The figures of a pass that is over: the blocks it applied with their exact counts.
+ForecastProgress passEnd(int pass, const PassSteps& steps, int applied) {
+    ForecastProgress progress;
+    progress.pass = pass;
+    progress.done = 1;
+    progress.filtersApplied = applied;
+    progress.remaining = steps.remaining;
+    progress.currentFilter = steps.steps.empty() ? 0 : steps.steps.back().filter;
+    progress.blocks = steps.steps;
+    return progress;
+}
+
+// Combinations of the chosen numbers alone: those without error when the first pass begins.
+std::int64_t chosenCombinations(const ForecastInput& input) {
+    int chosen = 0;
+    for (int number = 1; number <= std::min(input.maxChislo, forecast::maxNumber); ++number) {
+        chosen += input.chosen[number] ? 1 : 0;
+    }
+    return binomial(chosen, input.kolChisel);
+}
+
 int countBits(std::uint64_t mask, int maxChislo) {
     int count = 0;
     for (int n = 1; n <= maxChislo; ++n) {
@@ -623,16 +714,20 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     // The first pass writes every count, so recycled counts need no clearing.
     result.errors = std::move(options.recycledErrors);
     result.errors.resize(static_cast<std::size_t>(result.total));
-    const auto report = [&](int pass, double done, std::int64_t remaining) {
+    const auto reportEnd = [&](int pass, const PassSteps& steps) {
         if (progress) {
-            progress({pass, done, static_cast<int>(result.steps.size()), remaining});
+            progress(passEnd(pass, steps, static_cast<int>(result.steps.size())));
         }
     };
-    const auto sweep = [&](const PassPlan& plan, bool firstPass, int pass) {
+    const auto sweep = [&](const PassPlan& plan, bool firstPass, int pass, std::int64_t before) {
         Sweep walker(input, plan, firstPass, result.errors);
-        std::function<void(double)> onProgress;
+        SweepProgress onProgress;
         if (progress) {
-            onProgress = [&](double done) { report(pass, done, 0); };
+            const int appliedBefore = static_cast<int>(result.steps.size());
+            onProgress = [&, pass, before, appliedBefore](double done,
+                                                          const std::vector<std::int64_t>& failures) {
+                progress(liveProgress(plan, pass, done, before, failures, appliedBefore));
+            };
         }
         return walker.run(threads, stop, onProgress);
     };
@@ -655,7 +750,7 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     const auto firstStarted = std::chrono::steady_clock::now();
-    const SweepTotals firstTotals = sweep(first, true, 1);
+    const SweepTotals firstTotals = sweep(first, true, 1, chosenCombinations(input));
     result.firstPassMilliseconds = millisecondsSince(firstStarted);
     if (firstTotals.cancelled) {
         return cancelled();
@@ -663,7 +758,7 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     result.afterUnchosen = firstTotals.withoutError;
     PassSteps firstSteps = stepsOf(first, firstTotals);
     result.steps = firstSteps.steps;
-    report(1, 1, firstSteps.remaining);
+    reportEnd(1, firstSteps);
     if (firstSteps.stopFilter) {
         return stopped(*firstSteps.stopFilter);
     }
@@ -674,14 +769,14 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
     }
 
     const auto secondStarted = std::chrono::steady_clock::now();
-    const SweepTotals secondTotals = sweep(second, false, 2);
+    const SweepTotals secondTotals = sweep(second, false, 2, firstSteps.remaining);
     result.secondPassMilliseconds = millisecondsSince(secondStarted);
     if (secondTotals.cancelled) {
         return cancelled();
     }
     PassSteps secondSteps = stepsOf(second, secondTotals);
     result.steps.insert(result.steps.end(), secondSteps.steps.begin(), secondSteps.steps.end());
-    report(2, 1, secondSteps.remaining);
+    reportEnd(2, secondSteps);
     if (secondSteps.stopFilter) {
         result.afterPass2 = 0; // a stop leaves nothing
         return stopped(*secondSteps.stopFilter);

@@ -11,16 +11,21 @@
 
 namespace quorvex {
 
-// Where a running forecast is, for a progress bar: the pass, the share of its combinations done, and
-// once a pass is over the blocks it applied.
+// Where a running forecast is, for the progress display. Every block of a pass judges each combination in
+// the same sweep, so the display walks through the blocks in step with the share done, as if they ran one
+// after another. While the pass runs a block's count also holds the combinations not judged yet, so it only
+// falls; once the pass is over every figure is exact.
 struct ForecastProgress {
     int pass = 1;
-    double done = 0;        // 0..1 of the pass's combinations
-    int filtersApplied = 0; // `Label49`
-    std::int64_t remaining = 0;
+    double done = 0;            // 0..1 of the pass's combinations
+    int filtersApplied = 0;     // `Label49`: the blocks of the passes before and those this pass has reached
+    std::int64_t remaining = 0; // without error after the block reached (after the pass once it is over)
+    int currentFilter = 0;      // the filter of the block reached; 0 when the pass has none
+    std::vector<BlockStep> blocks; // this pass's blocks in order with what each leaves; once it is over, the
+                                   // blocks it applied (up to the one that left nothing)
 };
 
-// Called from the thread that runs the forecast, a few times a second and after each pass.
+// Called from the thread that runs the forecast, a few times a second while a pass runs and once after it.
 using ForecastProgressCallback = std::function<void(const ForecastProgress&)>;
 
 struct ForecastRunOptions {

@@ -127,6 +127,7 @@ void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const F
         const std::lock_guard lock(m_progressMutex);
         m_progress = ForecastProgress{};
     }
+    m_runInput = input;
     const std::uint64_t run = ++m_run;
     m_busy = true;
     emit started();
@@ -161,11 +162,16 @@ void ForecastController::showProgress() {
     }
     m_figures.showProgress(progress.done);
     m_figures.showFiltersApplied(progress.filtersApplied);
-    if (progress.remaining > 0) {
-        m_figures.showCombinationCount(QString::number(progress.remaining));
+    if (progress.currentFilter == 0 || !m_runInput) {
+        // Before the first figures of a pass, or a pass without blocks.
+        m_figures.showFilterCaption(
+            text(progress.pass == 1 ? texts::filterAllSelectedWithoutDate() : texts::filterAllSelected()));
+        return;
     }
+    const FilterSetting& setting = m_runInput->settings[progress.currentFilter];
     m_figures.showFilterCaption(
-        text(progress.pass == 1 ? texts::filterAllSelectedWithoutDate() : texts::filterAllSelected()));
+        QString::fromStdString(forecastBlockCaption(progress.currentFilter, setting, m_state.yazyk)));
+    m_figures.showCombinationCount(QString::number(progress.remaining));
 }
 
 void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,

@@ -89,6 +89,7 @@ private:
     std::uint64_t m_run = 0; // results of an older run than this are dropped
     std::mutex m_progressMutex;
     ForecastProgress m_progress;
+    std::shared_ptr<const ForecastInput> m_runInput; // the settings whose captions the progress shows
     std::vector<std::uint16_t> m_recycledErrors;
     std::shared_ptr<const ForecastResult> m_kept; // arr_Perestanovki / arr_Oshibki of the last listing
     int m_redButton = 0;

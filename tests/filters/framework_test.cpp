@@ -81,6 +81,17 @@ TEST(hitSummary, twoConditionFiltersJudgeZeroAndOne) {
               '1');
 }
 
+TEST(filterSettings, theForecastCaptionAddsTheBaseOfFourConditionFiltersOnly) {
+    FilterSettings settings = defaultFocusSetup().settings;
+    settings[4].base = 17;
+    settings[55] = {true, Condition::GreaterOrEqual, 7, 0}; // a counting filter on a yes/no sheet
+    settings[32].base = 5;                                  // yes/no: the base is no figure to show
+    EXPECT_EQ(forecastBlockCaption(4, settings[4], Language::Russian), "сумма 2-х цифр<=17");
+    EXPECT_EQ(forecastBlockCaption(4, settings[4], Language::English), "sum of 2d dig<=17");
+    EXPECT_EQ(forecastBlockCaption(55, settings[55], Language::English), "2d position>=7");
+    EXPECT_EQ(forecastBlockCaption(32, settings[32], Language::English), "<>1t numb in draw(N-1)");
+}
+
 TEST(filterSettings, captionsFollowTheLanguageAndTheConditionAndTheControlsChangeOneFilter) {
     FilterSettings settings = defaultFocusSetup().settings;
     EXPECT_EQ(buttonCaption(4, settings[4], Language::Russian), "сумма 2-х цифр<=");

@@ -144,6 +144,133 @@ TEST(forecastEngine, aStopDuringAWatchedRunEndsIt) {
     EXPECT_EQ(cancelled.value().outcome, ForecastOutcome::Cancelled);
 }
 
+// Every report a run gave its progress callback, in order.
+std::vector<ForecastProgress> watchedRun(const ForecastInput& input, int threads) {
+    std::vector<ForecastProgress> reports;
+    const auto result = runForecast(
+        input, {}, [&](const ForecastProgress& progress) { reports.push_back(progress); },
+        ForecastRunOptions::withThreads(threads));
+    EXPECT_TRUE(result);
+    return reports;
+}
+
+// The last report of each pass: the one given when the pass was over.
+std::vector<ForecastProgress> passEnds(const std::vector<ForecastProgress>& reports) {
+    std::vector<ForecastProgress> ends;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (i + 1 == reports.size() || reports[i + 1].pass != reports[i].pass) {
+            ends.push_back(reports[i]);
+        }
+    }
+    return ends;
+}
+
+TEST(forecastProgress, eachPassEndsWithTheExactCountOfEveryBlockForAnyNumberOfThreads) {
+    struct Case {
+        Lottery lottery;
+        unsigned seed;
+        bool impossibleSpread; // filter 3 asks for more than the lottery's spread: the first pass stops there
+    };
+    const Case cases[] = {
+        {{"5_36", 5, 36}, 1, false},    // more than 1 500 left after the second pass
+        {{"5_36", 5, 36}, 2, false},    // a filter of the second pass leaves nothing
+        {{"5_36", 5, 36}, 6, false},    // listed
+        {{"5_36", 5, 36}, 2, true},     // stopped in the first pass
+        {{"6_of_20", 6, 20}, 1, false}, // listed, counting every error
+    };
+    for (const Case& test : cases) {
+        ForecastInput input =
+            randomInput(test.lottery.name, test.lottery.kolChisel, test.lottery.maxChislo, test.seed);
+        if (test.impossibleSpread) {
+            input.settings[3] = {true, Condition::GreaterOrEqual, test.lottery.maxChislo, 0};
+        }
+        const ForecastResult expected = reference::referenceForecast(input);
+        for (const int threads : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << test.lottery.name << " seed " << test.seed << " threads "
+                                              << threads << (test.impossibleSpread ? " stopped" : ""));
+            const auto ends = passEnds(watchedRun(input, threads));
+            ASSERT_FALSE(ends.empty());
+            std::vector<BlockStep> blocks;
+            for (const ForecastProgress& end : ends) {
+                EXPECT_EQ(end.done, 1);
+                blocks.insert(blocks.end(), end.blocks.begin(), end.blocks.end());
+                EXPECT_EQ(end.filtersApplied, static_cast<int>(blocks.size()));
+                EXPECT_EQ(end.currentFilter, end.blocks.empty() ? 0 : end.blocks.back().filter);
+            }
+            EXPECT_EQ(blocks, expected.steps);
+            EXPECT_EQ(ends.front().remaining, expected.afterPass1.value_or(0));
+            if (ends.size() == 2) {
+                EXPECT_EQ(ends.back().remaining, expected.afterPass2.value_or(0));
+            }
+        }
+    }
+}
+
+TEST(forecastProgress, whileAPassRunsTheFiguresOnlyMoveTowardsTheExactOnes) {
+    // Six of 49 takes long enough for the callback to be called while the first pass runs.
+    ForecastInput input = randomInput("6_49", 6, 49, 5);
+    input.withErrors = false;
+    const auto reports = watchedRun(input, 2);
+    const auto ends = passEnds(reports);
+    ASSERT_FALSE(ends.empty());
+    // The watch reports at once when the sweep starts, long before its ~1 000 pieces are all taken.
+    EXPECT_GT(reports.size(), ends.size());
+    const ForecastProgress* before = nullptr;
+    for (const ForecastProgress& report : reports) {
+        const ForecastProgress& end = ends[static_cast<std::size_t>(report.pass - 1)];
+        SCOPED_TRACE(::testing::Message() << "pass " << report.pass << " done " << report.done);
+        for (std::size_t block = 0; block < report.blocks.size(); ++block) {
+            const std::int64_t remaining = report.blocks[block].remaining;
+            if (block > 0) {
+                EXPECT_LE(remaining, report.blocks[block - 1].remaining);
+            }
+            if (block < end.blocks.size()) {
+                EXPECT_GE(remaining, end.blocks[block].remaining);
+            }
+            if (block > 0 && block < end.blocks.size()) {
+                // What a block has ruled out so far is part of what it rules out in the end.
+                EXPECT_LE(report.blocks[block - 1].remaining - remaining,
+                          end.blocks[block - 1].remaining - end.blocks[block].remaining);
+            }
+            if (report.blocks[block].filter == report.currentFilter) {
+                EXPECT_EQ(report.remaining, remaining);
+            }
+        }
+        if (before != nullptr && before->pass == report.pass) {
+            EXPECT_GE(report.done, before->done);
+            EXPECT_GE(report.filtersApplied, before->filtersApplied);
+            for (std::size_t block = 0; block < std::min(report.blocks.size(), before->blocks.size());
+                 ++block) {
+                EXPECT_LE(report.blocks[block].remaining, before->blocks[block].remaining);
+            }
+        }
+        EXPECT_GE(report.filtersApplied, report.pass == 1 ? 1 : ends.front().filtersApplied);
+        before = &report;
+    }
+}
+
+TEST(forecastProgress, whatNoBlockRulesOutIsCountedFromTheStartOfEachPass) {
+    // Only the two blocks every forecast applies, accepting everything, and the numbers 1..36 chosen: every
+    // block of both passes leaves all C(36, 6) combinations from the first report on.
+    ForecastInput input = randomInput("6_49", 6, 49, 5);
+    switchAllOff(input.settings);
+    input.settings[1] = {true, Condition::LessOrEqual, 49, 0};
+    input.settings[2] = {true, Condition::GreaterOrEqual, 1, 0};
+    for (int number = 1; number <= 49; ++number) {
+        input.chosen[number] = number <= 36;
+    }
+    const std::int64_t chosenOnly = 1'947'792;
+    const auto reports = watchedRun(input, 2);
+    EXPECT_EQ(passEnds(reports).size(), 2u);
+    for (const ForecastProgress& report : reports) {
+        SCOPED_TRACE(::testing::Message() << "pass " << report.pass << " done " << report.done);
+        EXPECT_EQ(report.remaining, chosenOnly);
+        for (const BlockStep& block : report.blocks) {
+            EXPECT_EQ(block.remaining, chosenOnly);
+        }
+    }
+}
+
 TEST(forecastChecks, tooFewDrawsOrADateTooEarlyRefuseTheForecast) {
     std::mt19937 random(1);
     DrawTable draws = storedDraws("5_28", 5, 28, random);

@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 #include "forecast/combinations.h"
+#include "forecast/forecast_plan.h"
 #include "forecast/forecast_results.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
@@ -261,6 +262,12 @@ private slots:
                      messages.first().contains("to have less than 2.000.000 combinations"),
                  qPrintable(messages.first()));
         QVERIFY(gridCombinations(fixture.results(), 6).isEmpty());
+        // The run ended with the first pass: its last block stays shown, caption and base.
+        const quorvex::ProgramState& state = fixture.window->state();
+        const int last = quorvex::forecast::planFirstPass(state.forecastInput(false)).checks.back().filter;
+        QCOMPARE(fixture.find<QLabel>("StaticText4")->text(),
+                 QString::fromStdString(
+                     quorvex::forecastBlockCaption(last, state.focus.settings[last], state.yazyk)));
     }
 
     void theStopButtonEndsARunAndChangesNothing() {
