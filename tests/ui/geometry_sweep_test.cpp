@@ -382,24 +382,6 @@ void verifyNone(const QStringList& problems) {
             QString("%1 problems, listed above; the first: %2").arg(problems.size()).arg(problems.value(0))));
 }
 
-// Faults of the main window's own layout, left to its owner: reported as expected failures until fixed.
-QStringList takeMainWindowLayoutFaults(QStringList& problems) {
-    // `Image54` is placed by hand over the calendar box at its default label size of 100 x 30.
-    static const QStringList placedByTheMainWindow{"Image54 "};
-    QStringList taken;
-    for (auto line = problems.begin(); line != problems.end();) {
-        const bool owned = std::any_of(placedByTheMainWindow.begin(), placedByTheMainWindow.end(),
-                                       [&](const QString& name) { return line->contains(": " + name); });
-        if (owned) {
-            taken << *line;
-            line = problems.erase(line);
-        } else {
-            ++line;
-        }
-    }
-    return taken;
-}
-
 void addLotteryRows() {
     QTest::addColumn<QString>("datIni");
     QTest::addColumn<int>("chosenNumbers");
@@ -508,12 +490,7 @@ private slots:
         QTest::mouseClick(fixture.find<QLabel>("StaticText20"), Qt::LeftButton);
         settle();
         addProblems(problems, "with errors shown", windowProblems(fixture.window.get()));
-        const QStringList mainWindowFaults = takeMainWindowLayoutFaults(problems);
         verifyNone(problems);
-        if (!mainWindowFaults.isEmpty()) {
-            QEXPECT_FAIL("", qPrintable("main window layout: " + mainWindowFaults.join("; ")), Continue);
-        }
-        QVERIFY(mainWindowFaults.isEmpty());
     }
 
     void theSmallWindowsOpenOnTheScreen_data() { addLotteryRows(); }
