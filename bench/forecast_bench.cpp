@@ -2,6 +2,7 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/registry.h"
 #include "forecast/forecast_engine.h"
+#include "forecast/value_distributions.h"
 #include "reference_forecast.h"
 #include "session/program_state.h"
 #include "setups/default_setup.h"
@@ -132,5 +133,52 @@ void scenarioC_startUpSetup(benchmark::State& state) {
     }
 }
 BENCHMARK(scenarioC_startUpSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(1)->Arg(0);
+
+// The value distribution of every filter of both passes over every combination of the lottery, at the
+// next draw. Arguments: k, n, threads (0: one per core).
+void distributionsOfEveryFilter(benchmark::State& state) {
+    ForecastInput input = sixOf49(false);
+    input.kolChisel = static_cast<int>(state.range(0));
+    input.maxChislo = static_cast<int>(state.range(1));
+    const int threads = static_cast<int>(state.range(2));
+    std::int64_t checks = 0;
+    for (auto _ : state) {
+        const auto first = forecast::valueDistributions(input, ForecastPass::First, threads);
+        const auto second = forecast::valueDistributions(input, ForecastPass::Second, threads);
+        checks = static_cast<std::int64_t>(first.plan.checks.size() + second.plan.checks.size());
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(second);
+    }
+    state.counters["checks"] = static_cast<double>(checks);
+}
+BENCHMARK(distributionsOfEveryFilter)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Args({6, 49, 1})
+    ->Args({6, 49, 2})
+    ->Args({5, 36, 2})
+    ->Args({5, 47, 2});
+
+// A new condition, base and band for every filter of both passes, read off the distributions: the share
+// of combinations each setting lets through, without a new sweep.
+void passingCountsForNewSettings(benchmark::State& state) {
+    const ForecastInput input = sixOf49(false);
+    const auto first = forecast::valueDistributions(input, ForecastPass::First, 0);
+    const auto second = forecast::valueDistributions(input, ForecastPass::Second, 0);
+    int base = 0;
+    for (auto _ : state) {
+        std::int64_t passing = 0;
+        for (const auto* distributions : {&first, &second}) {
+            for (std::size_t i = 0; i < distributions->plan.checks.size(); ++i) {
+                const FilterSetting setting{true, Condition::Equal, base % 200, 7};
+                const auto check = forecast::withSetting(distributions->plan.checks[i], setting);
+                passing += forecast::passingCount(distributions->histograms[i], check);
+            }
+        }
+        benchmark::DoNotOptimize(passing);
+        ++base;
+    }
+}
+BENCHMARK(passingCountsForNewSettings)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -35,6 +35,42 @@ struct Setting {
     int band = 0;
 };
 
+// The setting as a four-condition block reads it: the band counts only where "=" is judged with it.
+Setting readSetting(const FilterSetting& stored, EqualsRule equals) {
+    Setting setting;
+    setting.condition = stored.condition;
+    setting.base = stored.base;
+    if (setting.condition == Condition::Equal && equals == EqualsRule::Band) {
+        setting.band = stored.band;
+    }
+    return setting;
+}
+
+void setRange(Check& check, const Setting& setting) {
+    check.lowest = INT_MIN;
+    check.highest = INT_MAX;
+    check.excluded = noValue;
+    switch (setting.condition) {
+    case Condition::LessOrEqual:
+        check.highest = setting.base;
+        break;
+    case Condition::GreaterOrEqual:
+        check.lowest = setting.base;
+        break;
+    case Condition::Equal:
+        check.lowest = setting.base;
+        // A stored base may sit near the int limit: the top saturates instead of wrapping.
+        check.highest = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(setting.base) + setting.band, INT_MIN, INT_MAX));
+        break;
+    case Condition::NotEqual:
+        check.excluded = setting.base;
+        break;
+    case Condition::None:
+        break;
+    }
+}
+
 // Builds the checks of one pass in block order.
 class PlanBuilder {
 public:
@@ -65,8 +101,7 @@ public:
         if (!present(check.filter)) {
             return;
         }
-        setRange(check, readSetting(check.filter, findFilter(check.filter)->forecastEquals));
-        m_plan.checks.push_back(check);
+        m_plan.checks.push_back(withSetting(check, m_input.settings[check.filter]));
     }
 
     // A yes/no block: "=" needs the value 1, "<>" the value 0, any other condition accepts everything.
@@ -74,11 +109,8 @@ public:
         if (!present(check.filter)) {
             return;
         }
-        const Condition condition = m_input.settings[check.filter].condition;
-        check.lowest = condition == Condition::Equal ? 1 : INT_MIN;
-        check.highest = condition == Condition::NotEqual ? 0 : INT_MAX;
-        check.excluded = noValue;
-        m_plan.checks.push_back(check);
+        check.yesNo = true;
+        m_plan.checks.push_back(withSetting(check, m_input.settings[check.filter]));
     }
 
     Check additive(int filter, const std::function<int(int)>& perNumber) {
@@ -136,42 +168,6 @@ public:
     }
 
 private:
-    Setting readSetting(int filter, EqualsRule equals) const {
-        const FilterSetting& stored = m_input.settings[filter];
-        Setting setting;
-        setting.condition = stored.condition;
-        setting.base = stored.base;
-        if (setting.condition == Condition::Equal && equals == EqualsRule::Band) {
-            setting.band = stored.band;
-        }
-        return setting;
-    }
-
-    static void setRange(Check& check, const Setting& setting) {
-        check.lowest = INT_MIN;
-        check.highest = INT_MAX;
-        check.excluded = noValue;
-        switch (setting.condition) {
-        case Condition::LessOrEqual:
-            check.highest = setting.base;
-            break;
-        case Condition::GreaterOrEqual:
-            check.lowest = setting.base;
-            break;
-        case Condition::Equal:
-            check.lowest = setting.base;
-            // A stored base may sit near the int limit: the top saturates instead of wrapping.
-            check.highest = static_cast<int>(
-                std::clamp<long long>(static_cast<long long>(setting.base) + setting.band, INT_MIN, INT_MAX));
-            break;
-        case Condition::NotEqual:
-            check.excluded = setting.base;
-            break;
-        case Condition::None:
-            break;
-        }
-    }
-
     const ForecastInput& m_input;
     ForecastPass m_pass;
     PassPlan m_plan;
@@ -538,6 +534,27 @@ PassPlan planFirstPass(const ForecastInput& input) {
 
 PassPlan planSecondPass(const ForecastInput& input) {
     return planPass(input, ForecastPass::Second);
+}
+
+PassPlan planWholePass(const ForecastInput& input, ForecastPass pass) {
+    ForecastInput everyFilter = input;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filter.pass == pass) {
+            everyFilter.settings[filter.number].enabled = true;
+        }
+    }
+    return planPass(everyFilter, pass);
+}
+
+Check withSetting(Check check, const FilterSetting& setting) {
+    if (check.yesNo) {
+        check.lowest = setting.condition == Condition::Equal ? 1 : INT_MIN;
+        check.highest = setting.condition == Condition::NotEqual ? 0 : INT_MAX;
+        check.excluded = noValue;
+        return check;
+    }
+    setRange(check, readSetting(setting, findFilter(check.filter)->forecastEquals));
+    return check;
 }
 
 } // namespace quorvex::forecast

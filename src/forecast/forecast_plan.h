@@ -42,6 +42,7 @@ struct Check {
     int highest = 0;      // above it,
     int excluded = 0;     // or equal to it
     bool stopTest = true; // the largest-number block has none
+    bool yesNo = false;   // a two-condition block: the condition alone sets the range
 };
 
 // The checks of one pass in the order their blocks run, with their tables.
@@ -59,5 +60,12 @@ struct PassPlan {
 // the second (those that read the stored draws before the forecast row).
 PassPlan planFirstPass(const ForecastInput& input);
 PassPlan planSecondPass(const ForecastInput& input);
+
+// The checks of `pass` with every filter of that pass switched on, the others as `input` has them.
+PassPlan planWholePass(const ForecastInput& input, ForecastPass pass);
+
+// `check` with the range that `setting` gives it, as a plan of that setting would judge it. The value read
+// stays as planned: only the condition, base and band change.
+Check withSetting(Check check, const FilterSetting& setting);
 
 } // namespace quorvex::forecast
