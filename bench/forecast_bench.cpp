@@ -3,6 +3,7 @@
 #include "filters/registry.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/value_distributions.h"
+#include "forecast/walk_forward.h"
 #include "reference_forecast.h"
 #include "session/program_state.h"
 #include "setups/default_setup.h"
@@ -180,5 +181,17 @@ void passingCountsForNewSettings(benchmark::State& state) {
     }
 }
 BENCHMARK(passingCountsForNewSettings)->Unit(benchmark::kMicrosecond);
+
+// The walk-forward check of the shipped setup on 6 of 49: every stored draw from row 13 forecast in turn.
+void walkForwardOfTheShippedSetup(benchmark::State& state) {
+    const ForecastInput input = sixOf49(false);
+    for (auto _ : state) {
+        auto walk = walkForward(input, firstWalkForwardRow, input.draws.kolTirazzey);
+        benchmark::DoNotOptimize(walk);
+        state.counters["targets"] = static_cast<double>(walk.value().targets.size());
+        state.counters["survived"] = walk.value().survived;
+    }
+}
+BENCHMARK(walkForwardOfTheShippedSetup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

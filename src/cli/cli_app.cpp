@@ -60,6 +60,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addOverlayCommand);
     add(addForecastCommand);
     add(addBacktestCommand);
+    add(addStrengthCommand);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

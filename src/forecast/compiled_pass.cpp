@@ -147,6 +147,19 @@ void CompiledPass::values(const std::uint8_t* c, const std::int16_t* prefix, con
     }
 }
 
+int CompiledPass::failures(const std::uint8_t* c) const {
+    std::vector<std::int16_t> prefix(static_cast<std::size_t>(m_plan.additiveStride), 0);
+    for (int i = 0; i + 1 < m_k; ++i) {
+        addLanes(prefix.data(), m_plan.additive.data() + c[i] * m_plan.additiveStride, prefix.data(),
+                 m_plan.additiveColumns);
+    }
+    std::vector<std::int16_t> slots(static_cast<std::size_t>(m_lanes), 0);
+    PrefixFacts facts;
+    prefixValues(c, facts, slots.data());
+    values(c, prefix.data(), facts, slots.data());
+    return judge(slots.data(), false).first;
+}
+
 std::pair<int, int> CompiledPass::judge(const std::int16_t* slots, bool firstOnly) const {
     // A few values are judged one by one: reading freshly written values back as a vector would stall.
     if (m_slots <= scalarJudgeLimit) {

@@ -73,6 +73,10 @@ public:
     // `firstOnly`: the first failure is all that counts (a combination examined until it fails).
     std::pair<int, int> judge(const std::int16_t* slots, bool firstOnly) const;
 
+    // One combination on its own, for work that visits few of them (the second pass over what a first pass
+    // left): the checks it fails.
+    int failures(const std::uint8_t* c) const;
+
 private:
     static constexpr int scalarJudgeLimit = 16;
 

@@ -20,5 +20,6 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context);
 CommandAction addOverlayCommand(CLI::App& app, CliContext& context);
 CommandAction addForecastCommand(CLI::App& app, CliContext& context);
 CommandAction addBacktestCommand(CLI::App& app, CliContext& context);
+CommandAction addStrengthCommand(CLI::App& app, CliContext& context);
 
 } // namespace quorvex::cli

@@ -12,19 +12,27 @@ namespace {
 using catalogue::FamilyResult;
 using catalogue::HitCounting;
 
-int countButtonHits(const FamilyResult& result, Condition condition, int base, int band) {
-    const int last = static_cast<int>(result.values.size());
+int countButtonHits(std::span<const int> values, const HitCounter& counter, Condition condition, int base,
+                    int band) {
+    const int last = static_cast<int>(values.size());
     int hits = 0;
-    for (int draw = std::max(1, result.firstCounted); draw <= last; ++draw) {
-        const int value = result.values[draw - 1];
-        if (result.counting == HitCounting::YesNo) {
+    for (int draw = std::max(1, counter.firstCounted); draw <= last; ++draw) {
+        const int value = values[draw - 1];
+        if (counter.counting == HitCounting::YesNo) {
             hits += (condition == Condition::Equal && value == 1) ||
                     (condition == Condition::NotEqual && value == 0);
         } else {
             hits += meetsCondition(condition, value, base, band);
         }
     }
-    return condition == Condition::NotEqual ? hits + result.notEqualBonus : hits;
+    return condition == Condition::NotEqual ? hits + counter.notEqualBonus : hits;
+}
+
+// The base and the band the button counts with: "=" alone has a band, and only where the button's "="
+// reads one.
+std::pair<int, int> countedBaseAndBand(const FilterInfo& info, const FilterSetting& setting) {
+    const int band = setting.condition == Condition::Equal ? setting.band : 0;
+    return {judgedBase(info, setting), info.buttonEquals == EqualsRule::Exact ? 0 : band};
 }
 
 double largestValue(const std::vector<ChartPoint>& points) {
@@ -94,17 +102,32 @@ Result<FilterResult> pressFilterButton(int filter, const FilterSetting& setting,
     const Condition condition = setting.condition;
     result.base = judgedBase(*info, setting);
     result.band = condition == Condition::Equal ? setting.band : 0;
-    const int countedBand = info->buttonEquals == EqualsRule::Exact ? 0 : result.band;
     FamilyResult& family = *computed;
     result.values = family.values;
     result.kolPropuskov = family.kolPropuskov;
-    result.kolPopadaniy = countButtonHits(family, condition, result.base, countedBand);
+    result.counter = {family.firstCounted, family.counting, family.notEqualBonus};
+    result.kolPopadaniy = buttonHits(result, setting);
     result.summary = proc_summaAllGraphics(filter, result.condition, result.base, result.band, family.values,
                                            family.kolPropuskov);
     result.foot = family.foot;
     result.message = family.message;
     result.chart = chartOf(family, condition, result.base, result.band, context);
     return result;
+}
+
+int buttonHits(const FilterResult& result, const FilterSetting& setting) {
+    const FilterInfo* info = findFilter(result.filter);
+    if (info == nullptr) {
+        return 0;
+    }
+    const auto [base, band] = countedBaseAndBand(*info, setting);
+    return countButtonHits(result.values, result.counter, setting.condition, base, band);
+}
+
+int judgedDraws(const FilterResult& result, Condition condition) {
+    const int counted =
+        std::max(0, static_cast<int>(result.values.size()) - std::max(1, result.counter.firstCounted) + 1);
+    return condition == Condition::NotEqual ? counted + result.counter.notEqualBonus : counted;
 }
 
 FilterSeries Catalogue::series(int filterNumber, const FilterContext& context) const {

@@ -24,6 +24,13 @@ struct FilterChart {
     ChartRectangle marker{};
 };
 
+// Which stored draws a filter's button judges and how: enough to count its hits for another setting.
+struct HitCounter {
+    int firstCounted = 1; // draws firstCounted..the last stored one
+    catalogue::HitCounting counting = catalogue::HitCounting::Standard;
+    int notEqualBonus = 0; // draws without a value, counted as hits with "<>"
+};
+
 // Everything a filter button produces, for the window to paint and the command line to print.
 struct FilterResult {
     int filter = 0;
@@ -37,7 +44,13 @@ struct FilterResult {
     LocalizedText foot;
     std::optional<LocalizedText> message;
     FilterChart chart;
+    HitCounter counter;
 };
+
+// The hits the button of `result`'s filter counts over the same values when set as `setting`, and the draws
+// it judges then (those without a value count with "<>" as its hits do).
+int buttonHits(const FilterResult& result, const FilterSetting& setting);
+int judgedDraws(const FilterResult& result, Condition condition);
 
 // Presses the button of filter `filter` set as `setting` (its band counts with "=" only): the values of
 // every stored draw, the hit count, the hit summary and the chart. A filter this lottery does not have is an

@@ -1,0 +1,125 @@
+#include "cli/commands/commands.h"
+#include "filters/overlay.h"
+#include "filters/registry.h"
+#include "forecast/filter_strength.h"
+#include "texts/cli_texts.h"
+#include "texts/filter_texts.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorvex::cli {
+namespace {
+
+struct StrengthOptions {
+    std::vector<int> filters;
+    bool enabled = false;
+    double suggest = 0; // 0: no suggestion
+};
+
+nlohmann::json optionalNumber(const std::optional<double>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+nlohmann::json distributionJson(const ForecastDistributions& distributions, int filter) {
+    const auto found = distributions.find(filter);
+    if (!found) {
+        return nullptr;
+    }
+    nlohmann::json counts = nlohmann::json::array();
+    const forecast::ValueHistogram& histogram = *found->histogram;
+    for (std::size_t index = 0; index < histogram.counts.size(); ++index) {
+        if (histogram.counts[index] != 0) {
+            counts.push_back({histogram.lowestValue + static_cast<int>(index), histogram.counts[index]});
+        }
+    }
+    return counts;
+}
+
+nlohmann::json settingJson(const FilterStrength& strength) {
+    return {{"condition", conditionText(strength.setting.condition)},
+            {"base", strength.setting.base},
+            {"band", strength.setting.band},
+            {"real_passed", strength.passedDraws},
+            {"real_judged", strength.judgedDraws},
+            {"real_share", strength.realShare()},
+            {"random_passing", strength.passingCombinations ? nlohmann::json(*strength.passingCombinations)
+                                                            : nlohmann::json(nullptr)},
+            {"random_share", optionalNumber(strength.randomShare())},
+            {"lift", optionalNumber(strength.lift())}};
+}
+
+Result<nlohmann::json> filterJson(int filter, const StrengthOptions& options,
+                                  const ForecastDistributions& distributions, CliContext& context) {
+    const FilterSetting& setting = context.state().focus.settings[filter];
+    auto pressed = context.session.pressFilter(filter);
+    if (!pressed) {
+        return pressed.error();
+    }
+    const texts::FilterText* text = texts::findFilterText(filter);
+    nlohmann::json entry = settingJson(filterStrength(pressed.value(), setting, distributions));
+    entry["filter"] = filter;
+    entry["name"] = text != nullptr ? text->shortName.in(context.state().yazyk) : std::string{};
+    entry["enabled"] = setting.enabled;
+    entry["distribution"] = distributionJson(distributions, filter);
+    if (options.suggest > 0) {
+        const auto suggested = suggestSetting(pressed.value(), setting, distributions, options.suggest);
+        entry["suggested"] = suggested ? settingJson(*suggested) : nlohmann::json(nullptr);
+    }
+    return entry;
+}
+
+std::vector<int> enabledFilters(const ProgramState& state) {
+    std::vector<int> numbers;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (state.focus.settings[filter.number].enabled && filterPresent(filter.number, state.kolChisel)) {
+            numbers.push_back(filter.number);
+        }
+    }
+    return numbers;
+}
+
+} // namespace
+
+CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "strength",
+        "per filter: real draws passing against all combinations passing, lift, value distribution");
+    auto options = std::make_shared<StrengthOptions>();
+    auto* filterOption = command->add_option("--filter", options->filters, "filter number (repeatable)");
+    auto* enabledOption = command->add_flag("--enabled", options->enabled, "every enabled filter");
+    filterOption->excludes(enabledOption);
+    command->add_option("--suggest", options->suggest, "suggest the setting keeping this share of real draws")
+        ->check(CLI::Range(0.01, 1.0));
+    command->callback([filterOption, enabledOption] {
+        if (filterOption->count() == 0 && enabledOption->count() == 0) {
+            throw CLI::RequiredError("--filter or --enabled");
+        }
+    });
+    return [&context, options] {
+        for (const int filter : options->filters) {
+            if (findFilter(filter) == nullptr) {
+                return context.refuse({"--filter", std::to_string(filter), texts::noSuchFilter(filter)});
+            }
+        }
+        if (!context.openForReading()) {
+            return exitUserError;
+        }
+        const ProgramState& state = context.state();
+        const ForecastInput input = state.forecastInput(false);
+        const ForecastDistributions distributions = forecastDistributions(input);
+        nlohmann::json filters = nlohmann::json::array();
+        for (const int filter : options->enabled ? enabledFilters(state) : options->filters) {
+            auto entry = filterJson(filter, *options, distributions, context);
+            if (!entry) {
+                return context.fail(entry.error());
+            }
+            filters.push_back(std::move(entry.value()));
+        }
+        context.print({{"target", {{"row", input.nomStrokiPrognoza}, {"date", input.dataPrognoza}}},
+                       {"combinations", distributions.combinations},
+                       {"filters", filters}});
+        return 0;
+    };
+}
+
+} // namespace quorvex::cli
