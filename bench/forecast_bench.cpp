@@ -157,6 +157,7 @@ BENCHMARK(distributionsOfEveryFilter)
     ->UseRealTime()
     ->Args({6, 49, 1})
     ->Args({6, 49, 2})
+    ->Args({5, 28, 2})
     ->Args({5, 36, 2})
     ->Args({5, 47, 2});
 

@@ -1,6 +1,7 @@
 #include "forecast/value_distributions.h"
 
 #include "forecast/compiled_pass.h"
+#include "forecast/value_counts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,16 @@
 
 namespace quorvex::forecast {
 namespace {
+
+std::vector<int> chosenNumbers(const ForecastInput& input) {
+    std::vector<int> numbers;
+    for (int n = 1; n <= std::min(input.maxChislo, maxNumber); ++n) {
+        if (input.chosen[n]) {
+            numbers.push_back(n);
+        }
+    }
+    return numbers;
+}
 
 struct Bounds {
     int lowest = 0;
@@ -90,10 +101,8 @@ class DistributionWalk {
 public:
     DistributionWalk(const PassPlan& plan, const ForecastInput& input)
         : m_plan(plan), m_compiled(plan, input.kolChisel), m_k(input.kolChisel) {
-        for (int n = 1; n <= std::min(input.maxChislo, maxNumber); ++n) {
-            if (input.chosen[n]) {
-                m_numbers.push_back(static_cast<std::uint8_t>(n));
-            }
+        for (const int n : chosenNumbers(input)) {
+            m_numbers.push_back(static_cast<std::uint8_t>(n));
         }
         std::size_t offset = 0;
         for (std::size_t i = 0; i < plan.checks.size(); ++i) {
@@ -204,6 +213,31 @@ private:
     std::size_t m_countSize = 0;
 };
 
+void addTo(ValueHistogram& histogram, int value, std::int64_t times) {
+    const long long at = static_cast<long long>(value) - histogram.lowestValue;
+    if (at < 0 || at >= static_cast<long long>(histogram.counts.size())) {
+        throw std::logic_error("a filter value outside the bounds of its table");
+    }
+    histogram.counts[static_cast<std::size_t>(at)] += times;
+}
+
+// The checks no count in closed form covers, walked in a plan of their own so that the walk reads no others.
+void walkChecks(const ForecastInput& input, const PassPlan& plan, const std::vector<std::size_t>& walked,
+                int threads, std::vector<ValueHistogram>& histograms) {
+    if (walked.empty()) {
+        return;
+    }
+    PassPlan own = plan;
+    own.checks.clear();
+    for (const std::size_t i : walked) {
+        own.checks.push_back(plan.checks[i]);
+    }
+    std::vector<ValueHistogram> counted = DistributionWalk(own, input).run(threads);
+    for (std::size_t j = 0; j < walked.size(); ++j) {
+        histograms[walked[j]] = std::move(counted[j]);
+    }
+}
+
 } // namespace
 
 std::int64_t ValueHistogram::total() const {
@@ -219,13 +253,27 @@ std::int64_t ValueHistogram::count(int value) const {
     return at >= 0 && at < static_cast<long long>(counts.size()) ? counts[static_cast<std::size_t>(at)] : 0;
 }
 
-PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads) {
+PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads,
+                                     Counting counting) {
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
     PassDistributions result;
     result.plan = planWholePass(input, pass);
-    result.histograms = DistributionWalk(result.plan, input).run(threads);
+    const PassPlan& plan = result.plan;
+    ValueCounter counter(plan, chosenNumbers(input), input.kolChisel);
+    std::vector<std::size_t> walked;
+    for (std::size_t i = 0; i < plan.checks.size(); ++i) {
+        const Bounds bounds = valueBounds(plan, plan.checks[i], input.kolChisel);
+        ValueHistogram& histogram = result.histograms.emplace_back();
+        histogram = {bounds.lowest, std::vector<std::int64_t>(
+                                        static_cast<std::size_t>(bounds.highest - bounds.lowest + 1), 0)};
+        const auto add = [&histogram](int value, std::int64_t times) { addTo(histogram, value, times); };
+        if (counting == Counting::WalkEveryCheck || !counter.count(plan.checks[i], add)) {
+            walked.push_back(i);
+        }
+    }
+    walkChecks(input, plan, walked, threads, result.histograms);
     return result;
 }
 

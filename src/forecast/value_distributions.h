@@ -26,8 +26,14 @@ struct PassDistributions {
     std::vector<ValueHistogram> histograms; // one per plan check, in the same order
 };
 
-// Sweeps every combination of the chosen numbers once. `threads` 0: one per core.
-PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads = 0);
+// How the counts are found: in closed form over the chosen numbers wherever a check's value allows it, a
+// walk over the combinations taking the rest; or by walking for every check, kept to cross-check the two.
+enum class Counting : std::uint8_t { ClosedFormWhereKnown, WalkEveryCheck };
+
+// The distributions of every check over every combination of the chosen numbers. `threads` 0: one per core
+// (only the walk uses them).
+PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads = 0,
+                                     Counting counting = Counting::ClosedFormWhereKnown);
 
 // The combinations a range lets through: lowest <= value <= highest and value != excluded.
 std::int64_t passingCount(const ValueHistogram& histogram, int lowest, int highest, int excluded);

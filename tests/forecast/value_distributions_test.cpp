@@ -157,5 +157,35 @@ TEST(valueDistributions, passingCountIsWhatTheReferenceLeavesAfterTheFiltersBloc
     }
 }
 
+// The counts in closed form against the walk over every combination, check by check, with gaps among the
+// chosen numbers so that a count miscounting the numbers below, between or above a place shows.
+TEST(valueDistributions, countsInClosedFormAreTheWalksCounts) {
+    struct Case {
+        int k;
+        int n;
+        std::vector<int> unchosen;
+    };
+    const Case cases[] = {{5, 36, {1, 7, 20, 21, 35}}, {6, 40, {2, 13, 14, 30, 40}}};
+    for (const Case& lottery : cases) {
+        ForecastInput input = quorvex::lottery(lottery.k, lottery.n, lottery.n);
+        for (const int number : lottery.unchosen) {
+            input.chosen[number] = false;
+        }
+        for (const ForecastPass pass : {ForecastPass::First, ForecastPass::Second}) {
+            SCOPED_TRACE(std::to_string(lottery.k) + " of " + std::to_string(lottery.n) + ", pass " +
+                         std::to_string(pass == ForecastPass::First ? 1 : 2));
+            const PassDistributions counted = forecast::valueDistributions(input, pass, 2);
+            const PassDistributions walked =
+                forecast::valueDistributions(input, pass, 2, forecast::Counting::WalkEveryCheck);
+            ASSERT_EQ(counted.histograms.size(), walked.histograms.size());
+            for (std::size_t i = 0; i < counted.histograms.size(); ++i) {
+                EXPECT_EQ(counted.histograms[i].lowestValue, walked.histograms[i].lowestValue);
+                EXPECT_EQ(counted.histograms[i].counts, walked.histograms[i].counts)
+                    << "filter " << counted.plan.checks[i].filter;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace quorvex
