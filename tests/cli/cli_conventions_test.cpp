@@ -49,6 +49,7 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
         {{"series", "--filter", "999"}, 2, "--filter", "999"},
         {{"series", "--filter", "26"}, 2, "--filter", "26"}, // row 26 holds no filter
         {{"backtest", "--from", "30", "--to", "20"}, 2, "--from", "30"},
+        {{"strength", "--filter", "999"}, 2, "--filter", "999"},
         {{"forecast", "--porog", "-1"}, 2, "--porog", "-1"},
         {{"forecast", "--porog", "288"}, 2, "--porog", "288"},
         {{"forecast", "--set", "999:=:1"}, 2, "--set", "999:=:1"},
@@ -90,6 +91,7 @@ TEST_F(cliConventions, aMistypedLotteryTouchesNothingWhateverTheCommand) {
         {"overlay"},
         {"forecast", "--csv", file},
         {"backtest"},
+        {"strength", "--enabled"},
     };
     for (std::vector<std::string> command : commands) {
         command.insert(command.begin(), {"--lottery", "6_4"});
@@ -122,6 +124,7 @@ TEST_F(cliConventions, readOnlyCommandsOnAFolderWithoutDataCreateNothing) {
                                                {"overlay"},
                                                {"forecast"},
                                                {"backtest"},
+                                               {"strength", "--enabled"},
                                                {"focus", "show"},
                                                {"export", path("out.csv").string()},
                                                {"--lottery", "5_36", "info"}}) {

@@ -200,5 +200,40 @@ TEST_F(cliTest, aWrongSettingOrADamagedFocusFileIsRefused) {
         << refused.err;
 }
 
+TEST_F(cliTest, strengthSetsEachFiltersRealDrawsAgainstAllCombinationsAndSuggestsASetting) {
+    init();
+    const auto series = run({"--lottery", "5_36", "series", "--filter", "11"}).json();
+    const auto ran =
+        run({"--lottery", "5_36", "strength", "--filter", "11", "--filter", "31", "--suggest", "0.9"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const auto report = ran.json();
+    const auto combinations = report["combinations"].get<std::int64_t>();
+    EXPECT_EQ(combinations, 376992);
+    EXPECT_TRUE(report["target"].contains("row") && report["target"].contains("date"));
+    const auto& primes = report["filters"][0];
+    EXPECT_EQ(primes["filter"], 11);
+    EXPECT_EQ(primes["real_passed"], series["filters"][0]["hits"]);
+    std::int64_t total = 0;
+    for (const auto& [value, count] :
+         primes["distribution"].get<std::vector<std::pair<int, std::int64_t>>>()) {
+        total += count;
+    }
+    EXPECT_EQ(total, combinations);
+    const double random = primes["random_share"].get<double>();
+    EXPECT_DOUBLE_EQ(random, primes["random_passing"].get<double>() / static_cast<double>(combinations));
+    EXPECT_DOUBLE_EQ(primes["lift"].get<double>(), primes["real_share"].get<double>() / random);
+    EXPECT_GE(primes["suggested"]["real_share"].get<double>(), 0.9);
+    // A yes/no filter has its shares but no base to suggest.
+    EXPECT_TRUE(report["filters"][1]["random_share"].is_number());
+    EXPECT_TRUE(report["filters"][1]["suggested"].is_null());
+    // Without --suggest there is no suggestion key; --enabled lists the setup's filters.
+    const auto enabled = run({"--lottery", "5_36", "strength", "--enabled"}).json();
+    EXPECT_FALSE(enabled["filters"].empty());
+    for (const auto& filter : enabled["filters"]) {
+        EXPECT_TRUE(filter["enabled"].get<bool>());
+        EXPECT_FALSE(filter.contains("suggested"));
+    }
+}
+
 } // namespace
 } // namespace quorvex
