@@ -108,6 +108,43 @@ Result<FilterResult> Session::pressFilter(int filter) const {
     return pressFilterButton(filter, m_state.focus.settings[filter], m_state.filterContext());
 }
 
+namespace {
+
+// What the value distributions read of a forecast input: the lottery, the target, the chosen numbers and
+// the stored draws before the target.
+std::string distributionKey(const ForecastInput& input) {
+    std::string key = std::to_string(input.kolChisel) + "/" + std::to_string(input.maxChislo) + "/" +
+                      std::to_string(input.nomStrokiPrognoza) + "/" + input.dataPrognoza + "/";
+    for (int number = 1; number <= input.maxChislo; ++number) {
+        key += input.chosen[number] ? '1' : '0';
+    }
+    for (int row = 1; row <= input.draws.kolTirazzey; ++row) {
+        for (int column = 1; column <= input.kolChisel + 2; ++column) {
+            key += "/" + input.draws.cell(row, column);
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+const ForecastDistributions& Session::distributions() const {
+    const ForecastInput input = m_state.forecastInput(false);
+    std::string key = distributionKey(input);
+    if (!m_distributions || m_distributions->input != key) {
+        m_distributions = KeptDistributions{std::move(key), forecastDistributions(input)};
+    }
+    return m_distributions->distributions;
+}
+
+FilterStrength Session::strengthOf(const FilterResult& pressed) const {
+    return filterStrength(pressed, m_state.focus.settings[pressed.filter], distributions());
+}
+
+std::optional<FilterStrength> Session::suggestSetting(const FilterResult& pressed, double share) const {
+    return quorvex::suggestSetting(pressed, m_state.focus.settings[pressed.filter], distributions(), share);
+}
+
 NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
     return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.maxChislo, windowShown);
 }

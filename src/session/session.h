@@ -4,6 +4,7 @@
 #include "base/lottery_kinds.h"
 #include "draws/forecast_target.h"
 #include "filters/catalogue/catalogue.h"
+#include "forecast/filter_strength.h"
 #include "forecast/forecast_input.h"
 #include "forecast/number_choice.h"
 #include "session/program_state.h"
@@ -76,8 +77,24 @@ public:
     // ---- The forecast ----
     ForecastInput forecastInput(bool withErrors) const { return m_state.forecastInput(withErrors); }
 
+    // ---- Strength ----
+    // How `pressed`'s filter, set as the settings hold it, treats the real draws against all combinations
+    // of the chosen numbers at the forecast target. The value distributions behind it are counted once for
+    // each lottery, target, number choice and draw table.
+    FilterStrength strengthOf(const FilterResult& pressed) const;
+    // The setting of the filter's condition that keeps `share` of the real draws and lets the fewest
+    // combinations through.
+    std::optional<FilterStrength> suggestSetting(const FilterResult& pressed, double share) const;
+
 private:
+    const ForecastDistributions& distributions() const;
+
     ProgramState m_state;
+    struct KeptDistributions {
+        std::string input; // what the forecast input they were counted for holds
+        ForecastDistributions distributions;
+    };
+    mutable std::optional<KeptDistributions> m_distributions;
 };
 
 } // namespace quorvex

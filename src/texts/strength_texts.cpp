@@ -76,6 +76,16 @@ LocalizedText suggestionQuestion(const std::string& setting, int passedDraws, in
                 " of all combinations.\nApply it?"};
 }
 
+LocalizedText suggestMenuItem(double share) {
+    return {"Предложить базу (" + percentText(share, Language::Russian) + " тиражей)...",
+            "Suggest a base (" + percentText(share, Language::English) + " of the draws)..."};
+}
+
+std::string settingText(std::string_view condition, int base, int band) {
+    std::string text = std::string(condition) + std::to_string(base);
+    return band > 0 ? text + " \u00b1" + std::to_string(band) : text;
+}
+
 LocalizedText noSuggestion(double share) {
     return {"Ни одна база не оставляет " + percentText(share, Language::Russian) + " реальных тиражей.",
             "No base keeps " + percentText(share, Language::English) + " of the real draws."};

@@ -22,5 +22,9 @@ LocalizedText strengthLine(int passedDraws, int judgedDraws, std::optional<doubl
 LocalizedText suggestionQuestion(const std::string& setting, int passedDraws, int judgedDraws,
                                  double randomShare);
 LocalizedText noSuggestion(double share);
+// The condition menu's entry that asks for a suggestion keeping `share` of the real draws.
+LocalizedText suggestMenuItem(double share);
+// A setting as the suggestion names it: "<=17", "=17 ±2".
+std::string settingText(std::string_view condition, int base, int band);
 
 } // namespace quorvex::texts

@@ -50,6 +50,11 @@ void FigureLabels::makeResultLabels(QWidget* parent) {
     m_passedDraws = namedLabel("Label89", parent);
     m_passedDraws->setFont(bold);
     m_passedDraws->setMinimumWidth(24);
+    m_strength = namedLabel("FilterStrength", parent);
+    QFont small = m_strength->font();
+    small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
+    m_strength->setFont(small);
+    m_strength->setStyleSheet("color: #000080;");
     m_weekday = new QCheckBox(parent);
     m_weekday->setObjectName("CheckBox241");
 }
@@ -107,6 +112,10 @@ void FigureLabels::clearCounts(const QString& mark) {
 
 void FigureLabels::showPassedDraws(int draws) {
     m_passedDraws->setText(QString::number(draws));
+}
+
+void FigureLabels::showStrength(const QString& line) {
+    m_strength->setText(line);
 }
 
 void FigureLabels::showFiltersApplied(int filters) {

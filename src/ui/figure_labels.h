@@ -28,6 +28,7 @@ public:
     QLabel* numbersInPlay() const { return m_numbersInPlay; }
     QLabel* combinationCount() const { return m_combinationCount; }
     QLabel* passedDraws() const { return m_passedDraws; }
+    QLabel* strength() const { return m_strength; }
     QLabel* filtersApplied() const { return m_filtersApplied; }
     QLabel* forecastFilterCount() const { return m_forecastFilterCount; }
     QLabel* status() const { return m_status; }
@@ -45,6 +46,7 @@ public:
     // `StaticText6`, `StaticText8` and `StaticText3` at once: their counts no longer hold.
     void clearCounts(const QString& mark);
     void showPassedDraws(int draws);
+    void showStrength(const QString& line);
     void showFiltersApplied(int filters);
     void showForecastFilterCount(int filters);
     // A forecast starts: nothing applied yet, in the colours of a run.
@@ -75,6 +77,7 @@ private:
     QLabel* m_numbersInPlay = nullptr;       // StaticText6
     QLabel* m_combinationCount = nullptr;    // StaticText8
     QLabel* m_passedDraws = nullptr;         // Label89
+    QLabel* m_strength = nullptr;            // the pressed filter's real draws against all combinations
     QLabel* m_filtersApplied = nullptr;      // Label49
     QLabel* m_forecastFilterCount = nullptr; // Label50
     QLabel* m_status = nullptr;              // StaticText18

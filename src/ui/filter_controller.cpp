@@ -7,6 +7,7 @@
 #include "texts/filter_hints.h"
 #include "texts/filter_texts.h"
 #include "texts/main_window_texts.h"
+#include "texts/strength_texts.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_row.h"
@@ -48,6 +49,8 @@ QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWi
 }
 
 constexpr QColor maroon(128, 0, 0);
+// The share of the real draws a suggested base keeps.
+constexpr double suggestedShare = 0.9;
 
 } // namespace
 
@@ -57,6 +60,9 @@ FilterController::FilterController(QWidget* window, Session& session, HitTable& 
       m_chart(chart), m_numberLine(numberLine), m_figures(figures) {
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
+    m_popupMenu1->addSeparator();
+    m_suggestItem = m_popupMenu1->addAction(QString());
+    m_suggestItem->setObjectName("SuggestBase");
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
         connect(menu, &QMenu::triggered, this, &FilterController::chooseCondition);
     }
@@ -136,6 +142,8 @@ void FilterController::retranslate() {
         row->button()->setToolTip(text(texts::filterHint(filter)));
         row->helpImage()->setToolTip(row->button()->toolTip());
     }
+    m_suggestItem->setText(text(texts::suggestMenuItem(suggestedShare)));
+    showStrength();
 }
 
 bool FilterController::pressFilter(int filter) {
@@ -147,6 +155,8 @@ bool FilterController::pressFilter(int filter) {
     m_nomFiltra = filter;
     m_hits.row(filter) = result.value().summary.popadaniya;
     showFigures(result.value());
+    m_strength = m_session.strengthOf(result.value());
+    showStrength();
     // The combinations count belongs to the numbers chosen or to a forecast, not to one filter.
     m_figures.showCombinationCount("-");
     // The yes/no filters have no band: their presses leave the band controls as they are.
@@ -164,6 +174,49 @@ bool FilterController::pressFilter(int filter) {
         MessageBox::information(m_window, text(*result.value().message));
     }
     return true;
+}
+
+void FilterController::forgetStrength() {
+    m_strength.reset();
+    m_figures.showStrength({});
+}
+
+void FilterController::showStrength() {
+    if (m_strength) {
+        const FilterStrength& strength = *m_strength;
+        m_figures.showStrength(
+            text(texts::strengthLine(strength.passedDraws, strength.judgedDraws, strength.randomShare())));
+    }
+}
+
+// A base for the filter whose menu is open that keeps the usual share of the real draws and lets the fewest
+// combinations through, applied only when the user agrees.
+void FilterController::suggestForMenuRow() {
+    if (m_menuRow.isNull()) {
+        return;
+    }
+    const int filter = m_menuRow->filter().number;
+    auto pressed = m_session.pressFilter(filter);
+    if (!pressed) {
+        MessageBox::information(m_window, QString::fromStdString(pressed.error().describe(m_state.yazyk)));
+        return;
+    }
+    const auto suggested = m_session.suggestSetting(pressed.value(), suggestedShare);
+    if (!suggested) {
+        MessageBox::information(m_window, text(texts::noSuggestion(suggestedShare)));
+        return;
+    }
+    const FilterSetting& setting = suggested->setting;
+    const std::string named = texts::settingText(conditionText(setting.condition), setting.base,
+                                                 setting.condition == Condition::Equal ? setting.band : 0);
+    if (!MessageBox::question(
+            m_window, text(texts::suggestionQuestion(named, suggested->passedDraws, suggested->judgedDraws,
+                                                     suggested->randomShare().value_or(0))))) {
+        return;
+    }
+    m_session.setFilter(filter, setting);
+    applySettingsToControls();
+    pressFilter(filter);
 }
 
 void FilterController::showFigures(const FilterResult& result) {
@@ -260,6 +313,10 @@ void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPos
 }
 
 void FilterController::chooseCondition(QAction* item) {
+    if (item == m_suggestItem) {
+        suggestForMenuRow();
+        return;
+    }
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
         if (menu->actions().contains(item)) {
             for (QAction* other : menu->actions()) {

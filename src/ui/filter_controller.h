@@ -54,6 +54,8 @@ public:
 
     // The standard sequence of a filter button; false (after a message) when the row cannot be run.
     bool pressFilter(int filter);
+    // No filter is pressed any more (a reload, another page): its strength line goes.
+    void forgetStrength();
     void runEveryEnabledFilter(); // BitBtn225
     void drawOverlay();           // BitBtn275
     void runFrequencyTool();      // BitBtn277
@@ -78,6 +80,8 @@ signals:
     void spinnerDatesLoaded(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
 
 private:
+    void showStrength();
+    void suggestForMenuRow();
     void connectRow(FilterRow* row);
     void onSpinnerClicked(FilterRow* row);
     void onEnableBoxClicked(FilterRow* row, bool checked);
@@ -108,7 +112,9 @@ private:
     std::vector<FilterPage*> m_pages;
     QMenu* m_popupMenu1;
     QMenu* m_popupMenu2;
-    QPointer<FilterRow> m_menuRow; // the row whose button opened a condition menu
+    QPointer<FilterRow> m_menuRow;            // the row whose button opened a condition menu
+    QAction* m_suggestItem = nullptr;         // PopupMenu1's entry asking for a suggested base
+    std::optional<FilterStrength> m_strength; // of the filter pressed last, shown in its panel
     UpDown* m_frequencyUpDown = nullptr;
     QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
     int m_nomFiltra = 0;

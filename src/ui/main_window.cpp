@@ -327,7 +327,7 @@ QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    layout->setSpacing(1);
     layout->addWidget(m_pages, 1);
     layout->addWidget(buildFilterResultBox());
     auto* bottom = new QHBoxLayout;
@@ -341,8 +341,10 @@ QWidget* MainWindow::buildFilterResultBox() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox2");
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(3);
+    // Tight rows: the strength line under the number line must not make the window taller than a
+    // 768-pixel screen holds.
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(1);
 
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(m_figures->filterCaption(), 1);
@@ -357,6 +359,7 @@ QWidget* MainWindow::buildFilterResultBox() {
     secondRow->addWidget(m_numberLine, 1);
     secondRow->addWidget(m_figures->passedDraws());
     grid->addLayout(secondRow, 1, 0, 1, 2);
+    grid->addWidget(m_figures->strength(), 2, 0, 1, 2);
 
     auto* thirdRow = new QHBoxLayout;
     m_runEveryEnabled = namedButton("BitBtn225", box);
@@ -381,7 +384,7 @@ QWidget* MainWindow::buildFilterResultBox() {
     connect(m_saveImage, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
     thirdRow->addWidget(m_saveImage);
 
-    grid->addLayout(thirdRow, 2, 0, 1, 2);
+    grid->addLayout(thirdRow, 3, 0, 1, 2);
     return box;
 }
 
@@ -625,6 +628,7 @@ void MainWindow::reload() {
     m_figures->showFiltersApplied(0);
     m_filters->updateEnabledCount();
     m_figures->showHitCount("-");
+    m_filters->forgetStrength();
     m_filters->applyLotteryShape();
     m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
     if (m_pages->currentIndex() == staticPageIndex) {
@@ -739,6 +743,7 @@ void MainWindow::pageShown(int index) {
         m_figures->showFilterCaption(text(texts::filterCaptionPrefix()));
     }
     m_figures->showHitCount("--");
+    m_filters->forgetStrength();
     m_filters->repaintNumberLineYellow();
     if (!numberPage) {
         m_chart->showWeekdayPoints({});

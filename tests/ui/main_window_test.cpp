@@ -376,6 +376,37 @@ private slots:
         QVERIFY(fixture.find<QPushButton>("BitBtn31")->text().startsWith("="));
     }
 
+    void aPressedFilterShowsItsStrengthAndASuggestionIsAppliedOnlyWhenAccepted() {
+        Fixture fixture("6452");
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
+        const QString line = fixture.labelText("FilterStrength");
+        QVERIFY2(line.startsWith("real draws passing: " + fixture.labelText("StaticText3") + " of "),
+                 qPrintable(line));
+        QVERIFY2(line.contains(" · all combinations passing: ") && line.contains(" · lift "),
+                 qPrintable(line));
+        // Declined, the setting stays; accepted, the row takes the suggested base and runs again.
+        const quorvex::FilterSetting before = fixture.settings()[1];
+        for (const bool accept : {false, true}) {
+            fixture.rightClick("BitBtn1");
+            fixture.find<QMenu>("PopupMenu1")->hide();
+            MessageBox::setNextAnswer(accept);
+            fixture.chooseMenuItem("SuggestBase");
+            const QStringList asked = MessageBox::takeRecorded();
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked.front().startsWith("Suggested >="), qPrintable(asked.front()));
+            QCOMPARE(fixture.settings()[1].base == before.base,
+                     !accept || asked.front().startsWith(QString("Suggested >=%1:").arg(before.base)));
+        }
+        QCOMPARE(fixture.labelText("StaticText33"), QString::number(fixture.settings()[1].base));
+        QVERIFY(fixture.labelText("FilterStrength").startsWith("real draws passing: "));
+        // A reload forgets the pressed filter and its line, as it does its hit count; the next press speaks
+        // the language now on.
+        QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+        QVERIFY(fixture.labelText("FilterStrength").isEmpty());
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(fixture.labelText("FilterStrength").startsWith("реальные тиражи проходят: "));
+    }
+
     void enableBoxesAreCountedAndTheOverlayFollowsThem() {
         Fixture fixture("6452");
         auto* box = fixture.find<QCheckBox>("CheckBox4");
