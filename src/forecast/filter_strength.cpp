@@ -43,6 +43,19 @@ std::vector<FilterSetting> candidateSettings(const FilterInfo& info, const Filte
     return candidates;
 }
 
+// The smallest value with at least `share` of the combinations at or below it.
+int percentile(const forecast::ValueHistogram& histogram, double share) {
+    const auto wanted = static_cast<double>(histogram.total()) * share;
+    std::int64_t seen = 0;
+    for (std::size_t at = 0; at < histogram.counts.size(); ++at) {
+        seen += histogram.counts[at];
+        if (static_cast<double>(seen) >= wanted) {
+            return histogram.lowestValue + static_cast<int>(at);
+        }
+    }
+    return histogram.lowestValue + static_cast<int>(histogram.counts.size()) - 1;
+}
+
 bool better(const FilterStrength& candidate, const std::optional<FilterStrength>& best) {
     if (!best) {
         return true;
@@ -100,6 +113,9 @@ FilterStrength filterStrength(const FilterResult& pressed, const FilterSetting& 
     if (const auto found = distributions.find(pressed.filter)) {
         strength.passingCombinations =
             forecast::passingCount(*found->histogram, forecast::withSetting(*found->check, setting));
+        if (found->histogram->total() > 0) {
+            strength.randomMiddle = {percentile(*found->histogram, 0.1), percentile(*found->histogram, 0.9)};
+        }
     }
     return strength;
 }

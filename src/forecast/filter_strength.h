@@ -33,6 +33,8 @@ struct FilterStrength {
     int judgedDraws = 0;
     std::optional<std::int64_t> passingCombinations; // none where the forecast has no check of the filter
     std::int64_t combinations = 0;
+    // The values between which the middle 80 % of all combinations lie (10th to 90th percentile).
+    std::optional<std::pair<int, int>> randomMiddle;
 
     double realShare() const;
     std::optional<double> randomShare() const;

@@ -1,6 +1,7 @@
 #include "ui/filter_chart_view.h"
 #include "ui/widget_helpers.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
@@ -118,6 +119,7 @@ FilterChartView::FilterChartView(QWidget* parent) : QWidget(parent) {
     m_chart->addAxis(m_bottomAxis, Qt::AlignBottom);
     m_chart->addAxis(m_leftAxis, Qt::AlignLeft);
 
+    addRandomBand();
     for (const SeriesLook& look : seriesLooks) {
         auto* series = new QLineSeries(m_chart);
         series->setObjectName(QString("Series%1").arg(look.number));
@@ -213,6 +215,7 @@ void FilterChartView::clearAllSeries(int nomStrokiPrognoza, int kolTirazzey) {
     for (QLineSeries* line : m_series) {
         line->clear();
     }
+    showRandomBand(std::nullopt);
     setSeriesLineWidth(2, 2);
     series(6)->replace(outline({nomStrokiPrognoza - 1.0, static_cast<double>(kolTirazzey), 1.0, 0.0}));
     rescaleLeftAxis();
@@ -288,6 +291,29 @@ void FilterChartView::showBaseLinePoints(const std::vector<ChartPoint>& points) 
 
 void FilterChartView::setMarker(const ChartRectangle& rectangle) {
     setSeriesRectangle(6, rectangle);
+}
+
+// Added first, so that every series is drawn over it.
+void FilterChartView::addRandomBand() {
+    m_randomBandTop = new QLineSeries(m_chart);
+    m_randomBandBottom = new QLineSeries(m_chart);
+    m_randomBand = new QAreaSeries(m_randomBandTop, m_randomBandBottom);
+    m_randomBand->setObjectName("RandomBand");
+    m_randomBand->setParent(m_chart);
+    m_randomBand->setPen(Qt::NoPen);
+    m_randomBand->setBrush(QColor(70, 110, 200, 45));
+    m_chart->addSeries(m_randomBand);
+    m_randomBand->attachAxis(m_bottomAxis);
+    m_randomBand->attachAxis(m_leftAxis);
+}
+
+void FilterChartView::showRandomBand(const std::optional<ChartRectangle>& band) {
+    m_randomBandTop->clear();
+    m_randomBandBottom->clear();
+    if (band) {
+        m_randomBandTop->append({{band->x0, band->y1}, {band->x1, band->y1}});
+        m_randomBandBottom->append({{band->x0, band->y0}, {band->x1, band->y0}});
+    }
 }
 
 void FilterChartView::setSeriesPoints(int seriesNumber, const std::vector<ChartPoint>& points) {

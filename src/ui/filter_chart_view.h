@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QAreaSeries;
 class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
@@ -60,6 +61,9 @@ public:
     void showBaseLinePoints(const std::vector<ChartPoint>& points);
     // `Series6`.
     void setMarker(const ChartRectangle& rectangle);
+    // A pale band where the values of most random combinations lie, behind the filter's series; none
+    // clears it.
+    void showRandomBand(const std::optional<ChartRectangle>& band);
 
     // Any series by its number 1..11, for the pages that draw their own views.
     void setSeriesPoints(int seriesNumber, const std::vector<ChartPoint>& points);
@@ -88,6 +92,7 @@ public:
     QLineSeries* series(int seriesNumber) const;
 
 private:
+    void addRandomBand();
     void replacePoints(int seriesNumber, const std::vector<ChartPoint>& points);
     void rescaleLeftAxis();
     void removePointLabels(int seriesNumber);
@@ -99,6 +104,9 @@ private:
     QValueAxis* m_bottomAxis = nullptr;
     QValueAxis* m_leftAxis = nullptr;
     std::array<QLineSeries*, seriesCount> m_series{};
+    QAreaSeries* m_randomBand = nullptr; // RandomBand
+    QLineSeries* m_randomBandTop = nullptr;
+    QLineSeries* m_randomBandBottom = nullptr;
     std::array<std::vector<QGraphicsSimpleTextItem*>, seriesCount> m_pointLabels{};
     std::array<bool, seriesCount> m_pointLabelsWatched{};
     bool m_plotWatched = false;

@@ -170,10 +170,21 @@ bool FilterController::pressFilter(int filter) {
     }
     m_chart->procTextTitleChart(text(result.value().foot));
     drawFilter(result.value());
+    showRandomBand(result.value());
     if (result.value().message) {
         MessageBox::information(m_window, text(*result.value().message));
     }
     return true;
+}
+
+// Where the values of most random combinations lie, across the draws the chart plots.
+void FilterController::showRandomBand(const FilterResult& result) {
+    if (!m_strength || !m_strength->randomMiddle || result.chart.series.empty()) {
+        return;
+    }
+    const auto [low, high] = *m_strength->randomMiddle;
+    m_chart->showRandomBand(ChartRectangle{result.chart.series.front().x, result.chart.series.back().x,
+                                           static_cast<double>(low), static_cast<double>(high)});
 }
 
 void FilterController::forgetStrength() {

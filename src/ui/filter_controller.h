@@ -81,6 +81,7 @@ signals:
 
 private:
     void showStrength();
+    void showRandomBand(const FilterResult& result);
     void suggestForMenuRow();
     void connectRow(FilterRow* row);
     void onSpinnerClicked(FilterRow* row);

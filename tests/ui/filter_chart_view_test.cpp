@@ -86,8 +86,9 @@ private slots:
         for (const auto* series : chart->series()) {
             order << series->objectName();
         }
-        QCOMPARE(order, QStringList({"Series3", "Series1", "Series2", "Series4", "Series5", "Series6",
-                                     "Series7", "Series8", "Series9", "Series10", "Series11"}));
+        // The random combinations' band lies behind everything.
+        QCOMPARE(order, QStringList({"RandomBand", "Series3", "Series1", "Series2", "Series4", "Series5",
+                                     "Series6", "Series7", "Series8", "Series9", "Series10", "Series11"}));
     }
 
     void showFilterDrawsValuesBaseBandAndMarker_data() {

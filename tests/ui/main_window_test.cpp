@@ -13,6 +13,7 @@
 #include "ui/up_down.h"
 
 #include <QAction>
+#include <QAreaSeries>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
