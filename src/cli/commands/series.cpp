@@ -1,8 +1,8 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/filter_selection.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/overlay.h"
 #include "filters/registry.h"
-#include "texts/cli_texts.h"
 #include "texts/filter_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -50,31 +50,17 @@ std::vector<int> filtersOfLottery(int kolChisel) {
 CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("series", "per filter: values per stored draw, hits, the hit-table row");
-    struct Options {
-        std::vector<int> filters;
-        bool all = false;
-    };
-    auto options = std::make_shared<Options>();
-    auto* filterOption = command->add_option("--filter", options->filters, "filter number (repeatable)");
-    auto* allOption = command->add_flag("--all", options->all, "every filter of the lottery");
-    filterOption->excludes(allOption);
-    command->callback([filterOption, allOption] {
-        if (filterOption->count() == 0 && allOption->count() == 0) {
-            throw CLI::RequiredError("--filter or --all");
-        }
-    });
+    auto options = addFilterSelection(command, "--all", "every filter of the lottery");
     return [&context, options] {
-        for (const int filter : options->filters) {
-            if (findFilter(filter) == nullptr) {
-                return context.refuse({"--filter", std::to_string(filter), texts::noSuchFilter(filter)});
-            }
+        if (const auto refused = refuseUnknownFilters(*options, context)) {
+            return *refused;
         }
         if (!context.openForReading()) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
         nlohmann::json filters = nlohmann::json::array();
-        for (const int filter : options->all ? filtersOfLottery(state.kolChisel) : options->filters) {
+        for (const int filter : options->every ? filtersOfLottery(state.kolChisel) : options->filters) {
             auto result = context.session.pressFilter(filter);
             if (!result) {
                 return context.fail(result.error());

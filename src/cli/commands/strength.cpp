@@ -1,20 +1,14 @@
 #include "cli/commands/commands.h"
+#include "cli/commands/filter_selection.h"
 #include "filters/overlay.h"
 #include "filters/registry.h"
 #include "forecast/filter_strength.h"
-#include "texts/cli_texts.h"
 #include "texts/filter_texts.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
 namespace {
-
-struct StrengthOptions {
-    std::vector<int> filters;
-    bool enabled = false;
-    double suggest = 0; // 0: no suggestion
-};
 
 nlohmann::json optionalNumber(const std::optional<double>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
@@ -48,8 +42,9 @@ nlohmann::json settingJson(const FilterStrength& strength) {
             {"lift", optionalNumber(strength.lift())}};
 }
 
-Result<nlohmann::json> filterJson(int filter, const StrengthOptions& options,
-                                  const ForecastDistributions& distributions, CliContext& context) {
+// `suggest`: the share of real draws a suggestion keeps; 0 asks for none.
+Result<nlohmann::json> filterJson(int filter, double suggest, const ForecastDistributions& distributions,
+                                  CliContext& context) {
     const FilterSetting& setting = context.state().focus.settings[filter];
     auto pressed = context.session.pressFilter(filter);
     if (!pressed) {
@@ -61,8 +56,8 @@ Result<nlohmann::json> filterJson(int filter, const StrengthOptions& options,
     entry["name"] = text != nullptr ? text->shortName.in(context.state().yazyk) : std::string{};
     entry["enabled"] = setting.enabled;
     entry["distribution"] = distributionJson(distributions, filter);
-    if (options.suggest > 0) {
-        const auto suggested = suggestSetting(pressed.value(), setting, distributions, options.suggest);
+    if (suggest > 0) {
+        const auto suggested = suggestSetting(pressed.value(), setting, distributions, suggest);
         entry["suggested"] = suggested ? settingJson(*suggested) : nlohmann::json(nullptr);
     }
     return entry;
@@ -84,22 +79,13 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "strength",
         "per filter: real draws passing against all combinations passing, lift, value distribution");
-    auto options = std::make_shared<StrengthOptions>();
-    auto* filterOption = command->add_option("--filter", options->filters, "filter number (repeatable)");
-    auto* enabledOption = command->add_flag("--enabled", options->enabled, "every enabled filter");
-    filterOption->excludes(enabledOption);
-    command->add_option("--suggest", options->suggest, "suggest the setting keeping this share of real draws")
+    auto options = addFilterSelection(command, "--enabled", "every enabled filter");
+    auto suggest = std::make_shared<double>(0); // 0: no suggestion
+    command->add_option("--suggest", *suggest, "suggest the setting keeping this share of real draws")
         ->check(CLI::Range(0.01, 1.0));
-    command->callback([filterOption, enabledOption] {
-        if (filterOption->count() == 0 && enabledOption->count() == 0) {
-            throw CLI::RequiredError("--filter or --enabled");
-        }
-    });
-    return [&context, options] {
-        for (const int filter : options->filters) {
-            if (findFilter(filter) == nullptr) {
-                return context.refuse({"--filter", std::to_string(filter), texts::noSuchFilter(filter)});
-            }
+    return [&context, options, suggest] {
+        if (const auto refused = refuseUnknownFilters(*options, context)) {
+            return *refused;
         }
         if (!context.openForReading()) {
             return exitUserError;
@@ -108,8 +94,8 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
         const ForecastInput input = state.forecastInput(false);
         const ForecastDistributions distributions = forecastDistributions(input);
         nlohmann::json filters = nlohmann::json::array();
-        for (const int filter : options->enabled ? enabledFilters(state) : options->filters) {
-            auto entry = filterJson(filter, *options, distributions, context);
+        for (const int filter : options->every ? enabledFilters(state) : options->filters) {
+            auto entry = filterJson(filter, *suggest, distributions, context);
             if (!entry) {
                 return context.fail(entry.error());
             }
