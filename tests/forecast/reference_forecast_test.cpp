@@ -1,5 +1,7 @@
 #include "reference_forecast.h"
 
+#include "quiet_lottery.h"
+
 #include "forecast/combinations.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +21,7 @@ using reference::referenceForecast;
 // A k-of-n lottery with every number chosen, every filter switched off, filters 1 and 2 accepting every
 // combination (they run whatever their enable flag says), no stored draw and the next row forecast.
 ForecastInput lottery(int k, int n) {
-    ForecastInput input;
-    input.kolChisel = k;
-    input.maxChislo = n;
-    input.settings.filters.fill(FilterSetting{false, Condition::LessOrEqual, 0, 0});
-    input.settings[2] = {false, Condition::GreaterOrEqual, 1, 0};
-    input.settings[1].base = 49;
-    for (int number = 1; number <= n; ++number) {
-        input.chosen[static_cast<std::size_t>(number)] = true;
-    }
+    ForecastInput input = testing::quietLottery(k, n, n);
     input.dataPrognoza = "12.03.2013";
     input.nomStrokiPrognoza = 1;
     return input;

@@ -5,6 +5,7 @@
 #include "draws/draw_table.h"
 #include "filters/registry.h"
 #include "forecast/combinations.h"
+#include "quiet_lottery.h"
 #include "reference_forecast.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,7 @@ using forecast::ValueHistogram;
 // A k-of-n lottery with twelve stored draws and the next row forecast, numbers above `lastChosen` not
 // chosen, every filter off and filters 1 and 2 (which always run) accepting everything.
 ForecastInput lottery(int k, int n, int lastChosen) {
-    ForecastInput input;
-    input.kolChisel = k;
-    input.maxChislo = n;
-    input.settings.filters.fill(FilterSetting{false, Condition::LessOrEqual, 0, 0});
-    input.settings[2] = {false, Condition::GreaterOrEqual, 1, 0};
-    input.settings[1].base = 49;
-    for (int number = 1; number <= n; ++number) {
-        input.chosen[number] = number <= lastChosen;
-    }
+    ForecastInput input = testing::quietLottery(k, n, lastChosen);
     std::mt19937 random(static_cast<unsigned>(100 * k + n));
     const int rows = 12;
     for (int row = 1; row <= rows; ++row) {
