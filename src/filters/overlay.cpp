@@ -20,6 +20,16 @@ bool filterPresent(int filterRow, int kolChisel) {
     return filter == nullptr || kolChisel == 6 || !filter->sixNumbersOnly;
 }
 
+std::vector<int> enabledFilters(const FilterSettings& settings, int kolChisel) {
+    std::vector<int> numbers;
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (settings[filter.number].enabled && filterPresent(filter.number, kolChisel)) {
+            numbers.push_back(filter.number);
+        }
+    }
+    return numbers;
+}
+
 HitSummary runFilter(int filterRow, const FilterSetting& setting, const FilterStatistics& statistics,
                      const FilterContext& context) {
     const FilterSeries series = statistics.series(filterRow, context);

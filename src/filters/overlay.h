@@ -5,12 +5,15 @@
 #include "filters/hit_summary.h"
 
 #include <array>
+#include <vector>
 
 namespace quorvex {
 
 // Whether a filter row takes part for this lottery: the sixth-number filters are absent on 5-number
 // lotteries.
 bool filterPresent(int filterRow, int kolChisel);
+// The filters of this lottery that are on, in registry order.
+std::vector<int> enabledFilters(const FilterSettings& settings, int kolChisel);
 
 // `BitBtn225Click`: runs every enabled filter of this lottery once and stores its row of the hit table.
 void runEveryEnabledFilter(const FilterSettings& settings, HitTable& arr_Popadaniya,

@@ -178,8 +178,9 @@ public:
         for (const auto& target : m_judged) {
             if (target) {
                 walk.targets.push_back(*target);
+                walk.targets.back().randomShare = static_cast<double>(target->survivors) / combinations;
                 walk.survived += target->survived ? 1 : 0;
-                walk.expectedRandom += static_cast<double>(target->survivors) / combinations;
+                walk.expectedRandom += walk.targets.back().randomShare;
             }
         }
         return walk;

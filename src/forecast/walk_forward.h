@@ -21,6 +21,8 @@ struct WalkForwardTarget {
     std::string date;
     std::int64_t survivors = 0;
     bool survived = false;
+    double randomShare =
+        0; // survivors over all combinations of the lottery: the chance a random draw is kept
 };
 
 struct WalkForward {

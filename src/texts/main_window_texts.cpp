@@ -1,6 +1,7 @@
 #include "texts/main_window_texts.h"
 
 #include "texts/forecast_texts.h"
+#include "texts/strength_texts.h"
 
 #include <array>
 
@@ -28,6 +29,7 @@ std::vector<ControlText> buildControlTexts() {
         {"N26", Caption, {"Открыть Файл Фильтров", "Open filters file"}},
         {"N25", Caption, {"Сохранить Файл Фильтров", "Save filters file"}},
         {"N9", Caption, {"Статистику тиражей сохранить", "Save draws statistics"}},
+        {"SetupStrength", Caption, setupStrengthMenuItem()},
         {"N15", Caption, {"Помощь", "Help"}},
         {"N23", Caption, {"Фильтры", "Filters"}},
         {"N19", Caption, {"Сайт программы", "Program website"}},

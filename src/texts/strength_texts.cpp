@@ -21,10 +21,6 @@ std::string formatted(const char* format, double value) {
     return buffer;
 }
 
-std::string liftText(double lift, Language language) {
-    return withDecimalMark(formatted(lift >= 10 ? "%.0f" : "%.1f", lift), language);
-}
-
 std::string realPart(int passedDraws, int judgedDraws, Language language) {
     const double share = judgedDraws > 0 ? static_cast<double>(passedDraws) / judgedDraws : 0;
     const std::string counts = std::to_string(passedDraws) +
@@ -34,6 +30,10 @@ std::string realPart(int passedDraws, int judgedDraws, Language language) {
 }
 
 } // namespace
+
+std::string liftText(double lift, Language language) {
+    return withDecimalMark(formatted(lift >= 10 ? "%.0f" : "%.1f", lift), language);
+}
 
 std::string percentText(double share, Language language) {
     const double percent = share * 100;
@@ -76,9 +76,13 @@ LocalizedText suggestionQuestion(const std::string& setting, int passedDraws, in
                 " of all combinations.\nApply it?"};
 }
 
+LocalizedText suggestMenuTitle() {
+    return {"Предложить базу", "Suggest a base"};
+}
+
 LocalizedText suggestMenuItem(double share) {
-    return {"Предложить базу (" + percentText(share, Language::Russian) + " тиражей)...",
-            "Suggest a base (" + percentText(share, Language::English) + " of the draws)..."};
+    return {"оставляющую " + percentText(share, Language::Russian) + " реальных тиражей...",
+            "keeping " + percentText(share, Language::English) + " of the real draws..."};
 }
 
 std::string settingText(std::string_view condition, int base, int band) {
@@ -89,6 +93,133 @@ std::string settingText(std::string_view condition, int base, int band) {
 LocalizedText noSuggestion(double share) {
     return {"Ни одна база не оставляет " + percentText(share, Language::Russian) + " реальных тиражей.",
             "No base keeps " + percentText(share, Language::English) + " of the real draws."};
+}
+
+LocalizedText setupStrengthCaption() {
+    return {"Сила настройки", "Setup strength"};
+}
+
+LocalizedText setupStrengthMenuItem() {
+    return {"Сила настройки...", "Setup strength..."};
+}
+
+std::string groupedCount(std::int64_t count) {
+    std::string digits = std::to_string(count < 0 ? -count : count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), " ");
+    }
+    return count < 0 ? "-" + digits : digits;
+}
+
+LocalizedText strengthTargetLine(const std::string& lottery, int row, const std::string& date,
+                                 std::int64_t combinations) {
+    const std::string count = groupedCount(combinations);
+    return {lottery + " · прогноз: тираж " + std::to_string(row) + ", " + date + " · " + count +
+                " комбинаций выбранных чисел",
+            lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " + count +
+                " combinations of the chosen numbers"};
+}
+
+LocalizedText enabledFiltersTitle() {
+    return {" Включённые фильтры, каждый сам по себе ", " Enabled filters, each on its own "};
+}
+
+LocalizedText walkForwardTitle() {
+    return {" Все включённые фильтры вместе: прогноз каждого хранимого тиража ",
+            " All enabled filters together, forecasting each stored draw "};
+}
+
+std::vector<LocalizedText> filterStrengthColumns() {
+    return {{"№", "No."},
+            {"Фильтр", "Filter"},
+            {"Условие", "Setting"},
+            {"Реальные тиражи", "Real draws passing"},
+            {"Все комбинации", "All combinations passing"},
+            {"Подъём", "Lift"}};
+}
+
+std::vector<LocalizedText> walkForwardColumns() {
+    return {{"Тираж", "Draw"},
+            {"Дата", "Date"},
+            {"Осталось комбинаций", "Combinations kept"},
+            {"Доля всех", "Share of all"},
+            {"Тираж остался", "Real draw kept"}};
+}
+
+LocalizedText walkForwardTotal(int survived, int targets, double expectedRandom) {
+    const std::string expected = formatted(expectedRandom >= 10 ? "%.0f" : "%.2g", expectedRandom);
+    LocalizedText total{"осталось реальных тиражей: " + std::to_string(survived) + " из " +
+                            std::to_string(targets) + " · случай оставил бы " +
+                            withDecimalMark(expected, Language::Russian),
+                        "real draws kept: " + std::to_string(survived) + " of " + std::to_string(targets) +
+                            " · chance would keep " + expected};
+    if (expectedRandom > 0) {
+        const double ratio = survived / expectedRandom;
+        total.ru += " · в " + liftText(ratio, Language::Russian) + " раза больше";
+        total.en += " · " + liftText(ratio, Language::English) + " times as many";
+    }
+    return total;
+}
+
+LocalizedText realKeptSeries() {
+    return {"реальные тиражи остались (нарастающим итогом)", "real draws kept (running total)"};
+}
+
+LocalizedText chanceKeptSeries() {
+    return {"случай оставил бы (нарастающим итогом)", "chance would keep (running total)"};
+}
+
+LocalizedText targetRowAxis() {
+    return {"тираж", "draw"};
+}
+
+LocalizedText runningTotalAxis() {
+    return {"тиражей", "draws"};
+}
+
+LocalizedText yesText() {
+    return {"да", "yes"};
+}
+
+LocalizedText noText() {
+    return {"нет", "no"};
+}
+
+LocalizedText countAgainButton() {
+    return {"&Посчитать снова", "&Count again"};
+}
+
+LocalizedText stopCountButton() {
+    return {"&Стоп", "&Stop"};
+}
+
+LocalizedText closeButton() {
+    return {"&Закрыть", "C&lose"};
+}
+
+LocalizedText countingStatus() {
+    return {"Считается...", "Counting..."};
+}
+
+LocalizedText stoppedStatus(int judged, int targets) {
+    return {"Остановлено: проверено тиражей " + std::to_string(judged) + " из " + std::to_string(targets) +
+                ".",
+            "Stopped: " + std::to_string(judged) + " of " + std::to_string(targets) + " draws judged."};
+}
+
+LocalizedText noEnabledFilter() {
+    return {"Ни один фильтр не включён.", "No filter is enabled."};
+}
+
+LocalizedText nothingToWalk(int firstRow) {
+    return {"Прогноз хранимых тиражей начинается с " + std::to_string(firstRow) +
+                "-го: столько тиражей ещё нет.",
+            "Stored draws are forecast from draw " + std::to_string(firstRow) +
+                " on: there are not that many yet."};
+}
+
+LocalizedText noForecastCheck() {
+    return {"прогноз его не применяет", "not applied by the forecast"};
 }
 
 } // namespace quorvex::texts

@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 namespace quorvex::ui {
 namespace {
@@ -49,8 +50,9 @@ QMenu* conditionMenu(const char* name, std::span<const ConditionItem> items, QWi
 }
 
 constexpr QColor maroon(128, 0, 0);
-// The share of the real draws a suggested base keeps.
-constexpr double suggestedShare = 0.9;
+// The shares of the real draws a suggested base may keep; the usual one is marked.
+constexpr std::array suggestionShares{70, 80, 85, 90, 95, 100};
+constexpr int usualSuggestionShare = 90;
 
 } // namespace
 
@@ -61,8 +63,17 @@ FilterController::FilterController(QWidget* window, Session& session, HitTable& 
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
     m_popupMenu1->addSeparator();
-    m_suggestItem = m_popupMenu1->addAction(QString());
-    m_suggestItem->setObjectName("SuggestBase");
+    m_suggestMenu = m_popupMenu1->addMenu(QString());
+    m_suggestMenu->setObjectName("SuggestMenu");
+    for (const int percent : suggestionShares) {
+        QAction* item = m_suggestMenu->addAction(QString());
+        item->setObjectName(QString("SuggestBase%1").arg(percent));
+        item->setData(percent);
+        connect(item, &QAction::triggered, this, [this, percent] { suggestForMenuRow(percent / 100.0); });
+        if (percent == usualSuggestionShare) {
+            m_suggestMenu->setDefaultAction(item);
+        }
+    }
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
         connect(menu, &QMenu::triggered, this, &FilterController::chooseCondition);
     }
@@ -142,7 +153,10 @@ void FilterController::retranslate() {
         row->button()->setToolTip(text(texts::filterHint(filter)));
         row->helpImage()->setToolTip(row->button()->toolTip());
     }
-    m_suggestItem->setText(text(texts::suggestMenuItem(suggestedShare)));
+    m_suggestMenu->setTitle(text(texts::suggestMenuTitle()));
+    for (QAction* item : m_suggestMenu->actions()) {
+        item->setText(text(texts::suggestMenuItem(item->data().toInt() / 100.0)));
+    }
     showStrength();
 }
 
@@ -200,9 +214,9 @@ void FilterController::showStrength() {
     }
 }
 
-// A base for the filter whose menu is open that keeps the usual share of the real draws and lets the fewest
+// A base for the filter whose menu is open that keeps `share` of the real draws and lets the fewest
 // combinations through, applied only when the user agrees.
-void FilterController::suggestForMenuRow() {
+void FilterController::suggestForMenuRow(double share) {
     if (m_menuRow.isNull()) {
         return;
     }
@@ -212,9 +226,9 @@ void FilterController::suggestForMenuRow() {
         MessageBox::information(m_window, QString::fromStdString(pressed.error().describe(m_state.yazyk)));
         return;
     }
-    const auto suggested = m_session.suggestSetting(pressed.value(), suggestedShare);
+    const auto suggested = m_session.suggestSetting(pressed.value(), share);
     if (!suggested) {
-        MessageBox::information(m_window, text(texts::noSuggestion(suggestedShare)));
+        MessageBox::information(m_window, text(texts::noSuggestion(share)));
         return;
     }
     const FilterSetting& setting = suggested->setting;
@@ -324,8 +338,8 @@ void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPos
 }
 
 void FilterController::chooseCondition(QAction* item) {
-    if (item == m_suggestItem) {
-        suggestForMenuRow();
+    // The suggestion entries answer on their own; a menu passes them on here as well.
+    if (item->parent() == m_suggestMenu) {
         return;
     }
     for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {

@@ -82,7 +82,7 @@ signals:
 private:
     void showStrength();
     void showRandomBand(const FilterResult& result);
-    void suggestForMenuRow();
+    void suggestForMenuRow(double share);
     void connectRow(FilterRow* row);
     void onSpinnerClicked(FilterRow* row);
     void onEnableBoxClicked(FilterRow* row, bool checked);
@@ -114,7 +114,7 @@ private:
     QMenu* m_popupMenu1;
     QMenu* m_popupMenu2;
     QPointer<FilterRow> m_menuRow;            // the row whose button opened a condition menu
-    QAction* m_suggestItem = nullptr;         // PopupMenu1's entry asking for a suggested base
+    QMenu* m_suggestMenu = nullptr;           // PopupMenu1's entries asking for a suggested base
     std::optional<FilterStrength> m_strength; // of the filter pressed last, shown in its panel
     UpDown* m_frequencyUpDown = nullptr;
     QPushButton* m_runEveryEnabled = nullptr; // BitBtn225

@@ -32,6 +32,7 @@
 #include "ui/pages/filter_page.h"
 #include "ui/pages/luck_page.h"
 #include "ui/pages/number_page.h"
+#include "ui/setup_strength_window.h"
 #include "ui/shell.h"
 #include "ui/sound.h"
 #include "ui/up_down.h"
@@ -211,6 +212,8 @@ void MainWindow::buildWidgets() {
     m_helpBox = new HelpBox(m_pages);
     m_about = new AboutWindow(this);
     m_notebook = new NotebookWindow(this);
+    m_setupStrength = new SetupStrengthWindow(m_session, this);
+    connect(m_setupStrength, &SetupStrengthWindow::filterChosen, this, &MainWindow::showFilter);
     buildMenus();
     m_forecast = new ForecastController(this, m_session, m_filters, m_chart, m_results, m_pages, *m_figures,
                                         m_forecastButton, m_stopButton);
@@ -522,6 +525,10 @@ void MainWindow::buildMenus() {
     m_mainMenu->addSeparator();
     m_saveDrawsItem = addItem("N9", [this] { m_drawTable->saveGrid(); });
     m_mainMenu->addSeparator();
+    addItem("SetupStrength", [this] {
+        m_setupStrength->popUp();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_mainMenu->addSeparator();
     addItem("N15", [this] { openUserGuide(m_state.yazyk); })->setShortcut(QKeySequence::HelpContents);
     addItem("N23", [] { openFiltersGuide(); });
     addItem("N19", [] { openProgramWebSite(); });
@@ -593,6 +600,7 @@ void MainWindow::retranslate() {
     m_numberPage->retranslate();
     m_results->retranslate();
     m_luckPage->retranslate();
+    m_setupStrength->retranslate();
     retranslateTipsItem(m_tipsItem, m_state.yazyk);
     assignMnemonics(m_mainMenu);
     assignMnemonics(m_lotteryMenu);
@@ -629,6 +637,7 @@ void MainWindow::reload() {
     m_filters->updateEnabledCount();
     m_figures->showHitCount("-");
     m_filters->forgetStrength();
+    m_setupStrength->settingsChanged();
     m_filters->applyLotteryShape();
     m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
     if (m_pages->currentIndex() == staticPageIndex) {
@@ -751,6 +760,21 @@ void MainWindow::pageShown(int index) {
     if (m_helpBox != nullptr) {
         m_helpBox->hide();
     }
+}
+
+void MainWindow::showFilter(int filter) {
+    FilterRow* row = m_filters->bindings().rowOf(filter);
+    if (row == nullptr || !row->button()->isEnabled()) {
+        return;
+    }
+    for (FilterPage* page : m_filterPages) {
+        if (page->isAncestorOf(row)) {
+            m_pages->setCurrentIndex(m_pages->indexOf(page));
+        }
+    }
+    activateWindow();
+    row->button()->click();
+    row->button()->setFocus();
 }
 
 void MainWindow::chooseLottery(const QString& menuItem) {

@@ -26,6 +26,7 @@ class FilterController;
 class HelpBox;
 class AboutWindow;
 class NotebookWindow;
+class SetupStrengthWindow;
 class AdditionalPanel;
 class ClickableLabel;
 class FilterPage;
@@ -65,6 +66,8 @@ public:
     void chooseForecastDate(const QDate& date);  // MonthCalendar2Click
     void saveFocusFile();                        // Image13Click, N25Click
     void openFocusFile();                        // N26Click
+    // The filter's page in front and its button pressed (a row chosen in the setup-strength window).
+    void showFilter(int filter);
     // Edited draw cells not yet saved, or filter settings changed since the focus file was read or saved.
     bool drawEditsUnsaved() const;
     bool filterSettingsUnsaved() const;
@@ -156,9 +159,10 @@ private:
     FilterController* m_filters = nullptr;
     ForecastResultsPanel* m_results = nullptr; // in GroupBox1
     ForecastController* m_forecast = nullptr;
-    HelpBox* m_helpBox = nullptr;                 // GroupBox7
-    AboutWindow* m_about = nullptr;               // TForm2
-    NotebookWindow* m_notebook = nullptr;         // TForm3
+    HelpBox* m_helpBox = nullptr;         // GroupBox7
+    AboutWindow* m_about = nullptr;       // TForm2
+    NotebookWindow* m_notebook = nullptr; // TForm3
+    SetupStrengthWindow* m_setupStrength = nullptr;
     AdditionalPanel* m_additionalPanel = nullptr; // TForm7
     NumberPage* m_numberPage = nullptr;           // TabSheet11
     LuckPage* m_luckPage = nullptr;               // TabSheet15

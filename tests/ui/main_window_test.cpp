@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/page_control.h"
+#include "ui/setup_strength_window.h"
 #include "ui/shell.h"
 #include "ui/sound.h"
 #include "ui/up_down.h"
@@ -15,10 +16,12 @@
 #include <QAction>
 #include <QAreaSeries>
 #include <QCalendarWidget>
+#include <QChartView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -317,7 +320,7 @@ private slots:
         QCOMPARE(fixture.find<QWidget>("tab_TabSheet1")->toolTip(), QString("Панель статических фильтров"));
         // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
-        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 9);
+        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 10);
         // Qt's own texts follow the flag too.
         QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
@@ -391,7 +394,7 @@ private slots:
             fixture.rightClick("BitBtn1");
             fixture.find<QMenu>("PopupMenu1")->hide();
             MessageBox::setNextAnswer(accept);
-            fixture.chooseMenuItem("SuggestBase");
+            fixture.chooseMenuItem("SuggestBase90");
             const QStringList asked = MessageBox::takeRecorded();
             QCOMPARE(asked.size(), 1);
             QVERIFY2(asked.front().startsWith("Suggested >="), qPrintable(asked.front()));
@@ -400,12 +403,85 @@ private slots:
         }
         QCOMPARE(fixture.labelText("StaticText33"), QString::number(fixture.settings()[1].base));
         QVERIFY(fixture.labelText("FilterStrength").startsWith("real draws passing: "));
+        // Another share from the submenu: all the real draws kept.
+        fixture.rightClick("BitBtn1");
+        fixture.find<QMenu>("PopupMenu1")->hide();
+        MessageBox::setNextAnswer(true);
+        fixture.chooseMenuItem("SuggestBase100");
+        QVERIFY(MessageBox::takeRecorded().front().contains("(100 %) real draws pass"));
+        QVERIFY2(fixture.labelText("FilterStrength").contains("(100 %)"),
+                 qPrintable(fixture.labelText("FilterStrength")));
         // A reload forgets the pressed filter and its line, as it does its hit count; the next press speaks
         // the language now on.
         QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
         QVERIFY(fixture.labelText("FilterStrength").isEmpty());
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
         QVERIFY(fixture.labelText("FilterStrength").startsWith("реальные тиражи проходят: "));
+    }
+
+    void theSetupStrengthWindowCountsEveryEnabledFilterAndTheWalkForwardAndLeadsToAFilter() {
+        Fixture fixture("5362");
+        fixture.chooseMenuItem("SetupStrength");
+        auto* window = fixture.find<quorvex::ui::SetupStrengthWindow>("SetupStrengthWindow");
+        QVERIFY(window->isVisible());
+        window->waitForEnd();
+        QVERIFY(!window->running());
+        QVERIFY(!fixture.find<QPushButton>("StopStrength")->isEnabled());
+        const quorvex::ProgramState& state = fixture.window->state();
+        const std::vector<int> enabled = quorvex::enabledFilters(state.focus.settings, state.kolChisel);
+        auto* filters = fixture.find<QTableWidget>("StrengthFilters");
+        QCOMPARE(filters->rowCount(), static_cast<int>(enabled.size()));
+        // Each filter's real draws passing are its button's hit count over the draws its chart judges.
+        for (int row = 0; row < filters->rowCount(); ++row) {
+            const int filter = filters->item(row, 0)->text().toInt();
+            const quorvex::FilterSetting& setting = state.focus.settings[filter];
+            const auto pressed = quorvex::pressFilterButton(filter, setting, state.filterContext());
+            QVERIFY(pressed);
+            const QString expected = QString("%1 / %2 (")
+                                         .arg(pressed.value().kolPopadaniy)
+                                         .arg(quorvex::judgedDraws(pressed.value(), setting.condition));
+            QVERIFY2(filters->item(row, 3)->text().startsWith(expected),
+                     qPrintable(filters->item(row, 3)->text()));
+        }
+        auto* targets = fixture.find<QTableWidget>("WalkForwardTargets");
+        QCOMPARE(targets->rowCount(), 38);
+        int kept = 0;
+        for (int row = 0; row < targets->rowCount(); ++row) {
+            kept += targets->item(row, 4)->text() == "yes" ? 1 : 0;
+        }
+        QVERIFY2(fixture.labelText("WalkForwardTotal")
+                     .startsWith(QString("real draws kept: %1 of 38 · chance would keep ").arg(kept)),
+                 qPrintable(fixture.labelText("WalkForwardTotal")));
+        const QList<QAbstractSeries*> series =
+            fixture.find<QChartView>("WalkForwardChart")->chart()->series();
+        QCOMPARE(series.size(), 2);
+        const auto* real = qobject_cast<QLineSeries*>(series.front());
+        QCOMPARE(real->points().size(), 38);
+        QCOMPARE(real->points().back().y(), kept);
+
+        // The language switch speaks Russian without counting again.
+        QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+        QVERIFY(!window->running());
+        QVERIFY(fixture.labelText("WalkForwardTotal").startsWith("осталось реальных тиражей: "));
+        QCOMPARE(filters->horizontalHeaderItem(1)->text(), QString("Фильтр"));
+
+        // A row chosen with Enter presses its filter in the main window.
+        const int chosen = filters->item(0, 0)->text().toInt();
+        filters->setCurrentCell(0, 1);
+        QTest::keyClick(filters, Qt::Key_Return);
+        QVERIFY(fixture.labelText("FilterStrength").startsWith("реальные тиражи проходят: "));
+        const auto pressed =
+            quorvex::pressFilterButton(chosen, state.focus.settings[chosen], state.filterContext());
+        QCOMPARE(fixture.labelText("StaticText3"), QString::number(pressed.value().kolPopadaniy));
+
+        // A changed setting is counted again when the window comes back; a stop leaves a count it says is
+        // cut.
+        QTest::mouseClick(fixture.find<QPushButton>("CountStrength"), Qt::LeftButton);
+        QVERIFY(fixture.find<QPushButton>("StopStrength")->isEnabled());
+        QTest::mouseClick(fixture.find<QPushButton>("StopStrength"), Qt::LeftButton);
+        window->waitForEnd();
+        QVERIFY(targets->rowCount() == 38 || fixture.labelText("StrengthStatus").startsWith("Остановлено: "));
+        QVERIFY(fixture.find<QPushButton>("CountStrength")->isEnabled());
     }
 
     void enableBoxesAreCountedAndTheOverlayFollowsThem() {

@@ -34,7 +34,8 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
             targets.push_back({{"row", target.row},
                                {"date", target.date},
                                {"survivors", target.survivors},
-                               {"survived", target.survived}});
+                               {"survived", target.survived},
+                               {"random_share", target.randomShare}});
         }
         context.print({{"targets", targets},
                        {"survived", walk.value().survived},

@@ -1,7 +1,6 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/filter_selection.h"
 #include "filters/overlay.h"
-#include "filters/registry.h"
 #include "forecast/filter_strength.h"
 #include "texts/filter_texts.h"
 
@@ -63,16 +62,6 @@ Result<nlohmann::json> filterJson(int filter, double suggest, const ForecastDist
     return entry;
 }
 
-std::vector<int> enabledFilters(const ProgramState& state) {
-    std::vector<int> numbers;
-    for (const FilterInfo& filter : filterRegistry()) {
-        if (state.focus.settings[filter.number].enabled && filterPresent(filter.number, state.kolChisel)) {
-            numbers.push_back(filter.number);
-        }
-    }
-    return numbers;
-}
-
 } // namespace
 
 CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
@@ -94,7 +83,8 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
         const ForecastInput input = state.forecastInput(false);
         const ForecastDistributions distributions = forecastDistributions(input);
         nlohmann::json filters = nlohmann::json::array();
-        for (const int filter : options->every ? enabledFilters(state) : options->filters) {
+        for (const int filter :
+             options->every ? enabledFilters(state.focus.settings, state.kolChisel) : options->filters) {
             auto entry = filterJson(filter, *suggest, distributions, context);
             if (!entry) {
                 return context.fail(entry.error());
