@@ -133,8 +133,8 @@ std::vector<LocalizedText> filterStrengthColumns() {
     return {{"№", "No."},
             {"Фильтр", "Filter"},
             {"Условие", "Setting"},
-            {"Реальные тиражи", "Real draws passing"},
-            {"Все комбинации", "All combinations passing"},
+            {"Реальные тиражи", "Real draws"},
+            {"Все комбинации", "All combinations"},
             {"Подъём", "Lift"}};
 }
 
@@ -162,11 +162,11 @@ LocalizedText walkForwardTotal(int survived, int targets, double expectedRandom)
 }
 
 LocalizedText realKeptSeries() {
-    return {"реальные тиражи остались (нарастающим итогом)", "real draws kept (running total)"};
+    return {"реальные тиражи остались", "real draws kept"};
 }
 
 LocalizedText chanceKeptSeries() {
-    return {"случай оставил бы (нарастающим итогом)", "chance would keep (running total)"};
+    return {"случай оставил бы", "chance would keep"};
 }
 
 LocalizedText targetRowAxis() {
@@ -174,7 +174,7 @@ LocalizedText targetRowAxis() {
 }
 
 LocalizedText runningTotalAxis() {
-    return {"тиражей", "draws"};
+    return {"всего тиражей", "draws in all"};
 }
 
 LocalizedText yesText() {

@@ -30,6 +30,7 @@ namespace quorvex::ui {
 namespace {
 
 constexpr int sortKeyRole = Qt::UserRole;
+constexpr int filterNameColumn = 1;
 
 // A cell that sorts by the number behind its text ("42 of 46 (91 %)" by 0.91).
 class SortedItem : public QTableWidgetItem {
@@ -138,10 +139,19 @@ QWidget* SetupStrengthWindow::buildFilterBox() {
     m_filters =
         namedTable("StrengthFilters", static_cast<int>(texts::filterStrengthColumns().size()), m_filterBox);
     m_filters->setSortingEnabled(true);
+    m_filters->sortByColumn(0, Qt::AscendingOrder);
+    // The name gives way first, so the figures stay in sight in a narrow window.
+    m_filters->horizontalHeader()->setStretchLastSection(false);
+    m_filters->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_filters->horizontalHeader()->setSectionResizeMode(filterNameColumn, QHeaderView::Stretch);
     layout->addWidget(m_filters);
+    // The window steps aside for the main one, where the chosen filter is shown; opened again it still
+    // holds its count.
     const auto choose = [this](int row) {
         if (const QTableWidgetItem* number = m_filters->item(row, 0)) {
-            emit filterChosen(number->data(sortKeyRole).toInt());
+            const int filter = number->data(sortKeyRole).toInt();
+            close();
+            emit filterChosen(filter);
         }
     };
     // Enter, or a double click where the style activates on it.
@@ -179,12 +189,13 @@ QString SetupStrengthWindow::text(const LocalizedText& localized) const {
 
 void SetupStrengthWindow::popUp() {
     if (!m_placed) {
-        placeSmallWindow(this, parentWidget(), QSize(1100, 640), Qt::TopLeftCorner);
+        placeSmallWindow(this, parentWidget(), QSize(1280, 680), Qt::TopLeftCorner);
         m_placed = true;
     }
     show();
     raise();
     activateWindow();
+    m_filters->setFocus();
     countIfChanged();
 }
 
@@ -264,6 +275,7 @@ void SetupStrengthWindow::setBusy(bool busy) {
     m_busy = busy;
     m_countButton->setEnabled(!busy);
     m_stopButton->setEnabled(busy);
+    m_progress->setVisible(busy);
     if (busy) {
         m_progress->setRange(0, 0);
         m_status->setText(text(texts::countingStatus()));
@@ -305,6 +317,9 @@ void SetupStrengthWindow::showResult() {
     m_target->setText(text(texts::strengthTargetLine(m_lottery, strength.targetRow, strength.targetDate,
                                                      strength.combinations)));
     showFilters(strength);
+    if (m_filters->rowCount() > 0) {
+        m_filters->setCurrentCell(0, 0);
+    }
     showTargets(strength.walk);
     showChart(strength.walk);
     const int targets = std::max(0, m_counted->kolTirazzey() - firstWalkForwardRow + 1);
@@ -318,8 +333,6 @@ void SetupStrengthWindow::showResult() {
     } else {
         m_status->clear();
     }
-    m_progress->setRange(0, 1);
-    m_progress->setValue(strength.walk.cancelled ? 0 : 1);
 }
 
 void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
@@ -336,7 +349,7 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
         const auto lift = filter.lift();
         const double realPercent = filter.realShare() * 100;
         m_filters->setItem(row, 0, new SortedItem(QString::number(filter.filter), filter.filter));
-        m_filters->setItem(row, 1,
+        m_filters->setItem(row, filterNameColumn,
                            new SortedItem(names != nullptr
                                               ? QString::fromStdString(names->shortName.in(language))
                                               : QString(),
@@ -360,7 +373,6 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
                            lift.value_or(-1)));
     }
     m_filters->setSortingEnabled(true);
-    m_filters->resizeColumnsToContents();
 }
 
 void SetupStrengthWindow::showTargets(const WalkForward& walk) {
@@ -418,6 +430,7 @@ void SetupStrengthWindow::showChart(const WalkForward& walk) {
     rows->setTitleText(text(texts::targetRowAxis()));
     auto* counts = new QValueAxis;
     counts->setRange(0, std::ceil(totals.highest));
+    counts->applyNiceNumbers();
     counts->setLabelFormat("%d");
     counts->setTitleText(text(texts::runningTotalAxis()));
     chart->addAxis(rows, Qt::AlignBottom);

@@ -45,7 +45,7 @@ public:
     void waitForEnd();
 
 signals:
-    // A filter's row was chosen (double-click or Enter): the main window shows that filter.
+    // A filter's row was chosen (Enter or a double click): the window closes and the main one shows it.
     void filterChosen(int filter);
     void finished();
 

@@ -473,6 +473,12 @@ private slots:
         const auto pressed =
             quorvex::pressFilterButton(chosen, state.focus.settings[chosen], state.filterContext());
         QCOMPARE(fixture.labelText("StaticText3"), QString::number(pressed.value().kolPopadaniy));
+        QVERIFY(!window->isVisible());
+        // Opened again with the setup as it was, it shows its count at once.
+        fixture.chooseMenuItem("SetupStrength");
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->running());
+        QCOMPARE(targets->rowCount(), 38);
 
         // A changed setting is counted again when the window comes back; a stop leaves a count it says is
         // cut.
