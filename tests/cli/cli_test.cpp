@@ -179,11 +179,15 @@ TEST_F(cliTest, backtestForecastsEveryStoredDrawFromRow13) {
     ASSERT_EQ(report["targets"].size(), 6u);
     EXPECT_EQ(report["targets"][0]["row"], 45);
     int survived = 0;
+    double chance = 0;
     for (const auto& target : report["targets"]) {
         survived += target["survived"].get<bool>();
+        chance += target["random_share"].get<double>();
+        EXPECT_DOUBLE_EQ(target["random_share"].get<double>(), target["survivors"].get<double>() / 376992);
     }
     EXPECT_EQ(report["survived"], survived);
     EXPECT_GT(report["expected_random"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(report["expected_random"].get<double>(), chance);
 }
 
 TEST_F(cliTest, aWrongSettingOrADamagedFocusFileIsRefused) {
