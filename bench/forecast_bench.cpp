@@ -6,6 +6,7 @@
 #include "forecast/walk_forward.h"
 #include "reference_forecast.h"
 #include "session/program_state.h"
+#include "session/setup_strength.h"
 #include "setups/default_setup.h"
 
 #include <benchmark/benchmark.h>
@@ -194,5 +195,24 @@ void walkForwardOfTheShippedSetup(benchmark::State& state) {
     }
 }
 BENCHMARK(walkForwardOfTheShippedSetup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the setup-strength window counts for the shipped setup on 6 of 49: every enabled filter's real and
+// random pass rates, then the walk-forward check.
+void setupStrengthOfTheShippedSetup(benchmark::State& state) {
+    const ForecastInput input = sixOf49(false);
+    ProgramState program;
+    applyLotteryKind(program, *findLotteryKind(6, 49));
+    program.draws = input.draws;
+    program.focus = defaultFocusSetup();
+    program.nomStrokiPrognoza = input.nomStrokiPrognoza;
+    program.dataPrognoza = input.dataPrognoza;
+    program.shortDateFormat = input.dateFormat;
+    for (auto _ : state) {
+        auto strength = setupStrength(program);
+        benchmark::DoNotOptimize(strength);
+        state.counters["filters"] = static_cast<double>(strength.value().filters.size());
+    }
+}
+BENCHMARK(setupStrengthOfTheShippedSetup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

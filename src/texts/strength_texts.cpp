@@ -155,8 +155,8 @@ LocalizedText walkForwardTotal(int survived, int targets, double expectedRandom)
                             " · chance would keep " + expected};
     if (expectedRandom > 0) {
         const double ratio = survived / expectedRandom;
-        total.ru += " · в " + liftText(ratio, Language::Russian) + " раза больше";
-        total.en += " · " + liftText(ratio, Language::English) + " times as many";
+        total.ru += " · подъём " + liftText(ratio, Language::Russian);
+        total.en += " · lift " + liftText(ratio, Language::English);
     }
     return total;
 }

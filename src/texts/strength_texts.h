@@ -45,7 +45,7 @@ LocalizedText walkForwardTitle();
 // Column headings of the filter table and of the walk-forward table.
 std::vector<LocalizedText> filterStrengthColumns();
 std::vector<LocalizedText> walkForwardColumns();
-// "26 of 38 real draws kept · chance would keep 9.4 · 2.8 times as many".
+// "real draws kept: 26 of 38 · chance would keep 9.4 · lift 2.8".
 LocalizedText walkForwardTotal(int survived, int targets, double expectedRandom);
 LocalizedText realKeptSeries();
 LocalizedText chanceKeptSeries();

@@ -31,5 +31,20 @@ TEST(strengthTexts, theLineNamesRealDrawsRandomShareAndLift) {
               "real draws passing: 0 of 46 (0 %) · all combinations passing: 0 %");
 }
 
+TEST(strengthTexts, theWalkForwardTotalSetsTheRealDrawsKeptAgainstChance) {
+    EXPECT_EQ(walkForwardTotal(26, 38, 9.43).en,
+              "real draws kept: 26 of 38 · chance would keep 9.4 · lift 2.8");
+    EXPECT_EQ(walkForwardTotal(26, 38, 9.43).ru,
+              "осталось реальных тиражей: 26 из 38 · случай оставил бы 9,4 · подъём 2,8");
+    EXPECT_EQ(walkForwardTotal(26, 38, 28.4).en,
+              "real draws kept: 26 of 38 · chance would keep 28 · lift 0.9");
+    // A setup that leaves nothing at all: chance keeps nothing either, and there is no lift.
+    EXPECT_EQ(walkForwardTotal(0, 38, 0).en, "real draws kept: 0 of 38 · chance would keep 0");
+    for (const auto& [count, text] : std::vector<std::pair<std::int64_t, std::string>>{
+             {0, "0"}, {999, "999"}, {1000, "1 000"}, {376992, "376 992"}, {13983816, "13 983 816"}}) {
+        EXPECT_EQ(groupedCount(count), text);
+    }
+}
+
 } // namespace
 } // namespace quorvex::texts
