@@ -5,11 +5,13 @@
 #include "ui/message_box.h"
 #include "ui/page_control.h"
 #include "ui/pages/filter_page.h"
+#include "ui/setup_strength_window.h"
 #include "ui/shell.h"
 #include "ui/sound.h"
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
@@ -519,6 +521,13 @@ private slots:
         QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
         settle();
         QVERIFY(onScreen(panel));
+        fixture.window->findChild<QAction*>("SetupStrength")->trigger();
+        auto* strength = fixture.find<quorvex::ui::SetupStrengthWindow>("SetupStrengthWindow");
+        strength->waitForEnd();
+        settle();
+        QStringList problems;
+        addProblems(problems, "setup strength", windowProblems(strength));
+        verifyNone(problems);
     }
 
     // Tab walks a filter page row by row in filter-number order (enable box, button, spinner), then the
