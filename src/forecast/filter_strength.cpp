@@ -17,14 +17,6 @@ std::optional<ForecastDistributions::Found> findIn(const forecast::PassDistribut
     return std::nullopt;
 }
 
-std::int64_t chosenCombinations(const ForecastInput& input) {
-    int chosen = 0;
-    for (int number = 1; number <= input.maxChislo; ++number) {
-        chosen += input.chosen[number] ? 1 : 0;
-    }
-    return binomial(chosen, input.kolChisel);
-}
-
 // The settings a suggestion tries: every base of the filter's spinner, and with "=" every band up to the
 // width of the values' range, beyond which a band lets nothing more through.
 std::vector<FilterSetting> candidateSettings(const FilterInfo& info, const FilterSetting& current,
@@ -73,6 +65,14 @@ std::optional<ForecastDistributions::Found> ForecastDistributions::find(int filt
         return found;
     }
     return findIn(second, filter);
+}
+
+std::int64_t chosenCombinations(const ForecastInput& input) {
+    int chosen = 0;
+    for (int number = 1; number <= input.maxChislo; ++number) {
+        chosen += input.chosen[number] ? 1 : 0;
+    }
+    return binomial(chosen, input.kolChisel);
 }
 
 ForecastDistributions forecastDistributions(const ForecastInput& input, int threads) {

@@ -25,6 +25,8 @@ struct ForecastDistributions {
 };
 
 ForecastDistributions forecastDistributions(const ForecastInput& input, int threads = 0);
+// The combinations of the input's chosen numbers.
+std::int64_t chosenCombinations(const ForecastInput& input);
 
 struct FilterStrength {
     int filter = 0;

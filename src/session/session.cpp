@@ -110,14 +110,20 @@ Result<FilterResult> Session::pressFilter(int filter) const {
 
 namespace {
 
-// What the value distributions read of a forecast input: the lottery, the target, the chosen numbers and
-// the stored draws before the target.
-std::string distributionKey(const ForecastInput& input) {
+// What the first pass's value distributions read of a forecast input: the lottery, the chosen numbers and
+// the target date.
+std::string firstPassKey(const ForecastInput& input) {
     std::string key = std::to_string(input.kolChisel) + "/" + std::to_string(input.maxChislo) + "/" +
-                      std::to_string(input.nomStrokiPrognoza) + "/" + input.dataPrognoza + "/";
+                      input.dataPrognoza + "/";
     for (int number = 1; number <= input.maxChislo; ++number) {
         key += input.chosen[number] ? '1' : '0';
     }
+    return key;
+}
+
+// The second pass's read the target row and the stored draws besides.
+std::string secondPassKey(const ForecastInput& input, const std::string& firstKey) {
+    std::string key = firstKey + "/" + std::to_string(input.nomStrokiPrognoza);
     for (int row = 1; row <= input.draws.kolTirazzey; ++row) {
         for (int column = 1; column <= input.kolChisel + 2; ++column) {
             key += "/" + input.draws.cell(row, column);
@@ -130,11 +136,18 @@ std::string distributionKey(const ForecastInput& input) {
 
 const ForecastDistributions& Session::distributions() const {
     const ForecastInput input = m_state.forecastInput(false);
-    std::string key = distributionKey(input);
-    if (!m_distributions || m_distributions->input != key) {
-        m_distributions = KeptDistributions{std::move(key), forecastDistributions(input)};
+    std::string firstKey = firstPassKey(input);
+    std::string secondKey = secondPassKey(input, firstKey);
+    if (firstKey != m_firstPassCounted) {
+        m_distributions.first = forecast::valueDistributions(input, ForecastPass::First);
+        m_distributions.combinations = chosenCombinations(input);
+        m_firstPassCounted = std::move(firstKey);
     }
-    return m_distributions->distributions;
+    if (secondKey != m_secondPassCounted) {
+        m_distributions.second = forecast::valueDistributions(input, ForecastPass::Second);
+        m_secondPassCounted = std::move(secondKey);
+    }
+    return m_distributions;
 }
 
 FilterStrength Session::strengthOf(const FilterResult& pressed) const {

@@ -79,8 +79,9 @@ public:
 
     // ---- Strength ----
     // How `pressed`'s filter, set as the settings hold it, treats the real draws against all combinations
-    // of the chosen numbers at the forecast target. The value distributions behind it are counted once for
-    // each lottery, target, number choice and draw table.
+    // of the chosen numbers at the forecast target. The first pass's value distributions read no stored
+    // draw: they are counted once for each lottery, number choice and target date. The second pass's are
+    // counted again when the target or the stored draws change as well.
     FilterStrength strengthOf(const FilterResult& pressed) const;
     // The setting of the filter's condition that keeps `share` of the real draws and lets the fewest
     // combinations through.
@@ -90,11 +91,10 @@ private:
     const ForecastDistributions& distributions() const;
 
     ProgramState m_state;
-    struct KeptDistributions {
-        std::string input; // what the forecast input they were counted for holds
-        ForecastDistributions distributions;
-    };
-    mutable std::optional<KeptDistributions> m_distributions;
+    // The distributions in use, and what each pass's were counted for.
+    mutable ForecastDistributions m_distributions;
+    mutable std::string m_firstPassCounted;
+    mutable std::string m_secondPassCounted;
 };
 
 } // namespace quorvex

@@ -1,10 +1,12 @@
 #include "filters/overlay.h"
 #include "filters/registry.h"
+#include "session/session.h"
 #include "session/setup_strength.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stop_token>
 
 namespace quorvex {
@@ -92,6 +94,60 @@ TEST(setupStrength, aStopEndsItEarlyAndFewDrawsLeaveNothingToWalk) {
     EXPECT_TRUE(short12.value().walk.targets.empty());
     EXPECT_FALSE(short12.value().walk.cancelled);
     EXPECT_EQ(short12.value().filters.size(), static_cast<std::size_t>(filters));
+}
+
+// The session keeps the distributions between presses: whatever changes what they count must count them
+// again, pass by pass.
+TEST(sessionStrength, keptDistributionsFollowTheTargetTheNumberChoiceAndTheDraws) {
+    testing::TemporaryFolder folder;
+    std::filesystem::copy(std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd", folder / "bd",
+                          std::filesystem::copy_options::recursive);
+    testing::writeText(folder / "bd/dat.ini", "5362");
+    Session session;
+    ASSERT_TRUE(session.open(folder.path()).empty());
+    std::vector<int> filters{1}; // the largest number: first pass
+    for (const FilterInfo& filter : filterRegistry()) {
+        if (filter.pass == ForecastPass::Second && filter.kind == FilterKind::FourCondition &&
+            !filter.sixNumbersOnly) {
+            filters.push_back(filter.number);
+        }
+    }
+    // Each filter's count for every value it takes: its whole distribution, read through the session.
+    std::set<std::vector<std::int64_t>> seen;
+    const auto agreeWithAFreshCount = [&](const char* after) {
+        const ForecastDistributions fresh = forecastDistributions(session.state().forecastInput(false));
+        std::vector<std::int64_t> counts;
+        for (const int filter : filters) {
+            const FilterResult pressed = session.pressFilter(filter).value();
+            const forecast::ValueHistogram& histogram = *fresh.find(filter)->histogram;
+            for (int value = histogram.lowestValue;
+                 value < histogram.lowestValue + static_cast<int>(histogram.counts.size()); ++value) {
+                const FilterSetting setting{true, Condition::Equal, value, 0};
+                session.setFilter(filter, setting);
+                const FilterStrength kept = session.strengthOf(pressed);
+                const FilterStrength counted = filterStrength(pressed, setting, fresh);
+                EXPECT_EQ(kept.passingCombinations, counted.passingCombinations)
+                    << after << ", filter " << filter << " = " << value;
+                EXPECT_EQ(kept.combinations, counted.combinations) << after;
+                counts.push_back(counted.passingCombinations.value_or(-1));
+            }
+        }
+        seen.insert(counts);
+    };
+    agreeWithAFreshCount("at start");
+    const auto day30 = session.state().shortDateFormat.parse(session.state().draws.cell(30, 2));
+    ASSERT_TRUE(session.chooseForecastDate(*day30));
+    agreeWithAFreshCount("another target");
+    session.checkNumber(7, false, false);
+    agreeWithAFreshCount("a number left out");
+    // The ten draws before the target moved one row on: each holds the numbers of the draw before it.
+    for (int row = 29; row >= 20; --row) {
+        for (int column = 3; column <= 7; ++column) {
+            session.stateForTests().draws.cell(row, column) = session.state().draws.cell(row - 1, column);
+        }
+    }
+    agreeWithAFreshCount("changed draws");
+    EXPECT_EQ(seen.size(), 4u); // the changes do move the counts
 }
 
 } // namespace
