@@ -162,6 +162,41 @@ BENCHMARK(distributionsOfEveryFilter)
     ->Args({5, 36, 2})
     ->Args({5, 47, 2});
 
+// The distributions after the forecast target moved one draw on (another date, other draws before it),
+// with the counts of the earlier target at hand: only the checks that read what moved are counted again.
+// The counters give the memory the histograms and the plans' tables take.
+void distributionsAtTheNextTarget(benchmark::State& state) {
+    ForecastInput input = sixOf49(false);
+    input.nomStrokiPrognoza = input.draws.kolTirazzey;
+    input.dataPrognoza = input.draws.cell(input.nomStrokiPrognoza, 2);
+    const auto firstBefore = forecast::valueDistributions(input, ForecastPass::First);
+    const auto secondBefore = forecast::valueDistributions(input, ForecastPass::Second);
+    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
+    input.dataPrognoza = "01.06.2024";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto first = forecast::valueDistributions(input, ForecastPass::First, 0, {}, &firstBefore);
+        const auto second = forecast::valueDistributions(input, ForecastPass::Second, 0, {}, &secondBefore);
+        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(second);
+        bytes = 0;
+        for (const auto* pass : {&first, &second}) {
+            for (const auto& histogram : pass->histograms) {
+                bytes += histogram.counts.size() * sizeof(std::int64_t);
+            }
+        }
+        std::size_t planBytes = 0;
+        for (const auto* pass : {&first, &second}) {
+            planBytes += pass->plan.additive.size() * sizeof(std::int16_t) +
+                         pass->plan.tables.size() * sizeof(pass->plan.tables[0]) +
+                         pass->plan.pairTables.size() * sizeof(pass->plan.pairTables[0]);
+        }
+        state.counters["plan_bytes"] = static_cast<double>(planBytes);
+    }
+    state.counters["histogram_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(distributionsAtTheNextTarget)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A new condition, base and band for every filter of both passes, read off the distributions: the share
 // of combinations each setting lets through, without a new sweep.
 void passingCountsForNewSettings(benchmark::State& state) {

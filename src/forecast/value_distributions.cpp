@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace quorvex::forecast {
 namespace {
@@ -253,8 +254,48 @@ std::int64_t ValueHistogram::count(int value) const {
     return at >= 0 && at < static_cast<long long>(counts.size()) ? counts[static_cast<std::size_t>(at)] : 0;
 }
 
+// Whether `check` reads every combination's value as `other` of `otherPlan` does: the same kind and
+// parameters over the same table contents. The range is no part of the value.
+bool sameValue(const PassPlan& plan, const Check& check, const PassPlan& otherPlan, const Check& other) {
+    if (std::tie(check.filter, check.kind, check.p, check.q, check.parameter) !=
+        std::tie(other.filter, other.kind, other.p, other.q, other.parameter)) {
+        return false;
+    }
+    switch (check.kind) {
+    case ValueKind::Additive:
+        for (int n = 1; n <= maxNumber; ++n) {
+            if (plan.additive[n * plan.additiveStride + check.column] !=
+                otherPlan.additive[n * otherPlan.additiveStride + other.column]) {
+                return false;
+            }
+        }
+        return true;
+    case ValueKind::OfPosition:
+    case ValueKind::OfSumShare:
+    case ValueKind::OfDigitSum:
+        return plan.tables[check.table] == otherPlan.tables[other.table];
+    case ValueKind::OfPair:
+        return plan.pairTables[check.table] == otherPlan.pairTables[other.table];
+    default:
+        return true; // the value reads the combination alone
+    }
+}
+
+// The counts `earlier` holds for `check`'s value, if any.
+const ValueHistogram* keptCounts(const PassPlan& plan, const Check& check, const PassDistributions* earlier) {
+    if (earlier == nullptr) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < earlier->plan.checks.size(); ++i) {
+        if (sameValue(plan, check, earlier->plan, earlier->plan.checks[i])) {
+            return &earlier->histograms[i];
+        }
+    }
+    return nullptr;
+}
+
 PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads,
-                                     Counting counting) {
+                                     Counting counting, const PassDistributions* earlier) {
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
@@ -264,6 +305,10 @@ PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pa
     ValueCounter counter(plan, chosenNumbers(input), input.kolChisel);
     std::vector<std::size_t> walked;
     for (std::size_t i = 0; i < plan.checks.size(); ++i) {
+        if (const ValueHistogram* kept = keptCounts(plan, plan.checks[i], earlier)) {
+            result.histograms.push_back(*kept);
+            continue;
+        }
         const Bounds bounds = valueBounds(plan, plan.checks[i], input.kolChisel);
         ValueHistogram& histogram = result.histograms.emplace_back();
         histogram = {bounds.lowest, std::vector<std::int64_t>(

@@ -31,9 +31,11 @@ struct PassDistributions {
 enum class Counting : std::uint8_t { ClosedFormWhereKnown, WalkEveryCheck };
 
 // The distributions of every check over every combination of the chosen numbers. `threads` 0: one per core
-// (only the walk uses them).
+// (only the walk uses them). `earlier`: the same pass counted for the same lottery and chosen numbers at
+// another target or with other draws; a check whose value reads exactly as there keeps its counts.
 PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pass, int threads = 0,
-                                     Counting counting = Counting::ClosedFormWhereKnown);
+                                     Counting counting = Counting::ClosedFormWhereKnown,
+                                     const PassDistributions* earlier = nullptr);
 
 // The combinations a range lets through: lowest <= value <= highest and value != excluded.
 std::int64_t passingCount(const ValueHistogram& histogram, int lowest, int highest, int excluded);

@@ -110,20 +110,18 @@ Result<FilterResult> Session::pressFilter(int filter) const {
 
 namespace {
 
-// What the first pass's value distributions read of a forecast input: the lottery, the chosen numbers and
-// the target date.
-std::string firstPassKey(const ForecastInput& input) {
-    std::string key = std::to_string(input.kolChisel) + "/" + std::to_string(input.maxChislo) + "/" +
-                      input.dataPrognoza + "/";
+// The lottery and the chosen numbers: distributions counted for others share nothing with these.
+std::string choiceKey(const ForecastInput& input) {
+    std::string key = std::to_string(input.kolChisel) + "/" + std::to_string(input.maxChislo) + "/";
     for (int number = 1; number <= input.maxChislo; ++number) {
         key += input.chosen[number] ? '1' : '0';
     }
     return key;
 }
 
-// The second pass's read the target row and the stored draws besides.
-std::string secondPassKey(const ForecastInput& input, const std::string& firstKey) {
-    std::string key = firstKey + "/" + std::to_string(input.nomStrokiPrognoza);
+// What the second pass reads besides: the target row and date, and the stored draws.
+std::string targetAndDrawsKey(const ForecastInput& input) {
+    std::string key = std::to_string(input.nomStrokiPrognoza) + "/" + input.dataPrognoza;
     for (int row = 1; row <= input.draws.kolTirazzey; ++row) {
         for (int column = 1; column <= input.kolChisel + 2; ++column) {
             key += "/" + input.draws.cell(row, column);
@@ -136,17 +134,23 @@ std::string secondPassKey(const ForecastInput& input, const std::string& firstKe
 
 const ForecastDistributions& Session::distributions() const {
     const ForecastInput input = m_state.forecastInput(false);
-    std::string firstKey = firstPassKey(input);
-    std::string secondKey = secondPassKey(input, firstKey);
-    if (firstKey != m_firstPassCounted) {
-        m_distributions.first = forecast::valueDistributions(input, ForecastPass::First);
-        m_distributions.combinations = chosenCombinations(input);
-        m_firstPassCounted = std::move(firstKey);
+    std::string choice = choiceKey(input);
+    const bool sameChoice = choice == m_choiceCounted;
+    // The first pass reads no stored draw; a new target date or draw changes only the checks that read
+    // them, and every other check keeps its counts.
+    if (!sameChoice || input.dataPrognoza != m_firstPassDate) {
+        m_distributions.first = forecast::valueDistributions(input, ForecastPass::First, 0, {},
+                                                             sameChoice ? &m_distributions.first : nullptr);
+        m_firstPassDate = input.dataPrognoza;
     }
-    if (secondKey != m_secondPassCounted) {
-        m_distributions.second = forecast::valueDistributions(input, ForecastPass::Second);
-        m_secondPassCounted = std::move(secondKey);
+    std::string targetAndDraws = targetAndDrawsKey(input);
+    if (!sameChoice || targetAndDraws != m_secondPassCounted) {
+        m_distributions.second = forecast::valueDistributions(input, ForecastPass::Second, 0, {},
+                                                              sameChoice ? &m_distributions.second : nullptr);
+        m_secondPassCounted = std::move(targetAndDraws);
     }
+    m_distributions.combinations = chosenCombinations(input);
+    m_choiceCounted = std::move(choice);
     return m_distributions;
 }
 

@@ -79,9 +79,9 @@ public:
 
     // ---- Strength ----
     // How `pressed`'s filter, set as the settings hold it, treats the real draws against all combinations
-    // of the chosen numbers at the forecast target. The first pass's value distributions read no stored
-    // draw: they are counted once for each lottery, number choice and target date. The second pass's are
-    // counted again when the target or the stored draws change as well.
+    // of the chosen numbers at the forecast target. The value distributions behind it are kept: a check is
+    // counted again only when the lottery or the number choice changes, or the target or a draw changes
+    // what it reads.
     FilterStrength strengthOf(const FilterResult& pressed) const;
     // The setting of the filter's condition that keeps `share` of the real draws and lets the fewest
     // combinations through.
@@ -91,9 +91,10 @@ private:
     const ForecastDistributions& distributions() const;
 
     ProgramState m_state;
-    // The distributions in use, and what each pass's were counted for.
+    // The distributions in use, and what they were counted for.
     mutable ForecastDistributions m_distributions;
-    mutable std::string m_firstPassCounted;
+    mutable std::string m_choiceCounted;
+    mutable std::string m_firstPassDate;
     mutable std::string m_secondPassCounted;
 };
 

@@ -180,5 +180,32 @@ TEST(valueDistributions, countsInClosedFormAreTheWalksCounts) {
     }
 }
 
+// Counts kept from another target date and other draws are those a fresh count gives: only the checks
+// whose value reads the same keep theirs.
+TEST(valueDistributions, countsKeptFromAnotherTargetAreTheFreshCounts) {
+    const ForecastInput before = lottery(6, 40, 38);
+    ForecastInput after = before;
+    after.dataPrognoza = "14.11.2013";
+    for (int column = 3; column <= 8; ++column) {
+        after.draws.cell(12, column) = before.draws.cell(11, column);
+    }
+    proc_makingArray_RanzzirovStatistika(after.draws, 6);
+    for (const ForecastPass pass : {ForecastPass::First, ForecastPass::Second}) {
+        SCOPED_TRACE(pass == ForecastPass::First ? "pass 1" : "pass 2");
+        const PassDistributions earlier = forecast::valueDistributions(before, pass, 2);
+        const PassDistributions fresh = forecast::valueDistributions(after, pass, 2);
+        const PassDistributions kept = forecast::valueDistributions(after, pass, 2, {}, &earlier);
+        ASSERT_EQ(kept.histograms.size(), fresh.histograms.size());
+        int moved = 0;
+        for (std::size_t i = 0; i < fresh.histograms.size(); ++i) {
+            EXPECT_EQ(kept.histograms[i].lowestValue, fresh.histograms[i].lowestValue);
+            EXPECT_EQ(kept.histograms[i].counts, fresh.histograms[i].counts)
+                << "filter " << fresh.plan.checks[i].filter;
+            moved += earlier.histograms[i].counts != fresh.histograms[i].counts ? 1 : 0;
+        }
+        EXPECT_GT(moved, 0); // the new date and draw do change some counts
+    }
+}
+
 } // namespace
 } // namespace quorvex
