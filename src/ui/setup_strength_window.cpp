@@ -230,9 +230,12 @@ void SetupStrengthWindow::count() {
     m_worker = std::jthread([this, state, run](std::stop_token stop) {
         auto result = std::make_shared<Result<SetupStrength>>(
             setupStrength(*state, stop, [this, run](int done, int total) {
-                QMetaObject::invokeMethod(
-                    this, [this, run, done, total] { run == m_run ? showProgress(done, total) : void(); },
-                    Qt::QueuedConnection);
+                const auto show = [this, run, done, total] {
+                    if (run == m_run) {
+                        showProgress(done, total);
+                    }
+                };
+                QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
             }));
         QMetaObject::invokeMethod(
             this, [this, run, result] { onFinished(run, std::move(*result)); }, Qt::QueuedConnection);
