@@ -11,9 +11,9 @@
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QChartView>
 #include <QCheckBox>
