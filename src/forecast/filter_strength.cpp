@@ -1,7 +1,7 @@
 #include "forecast/filter_strength.h"
 
 #include "filters/registry.h"
-#include "forecast/combinations.h"
+#include "forecast/forecast_engine.h"
 
 #include <algorithm>
 
@@ -65,14 +65,6 @@ std::optional<ForecastDistributions::Found> ForecastDistributions::find(int filt
         return found;
     }
     return findIn(second, filter);
-}
-
-std::int64_t chosenCombinations(const ForecastInput& input) {
-    int chosen = 0;
-    for (int number = 1; number <= input.maxChislo; ++number) {
-        chosen += input.chosen[number] ? 1 : 0;
-    }
-    return binomial(chosen, input.kolChisel);
 }
 
 ForecastDistributions forecastDistributions(const ForecastInput& input, int threads) {

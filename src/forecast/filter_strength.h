@@ -25,8 +25,6 @@ struct ForecastDistributions {
 };
 
 ForecastDistributions forecastDistributions(const ForecastInput& input, int threads = 0);
-// The combinations of the input's chosen numbers.
-std::int64_t chosenCombinations(const ForecastInput& input);
 
 struct FilterStrength {
     int filter = 0;

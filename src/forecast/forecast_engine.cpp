@@ -311,15 +311,6 @@ ForecastProgress passEnd(int pass, const PassSteps& steps, int applied) {
     return progress;
 }
 
-// Combinations of the chosen numbers alone: those without error when the first pass begins.
-std::int64_t chosenCombinations(const ForecastInput& input) {
-    int chosen = 0;
-    for (int number = 1; number <= std::min(input.maxChislo, forecast::maxNumber); ++number) {
-        chosen += input.chosen[number] ? 1 : 0;
-    }
-    return binomial(chosen, input.kolChisel);
-}
-
 int countBits(std::uint64_t mask, int maxChislo) {
     int count = 0;
     for (int n = 1; n <= maxChislo; ++n) {
@@ -329,6 +320,14 @@ int countBits(std::uint64_t mask, int maxChislo) {
 }
 
 } // namespace
+
+std::int64_t chosenCombinations(const ForecastInput& input) {
+    int chosen = 0;
+    for (int number = 1; number <= std::min(input.maxChislo, forecast::maxNumber); ++number) {
+        chosen += input.chosen[number] ? 1 : 0;
+    }
+    return binomial(chosen, input.kolChisel);
+}
 
 Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token stop,
                                    const ForecastProgressCallback& progress, ForecastRunOptions options) {

@@ -42,6 +42,9 @@ struct ForecastRunOptions {
     std::vector<std::uint16_t> recycledErrors;
 };
 
+// Combinations of the chosen numbers alone: those without error when the first pass begins.
+std::int64_t chosenCombinations(const ForecastInput& input);
+
 // Runs both filtering passes over every combination of the lottery and the driver's limits between and
 // after them. Every combination is judged by every applied filter in one sweep per pass, split over
 // threads; the result is the same for any number of threads. A stop request ends the run with the outcome

@@ -178,9 +178,12 @@ public:
         for (const auto& target : m_judged) {
             if (target) {
                 walk.targets.push_back(*target);
-                walk.targets.back().randomShare = static_cast<double>(target->survivors) / combinations;
+                WalkForwardTarget& judged = walk.targets.back();
+                judged.randomShare = static_cast<double>(target->survivors) / combinations;
                 walk.survived += target->survived ? 1 : 0;
-                walk.expectedRandom += walk.targets.back().randomShare;
+                walk.expectedRandom += judged.randomShare;
+                judged.survivedSoFar = walk.survived;
+                judged.expectedRandomSoFar = walk.expectedRandom;
             }
         }
         return walk;

@@ -21,8 +21,11 @@ struct WalkForwardTarget {
     std::string date;
     std::int64_t survivors = 0;
     bool survived = false;
-    double randomShare =
-        0; // survivors over all combinations of the lottery: the chance a random draw is kept
+    // Survivors over all combinations of the lottery: the chance a random draw is kept.
+    double randomShare = 0;
+    // Running totals over the targets up to this one: the real draws kept, and what chance would keep.
+    int survivedSoFar = 0;
+    double expectedRandomSoFar = 0;
 };
 
 struct WalkForward {

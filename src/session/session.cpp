@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "draws/forecast_target.h"
+#include "forecast/forecast_engine.h"
 
 namespace quorvex {
 

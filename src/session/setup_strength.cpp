@@ -20,6 +20,7 @@ Result<SetupStrength> setupStrength(const ProgramState& state, std::stop_token s
     strength.targetRow = input.nomStrokiPrognoza;
     strength.targetDate = input.dataPrognoza;
     strength.combinations = distributions.combinations;
+    strength.targets = targets;
     const FilterContext context = state.filterContext();
     for (const int filter : filters) {
         if (stop.stop_requested()) {

@@ -21,6 +21,7 @@ struct SetupStrength {
     std::int64_t combinations = 0;       // of the chosen numbers at the target
     std::vector<FilterStrength> filters; // every enabled filter of the lottery, in registry order
     WalkForward walk;                    // targets from firstWalkForwardRow to the last stored draw
+    int targets = 0;                     // the targets the walk judges when it is not stopped
 };
 
 // Called on the counting thread after each filter and each walk-forward target: steps done and in all.

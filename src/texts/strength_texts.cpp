@@ -21,12 +21,16 @@ std::string formatted(const char* format, double value) {
     return buffer;
 }
 
-std::string realPart(int passedDraws, int judgedDraws, Language language) {
+// "42 of 46 (91 %)", the counts parted by `between`.
+std::string passedOfJudged(int passedDraws, int judgedDraws, std::string_view between, Language language) {
     const double share = judgedDraws > 0 ? static_cast<double>(passedDraws) / judgedDraws : 0;
-    const std::string counts = std::to_string(passedDraws) +
-                               (language == Language::Russian ? " из " : " of ") +
-                               std::to_string(judgedDraws);
-    return counts + " (" + percentText(share, language) + ")";
+    return std::to_string(passedDraws) + std::string(between) + std::to_string(judgedDraws) + " (" +
+           percentText(share, language) + ")";
+}
+
+std::string realPart(int passedDraws, int judgedDraws, Language language) {
+    return passedOfJudged(passedDraws, judgedDraws, language == Language::Russian ? " из " : " of ",
+                          language);
 }
 
 } // namespace
@@ -118,6 +122,10 @@ LocalizedText strengthTargetLine(const std::string& lottery, int row, const std:
                 " комбинаций выбранных чисел",
             lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " + count +
                 " combinations of the chosen numbers"};
+}
+
+std::string realDrawsCell(int passedDraws, int judgedDraws, Language language) {
+    return passedOfJudged(passedDraws, judgedDraws, " / ", language);
 }
 
 LocalizedText enabledFiltersTitle() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The words of a filter's and a setup's strength: how often the real draws pass against how often any
@@ -40,6 +41,8 @@ std::string groupedCount(std::int64_t count);
 // "6 / 49 · target: draw 51, 12.12.2026 · 13 983 816 combinations of the chosen numbers".
 LocalizedText strengthTargetLine(const std::string& lottery, int row, const std::string& date,
                                  std::int64_t combinations);
+// A cell of the filter table: "44 / 50 (88 %)".
+std::string realDrawsCell(int passedDraws, int judgedDraws, Language language);
 LocalizedText enabledFiltersTitle();
 LocalizedText walkForwardTitle();
 // Column headings of the filter table and of the walk-forward table.

@@ -14,6 +14,34 @@ namespace {
 
 constexpr int tabSpacing = 1;
 
+std::vector<int> tabWidths(const std::vector<QToolButton*>& tabs) {
+    std::vector<int> widths;
+    for (const QToolButton* tab : tabs) {
+        widths.push_back(tab->minimumWidth());
+    }
+    return widths;
+}
+
+// The row of each tab, in order, when a row holds at most `mostInARow` tabs and fits `width`; a tab
+// wider than the width has a row of its own. Never empty: no tabs make one empty row.
+std::vector<int> tabRows(const std::vector<int>& widths, std::size_t mostInARow, int width) {
+    std::vector<int> rows;
+    int row = 0;
+    int used = 0;
+    std::size_t inRow = 0;
+    for (const int needed : widths) {
+        if (!rows.empty() && (inRow == mostInARow || used + needed > width)) {
+            ++row;
+            used = 0;
+            inRow = 0;
+        }
+        rows.push_back(row);
+        used += needed + tabSpacing;
+        ++inRow;
+    }
+    return rows.empty() ? std::vector<int>{0} : rows;
+}
+
 // Tabs filled silver with the caption in maroon; the open page's tab is lighter and bold.
 const char* const tabLook = "QToolButton { color: #800000; background: #c0c0c0; border: 1px solid #909090;"
                             " border-bottom: none; padding: 2px 0px; font-size: 10px; }"
@@ -141,43 +169,23 @@ void PageControl::arrangeTabs() {
             shown.push_back(m_buttons[index]);
         }
     }
-    const auto rowCount = [&](std::size_t mostInARow) {
-        int rows = 0;
-        int used = 0;
-        std::size_t inRow = 0;
-        for (QToolButton* tab : shown) {
-            const int needed = tab->minimumWidth();
-            if (rows == 0 || inRow == mostInARow || used + needed > m_arrangedWidth) {
-                ++rows;
-                used = 0;
-                inRow = 0;
-            }
-            used += needed + tabSpacing;
-            ++inRow;
-        }
-        return rows;
-    };
-    const int fewestRows = std::max(1, rowCount(shown.size()));
+    const std::vector<int> widths = tabWidths(shown);
+    const int fewestRows = tabRows(widths, widths.size(), m_arrangedWidth).back() + 1;
     std::size_t mostInARow =
         (shown.size() + static_cast<std::size_t>(fewestRows) - 1) / static_cast<std::size_t>(fewestRows);
-    while (mostInARow < shown.size() && rowCount(mostInARow) > fewestRows) {
+    while (mostInARow < shown.size() &&
+           tabRows(widths, mostInARow, m_arrangedWidth).back() + 1 > fewestRows) {
         ++mostInARow;
     }
+    const std::vector<int> rows = tabRows(widths, mostInARow, m_arrangedWidth);
     QHBoxLayout* row = nullptr;
-    int used = 0;
-    std::size_t inRow = 0;
-    for (QToolButton* tab : shown) {
-        const int needed = tab->minimumWidth();
-        if (row == nullptr || inRow == mostInARow || used + needed > m_arrangedWidth) {
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        if (at == 0 || rows[at] != rows[at - 1]) {
             row = new QHBoxLayout;
             row->setSpacing(tabSpacing);
             m_strip->addLayout(row);
-            used = 0;
-            inRow = 0;
         }
-        row->addWidget(tab);
-        used += needed + tabSpacing;
-        ++inRow;
+        row->addWidget(shown[at]);
     }
 }
 

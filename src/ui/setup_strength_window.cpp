@@ -56,27 +56,6 @@ QTableWidget* namedTable(const char* name, int columns, QWidget* parent) {
     return table;
 }
 
-// The running totals of the real draws kept and of those chance would keep, one point per target.
-struct RunningTotals {
-    QList<QPointF> real;
-    QList<QPointF> chance;
-    double highest = 1;
-};
-
-RunningTotals runningTotals(const WalkForward& walk) {
-    RunningTotals totals;
-    int kept = 0;
-    double expected = 0;
-    for (const WalkForwardTarget& target : walk.targets) {
-        kept += target.survived ? 1 : 0;
-        expected += target.randomShare;
-        totals.real.append(QPointF(target.row, kept));
-        totals.chance.append(QPointF(target.row, expected));
-    }
-    totals.highest = std::max({1.0, static_cast<double>(kept), expected});
-    return totals;
-}
-
 // Whether a count of `counted` still holds for `now`: the language and the notebook do not count.
 bool sameSetup(const ProgramState& counted, const ProgramState& now) {
     return counted.nameLotery == now.nameLotery && counted.focus.settings == now.focus.settings &&
@@ -325,13 +304,12 @@ void SetupStrengthWindow::showResult() {
     }
     showTargets(strength.walk);
     showChart(strength.walk);
-    const int targets = std::max(0, m_counted->kolTirazzey() - firstWalkForwardRow + 1);
     if (strength.walk.cancelled) {
         m_status->setText(
-            text(texts::stoppedStatus(static_cast<int>(strength.walk.targets.size()), targets)));
+            text(texts::stoppedStatus(static_cast<int>(strength.walk.targets.size()), strength.targets)));
     } else if (strength.filters.empty()) {
         m_status->setText(text(texts::noEnabledFilter()));
-    } else if (targets == 0) {
+    } else if (strength.targets == 0) {
         m_status->setText(text(texts::nothingToWalk(firstWalkForwardRow)));
     } else {
         m_status->clear();
@@ -350,7 +328,6 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
             texts::settingText(conditionText(filter.setting.condition), filter.setting.base, band);
         const auto randomShare = filter.randomShare();
         const auto lift = filter.lift();
-        const double realPercent = filter.realShare() * 100;
         m_filters->setItem(row, 0, new SortedItem(QString::number(filter.filter), filter.filter));
         m_filters->setItem(row, filterNameColumn,
                            new SortedItem(names != nullptr
@@ -358,13 +335,10 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
                                               : QString(),
                                           filter.filter));
         m_filters->setItem(row, 2, new SortedItem(QString::fromStdString(setting), filter.filter));
-        m_filters->setItem(
-            row, 3,
-            new SortedItem(QString("%1 / %2 (%3)")
-                               .arg(filter.passedDraws)
-                               .arg(filter.judgedDraws)
-                               .arg(QString::fromStdString(texts::percentText(filter.realShare(), language))),
-                           realPercent));
+        m_filters->setItem(row, 3,
+                           new SortedItem(QString::fromStdString(texts::realDrawsCell(
+                                              filter.passedDraws, filter.judgedDraws, language)),
+                                          filter.realShare()));
         m_filters->setItem(
             row, 4,
             new SortedItem(randomShare ? QString::fromStdString(texts::percentText(*randomShare, language))
@@ -413,17 +387,18 @@ void SetupStrengthWindow::showChart(const WalkForward& walk) {
     if (walk.targets.empty()) {
         return;
     }
-    const RunningTotals totals = runningTotals(walk);
     auto* real = new QLineSeries;
+    auto* chance = new QLineSeries;
+    for (const WalkForwardTarget& target : walk.targets) {
+        real->append(target.row, target.survivedSoFar);
+        chance->append(target.row, target.expectedRandomSoFar);
+    }
     real->setObjectName("RealKept");
     real->setName(text(texts::realKeptSeries()));
-    real->append(totals.real);
     real->setPen(QPen(QColor(0, 128, 0), 2.5));
     real->setPointsVisible(true);
-    auto* chance = new QLineSeries;
     chance->setObjectName("ChanceKept");
     chance->setName(text(texts::chanceKeptSeries()));
-    chance->append(totals.chance);
     chance->setPen(QPen(QColor(200, 60, 0), 2, Qt::DashLine));
     chart->addSeries(real);
     chart->addSeries(chance);
@@ -432,7 +407,7 @@ void SetupStrengthWindow::showChart(const WalkForward& walk) {
     rows->setLabelFormat("%d");
     rows->setTitleText(text(texts::targetRowAxis()));
     auto* counts = new QValueAxis;
-    counts->setRange(0, std::ceil(totals.highest));
+    counts->setRange(0, std::ceil(std::max({1.0, static_cast<double>(walk.survived), walk.expectedRandom})));
     counts->applyNiceNumbers();
     counts->setLabelFormat("%d");
     counts->setTitleText(text(texts::runningTotalAxis()));

@@ -52,10 +52,15 @@ TEST(setupStrength, listsTheLotterysEnabledFiltersAndForecastsEveryStoredDrawFro
     EXPECT_EQ(walk.targets.front().row, firstWalkForwardRow);
     EXPECT_EQ(walk.targets.back().row, 50);
     double chance = 0;
+    int kept = 0;
     for (const WalkForwardTarget& target : walk.targets) {
         EXPECT_DOUBLE_EQ(target.randomShare, static_cast<double>(target.survivors) / 376992);
         chance += target.randomShare;
+        kept += target.survived ? 1 : 0;
+        EXPECT_DOUBLE_EQ(target.expectedRandomSoFar, chance);
+        EXPECT_EQ(target.survivedSoFar, kept);
     }
+    EXPECT_EQ(strength.value().targets, 38);
     EXPECT_DOUBLE_EQ(walk.expectedRandom, chance);
 
     const int steps = static_cast<int>(enabled.size()) + 38;
