@@ -284,22 +284,75 @@ std::string numberColumnsHeader(int kolChisel) {
     return header;
 }
 
+std::optional<Error> DrawCsvReading::refusal(bool force) const {
+    if (!problems.empty()) {
+        return problems.front();
+    }
+    if (lotteryMismatch && !force) {
+        return lotteryMismatch;
+    }
+    return std::nullopt;
+}
+
+DrawCsvReading readDrawHistory(std::string_view bytes, const std::string& fileName,
+                               const DrawCsvOptions& options) {
+    DrawCsvReading reading;
+    reading.headerLine = 1;
+    auto draws = DrawCsvReader(fileName, options.shape, options.today).read(bytes);
+    if (draws) {
+        reading.draws = std::move(draws.value());
+    } else {
+        reading.problems.push_back(draws.error());
+    }
+    return reading;
+}
+
+DrawCsvReading readDrawHistoryFile(const std::filesystem::path& file, const DrawCsvOptions& options) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > largestDrawCsvBytes) {
+        DrawCsvReading reading;
+        reading.problems.push_back(Error{file.string(), 0, texts::csvTooLarge(size, largestDrawCsvBytes)});
+        return reading;
+    }
+    auto bytes = readFileBytes(file);
+    if (!bytes) {
+        DrawCsvReading reading;
+        reading.problems.push_back(bytes.error());
+        return reading;
+    }
+    return readDrawHistory(bytes.value(), file.string(), options);
+}
+
 Result<std::vector<CsvDraw>> parseDrawCsv(std::string_view text, const std::string& fileName, DrawShape shape,
                                           std::chrono::year_month_day today) {
-    return DrawCsvReader(fileName, shape, today).read(text);
+    DrawCsvReading reading = readDrawHistory(
+        text, fileName, {.shape = shape, .dateOrder = std::nullopt, .force = false, .today = today});
+    if (auto refused = reading.refusal(false)) {
+        return *refused;
+    }
+    return std::move(reading.draws);
 }
 
 Result<std::vector<CsvDraw>> readDrawCsv(const std::filesystem::path& file, DrawShape shape,
                                          std::chrono::year_month_day today) {
-    std::error_code ec;
-    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > largestDrawCsvBytes) {
-        return Error{file.string(), 0, texts::csvTooLarge(size, largestDrawCsvBytes)};
+    DrawCsvReading reading = readDrawHistoryFile(
+        file, {.shape = shape, .dateOrder = std::nullopt, .force = false, .today = today});
+    if (auto refused = reading.refusal(false)) {
+        return *refused;
     }
-    auto bytes = readFileBytes(file);
-    if (!bytes) {
-        return bytes.error();
+    return std::move(reading.draws);
+}
+
+std::string historyCsv(const std::vector<CsvDraw>& draws, int kolChisel) {
+    std::string csv = expectedHeader(kolChisel) + "\n";
+    for (const CsvDraw& draw : draws) {
+        csv += formatIsoDate(draw.date);
+        for (const int number : draw.numbers) {
+            csv += "," + std::to_string(number);
+        }
+        csv += "\n";
     }
-    return parseDrawCsv(bytes.value(), file.string(), shape, today);
+    return csv;
 }
 
 std::vector<GridRow> gridRowsFromCsv(const std::vector<CsvDraw>& draws, const DateFormat& format) {

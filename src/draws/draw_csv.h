@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,20 +24,84 @@ struct CsvDraw {
 // Far above any real history (the longest shipped one is 250 KB); a larger file is refused unread.
 inline constexpr std::uintmax_t largestDrawCsvBytes = 20u << 20;
 
-// Reads a draw history as spreadsheets and lottery sites write it, oldest draw first whatever the file's
-// order. The first line is a header naming `date` and n1..nk in any order and case; other columns are
-// ignored. Fields are separated by ",", ";" or a tab, whichever the header uses most, and may be quoted; a
-// UTF-8 byte-order mark and CRLF line ends are fine. Dates are YYYY-MM-DD, D.M.YYYY or D/M/YYYY with one
-// or two digit days and months: slash dates are day first, and a slash date that only reads month first
-// refuses the file. Refused, naming `fileName`, the line and the column: a row without the header's
-// columns, a bad date, a date after `today`, two draws on one date, a number outside 1..N, a repeated
-// number, and a file of fewer draws than a forecast needs.
+// How the bytes of a history file were written.
+enum class TextEncoding {
+    Utf8,
+    Utf8WithByteOrderMark,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Windows1251,
+    Windows1252
+};
+
+// Which of a slash date's first two fields is the day, decided for the whole file.
+enum class DateOrder { DayFirst, MonthFirst };
+
+// What the reader of a history file is told besides the text.
+struct DrawCsvOptions {
+    DrawShape shape;
+    // Given (`--date-order`): every slash date is read this way. Not given: decided from the file.
+    std::optional<DateOrder> dateOrder;
+    // Take a history that looks like another lottery's (`--force`).
+    bool force = false;
+    std::chrono::year_month_day today = localToday();
+};
+
+// What a column of the file holds.
+enum class ColumnRole {
+    Date,
+    Number,  // one main number: `number` says which (1..k)
+    Numbers, // all k main numbers in one field
+    Ignored, // recognised and left out: bonus, supplementary, power, draw number, machine, ...
+    Unknown, // not recognised; left out
+};
+
+struct CsvColumn {
+    std::string name; // as the header writes it; in a file without a header, "1", "2", ...
+    ColumnRole role = ColumnRole::Unknown;
+    int number = 0;
+};
+
+// Everything the import preview shows and the import decides on. Reading never fails: a file that cannot be
+// imported says why in `problems` (and `lotteryMismatch`).
+struct DrawCsvReading {
+    std::vector<CsvDraw> draws; // every draw read, oldest first
+    TextEncoding encoding = TextEncoding::Utf8;
+    int headerLine = 0; // 0: no header, every line read as one date and k numbers
+    std::vector<CsvColumn> columns;
+    DateOrder dateOrder = DateOrder::DayFirst;
+    // Every slash date read both ways, so day first was taken: the preview and the messages say so.
+    bool dateOrderGuessed = false;
+    // Every line refused, in line order, and refusals of the whole file (line 0). Any of them refuses the
+    // import; the stored draws are then left as they are.
+    std::vector<Error> problems;
+    // The numbers never reach the top of the lottery's range although chance says they would ("looks like a
+    // 6 of 42 history"). Refuses the import unless forced.
+    std::optional<Error> lotteryMismatch;
+
+    // The first problem, else the mismatch unless `force`: what refuses the import. Nothing when it may go
+    // on.
+    std::optional<Error> refusal(bool force) const;
+};
+
+// Reads a draw history as players get it from operators and aggregators (see the README's "Importing
+// draws" for the shapes taken).
+DrawCsvReading readDrawHistory(std::string_view bytes, const std::string& fileName,
+                               const DrawCsvOptions& options);
+
+// readDrawHistory of a file: one larger than largestDrawCsvBytes, a folder or a missing file is a problem of
+// line 0, unread.
+DrawCsvReading readDrawHistoryFile(const std::filesystem::path& file, const DrawCsvOptions& options);
+
+// The draws of an acceptable history, or what refuses it (the mismatch counts unless forced).
 Result<std::vector<CsvDraw>> parseDrawCsv(std::string_view text, const std::string& fileName, DrawShape shape,
                                           std::chrono::year_month_day today = localToday());
-
-// parseDrawCsv of a file, which is refused before reading when larger than largestDrawCsvBytes.
 Result<std::vector<CsvDraw>> readDrawCsv(const std::filesystem::path& file, DrawShape shape,
                                          std::chrono::year_month_day today = localToday());
+
+// Our own plain CSV of a history: the header "date,n1..nk", ISO dates, LF line ends. readDrawHistory reads it
+// back as the same draws.
+std::string historyCsv(const std::vector<CsvDraw>& draws, int kolChisel);
 
 // "n1,n2,...,nk": the number columns of a draw CSV, also the header of the forecast's combination list.
 std::string numberColumnsHeader(int kolChisel);
