@@ -37,8 +37,8 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options) {
 
 } // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CliContext context(out, err);
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {
+    CliContext context(out, err, in);
     CLI::App app{"Quorvex Lotto on the command line: draws, filters and forecasts of a data folder"};
     app.name("quorvex-cli");
     app.require_subcommand(1);
@@ -55,6 +55,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addDrawsCommand);
     add(addImportCommand);
     add(addExportCommand);
+    add(addHistoryCommand);
     add(addFocusCommand);
     add(addSeriesCommand);
     add(addOverlayCommand);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iostream>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,7 +9,8 @@
 namespace quorvex::cli {
 
 // Runs the command line `args` (without the program name); returns the exit status:
-// 0 success, 1 a user error (message on `err`), 2 bad arguments.
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// 0 success, 1 a user error (message on `err`), 2 bad arguments. `in` is what `import -` reads.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           std::istream& in = std::cin);
 
 } // namespace quorvex::cli

@@ -4,6 +4,7 @@
 #include "base/lottery_kinds.h"
 #include "filters/filter_settings.h"
 #include "texts/cli_texts.h"
+#include "texts/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,21 @@ void CliContext::printText(std::string_view text) {
     m_out << text;
 }
 
+Result<std::string> CliContext::readStandardInput(std::size_t maxBytes) {
+    std::string bytes;
+    char buffer[1 << 16];
+    while (m_in.read(buffer, sizeof buffer) || m_in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(m_in.gcount()));
+        if (bytes.size() > maxBytes) {
+            return Error{std::string(standardInputName), 0, texts::fileTooLarge(bytes.size(), maxBytes)};
+        }
+    }
+    if (m_in.bad()) {
+        return Error{std::string(standardInputName), 0, texts::fileUnreadable()};
+    }
+    return bytes;
+}
+
 std::string CliContext::text(const LocalizedText& message) {
     return message.in(language());
 }
@@ -99,6 +115,10 @@ int CliContext::refuse(const ArgumentError& error) {
 
 void CliContext::warn(const Error& error) {
     m_err << error.describe(language()) << "\n";
+}
+
+void CliContext::printMessage(const LocalizedText& message) {
+    m_err << text(message) << "\n";
 }
 
 int CliContext::finish(int status) {

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "session/session.h"
 
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -28,13 +29,16 @@ struct ArgumentError {
 };
 using ArgumentCheck = std::optional<ArgumentError>;
 
+// What messages call standard input, `-` in place of a file name.
+inline constexpr std::string_view standardInputName = "-";
+
 inline constexpr int exitUserError = 1;
 inline constexpr int exitBadArguments = 2;
 
 // What a command works with: the options, the streams and, once opened, the session.
 class CliContext {
 public:
-    CliContext(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    CliContext(std::ostream& out, std::ostream& err, std::istream& in) : m_out(out), m_err(err), m_in(in) {}
 
     GlobalOptions options;
     Session session;
@@ -59,6 +63,8 @@ public:
     // or text as it is.
     void print(const nlohmann::json& report);
     void printText(std::string_view text);
+    // Standard input, whole, for `import -`; more than `maxBytes` is refused as a file that large would be.
+    Result<std::string> readStandardInput(std::size_t maxBytes);
     // A message in the current language with "\n" line breaks, for JSON and the console alike.
     std::string text(const LocalizedText& message);
 
@@ -67,6 +73,8 @@ public:
     int fail(const Error& error);
     int refuse(const ArgumentError& error);
     void warn(const Error& error);
+    // A message on standard error in the current language.
+    void printMessage(const LocalizedText& message);
 
     // After the command: standard output flushed; a failed write is reported and turns success into 1.
     int finish(int status);
@@ -75,6 +83,7 @@ private:
     std::optional<Language> m_language;
     std::ostream& m_out;
     std::ostream& m_err;
+    std::istream& m_in;
 };
 
 } // namespace quorvex::cli

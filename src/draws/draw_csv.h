@@ -41,7 +41,7 @@ enum class DateOrder { DayFirst, MonthFirst };
 struct DrawCsvOptions {
     DrawShape shape;
     // Given (`--date-order`): every slash date is read this way. Not given: decided from the file.
-    std::optional<DateOrder> dateOrder;
+    std::optional<DateOrder> dateOrder = std::nullopt;
     // Take a history that looks like another lottery's (`--force`).
     bool force = false;
     std::chrono::year_month_day today = localToday();

@@ -46,6 +46,26 @@ Status Session::chooseLanguage(Language language) {
     return quorvex::chooseLanguage(m_state, language);
 }
 
+Status Session::importDraws(const DrawCsvReading& reading, bool force) {
+    Status imported = importDrawHistory(m_state, reading, force);
+    setForecastTarget(m_state);
+    return imported;
+}
+
+Status Session::undoImport() {
+    Status undone = undoLastImport(m_state);
+    setForecastTarget(m_state);
+    return undone;
+}
+
+int Session::importsToUndo() const {
+    return quorvex::importsToUndo(m_state);
+}
+
+Result<HistorySummary> Session::history() const {
+    return historySummary(m_state);
+}
+
 std::filesystem::path Session::focusFileFolder() const {
     return m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
 }

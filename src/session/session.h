@@ -7,6 +7,7 @@
 #include "forecast/filter_strength.h"
 #include "forecast/forecast_input.h"
 #include "forecast/number_choice.h"
+#include "session/draw_import.h"
 #include "session/program_state.h"
 
 #include <chrono>
@@ -41,6 +42,15 @@ public:
     Status reloadDraws();
     Status chooseLottery(const LotteryKind& kind);
     Status chooseLanguage(Language language);
+
+    // ---- Draw histories ----
+    // Stores an accepted history: its last 50 draws become the draw file, all of it the kept history; the
+    // files replaced are kept for undoImport(). The draws and the target are read again.
+    Status importDraws(const DrawCsvReading& reading, bool force);
+    // The draw file and the kept history as they were before the newest import.
+    Status undoImport();
+    int importsToUndo() const;
+    Result<HistorySummary> history() const;
 
     // ---- Focus files ----
     // Where a lottery keeps its focus files.

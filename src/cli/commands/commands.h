@@ -15,6 +15,7 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context);
 CommandAction addDrawsCommand(CLI::App& app, CliContext& context);
 CommandAction addImportCommand(CLI::App& app, CliContext& context);
 CommandAction addExportCommand(CLI::App& app, CliContext& context);
+CommandAction addHistoryCommand(CLI::App& app, CliContext& context);
 CommandAction addFocusCommand(CLI::App& app, CliContext& context);
 CommandAction addSeriesCommand(CLI::App& app, CliContext& context);
 CommandAction addOverlayCommand(CLI::App& app, CliContext& context);

@@ -1,10 +1,19 @@
 #include "cli/commands/commands.h"
 #include "draws/draw_csv.h"
+#include "draws/draw_csv_names.h"
+#include "texts/import_texts.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
 namespace {
+
+struct ImportOptions {
+    std::string file; // "-": standard input
+    std::string dateOrder;
+    bool force = false;
+    bool undo = false;
+};
 
 // Opens the data folder for an import: the stored draw file of the target lottery is replaced, so its damage
 // does not stop the import; every other problem does.
@@ -18,40 +27,108 @@ bool openForImport(CliContext& context) {
     return problems.empty();
 }
 
+DrawCsvReading readHistory(CliContext& context, const ImportOptions& options) {
+    const ProgramState& state = context.state();
+    const DrawCsvOptions reading{.shape = {state.kolChisel, state.maxChislo},
+                                 .dateOrder = dateOrderNamed(options.dateOrder),
+                                 .force = options.force};
+    if (options.file != standardInputName) {
+        return readDrawHistoryFile(options.file, reading);
+    }
+    auto bytes = context.readStandardInput(largestDrawCsvBytes);
+    if (!bytes) {
+        DrawCsvReading refused;
+        refused.problems.push_back(bytes.error());
+        return refused;
+    }
+    return readDrawHistory(bytes.value(), std::string(standardInputName), reading);
+}
+
+nlohmann::json columnsOf(const DrawCsvReading& reading) {
+    auto columns = nlohmann::json::array();
+    for (const CsvColumn& column : reading.columns) {
+        nlohmann::json entry{{"name", column.name}, {"role", columnRoleName(column.role)}};
+        if (column.role == ColumnRole::Number) {
+            entry["number"] = column.number;
+        }
+        columns.push_back(std::move(entry));
+    }
+    return columns;
+}
+
+// The stored draws as the import and the undo leave them.
+nlohmann::json storedDraws(CliContext& context) {
+    const ProgramState& state = context.state();
+    const bool any = state.kolTirazzey() > 0;
+    return {{"lottery", state.nameLotery},
+            {"draws_stored", state.kolTirazzey()},
+            {"first_date", any ? state.draws.cell(1, 2) : ""},
+            {"last_date", any ? state.draws.cell(state.kolTirazzey(), 2) : ""},
+            {"undo_available", context.session.importsToUndo()}};
+}
+
+// Every refused line is told, not only the first: one run shows the player all there is to mend.
+int refuse(CliContext& context, const DrawCsvReading& reading, const Error& refusal) {
+    for (const Error& problem : reading.problems) {
+        context.warn(problem);
+    }
+    if (reading.problems.empty()) {
+        context.warn(refusal);
+        context.printMessage(texts::importForceHint());
+    }
+    return exitUserError;
+}
+
+int importHistory(CliContext& context, const ImportOptions& options) {
+    const DrawCsvReading reading = readHistory(context, options);
+    if (auto refusal = reading.refusal(options.force)) {
+        return refuse(context, reading, *refusal);
+    }
+    if (auto imported = context.session.importDraws(reading, options.force); !imported) {
+        return context.fail(imported.error());
+    }
+    nlohmann::json report = storedDraws(context);
+    report["draws_read"] = reading.draws.size();
+    report["encoding"] = encodingName(reading.encoding);
+    report["header_line"] = reading.headerLine;
+    report["columns"] = columnsOf(reading);
+    report["date_order"] = dateOrderName(reading.dateOrder);
+    report["date_order_guessed"] = reading.dateOrderGuessed;
+    report["history_draws"] = reading.draws.size();
+    context.print(report);
+    return 0;
+}
+
+int undoImport(CliContext& context) {
+    if (auto undone = context.session.undoImport(); !undone) {
+        return context.fail(undone.error());
+    }
+    context.print(storedDraws(context));
+    return 0;
+}
+
 } // namespace
 
 CommandAction addImportCommand(CLI::App& app, CliContext& context) {
-    auto* command =
-        app.add_subcommand("import", "replace the draw statistics file with the CSV's last 50 draws");
-    auto file = std::make_shared<std::string>();
-    command->add_option("FILE", *file, "CSV with the header date,n1..nk")->required();
-    return [&context, file] {
+    auto* command = app.add_subcommand(
+        "import", "replace the stored draws with a history file's last 50 draws, or undo the last import");
+    auto options = std::make_shared<ImportOptions>();
+    command->add_option("FILE", options->file, "the history (CSV as sites give it); - reads standard input");
+    command->add_option("--date-order", options->dateOrder, "day/month order of slash dates")
+        ->check(CLI::IsMember({"dmy", "mdy"}));
+    command->add_flag("--force", options->force, "import a history that looks like another lottery's");
+    command->add_flag("--undo", options->undo, "put back the draws the last import replaced")
+        ->excludes("FILE")
+        ->excludes("--date-order")
+        ->excludes("--force");
+    return [&context, options] {
+        if (!options->undo && options->file.empty()) {
+            return context.refuse({"FILE", "", texts::importFileMissing()});
+        }
         if (!openForImport(context)) {
             return exitUserError;
         }
-        const ProgramState& state = context.state();
-        auto draws = readDrawCsv(*file, {state.kolChisel, state.maxChislo});
-        if (!draws) {
-            return context.fail(draws.error());
-        }
-        const auto rows = gridRowsFromCsv(draws.value(), state.shortDateFormat);
-        if (auto made = ensureLotteryFolder(state.papkaProgrammy, state.nameLotery); !made) {
-            return context.fail(made.error());
-        }
-        if (auto written =
-                writeDrawTableFromGrid(state.drawFile(), rows, state.kolChisel, state.shortDateFormat);
-            !written) {
-            return context.fail(written.error());
-        }
-        if (auto loaded = context.session.reloadDraws(); !loaded) {
-            return context.fail(loaded.error());
-        }
-        context.print({{"lottery", state.nameLotery},
-                       {"draws_read", draws.value().size()},
-                       {"draws_stored", state.kolTirazzey()},
-                       {"first_date", state.draws.cell(1, 2)},
-                       {"last_date", state.draws.cell(state.kolTirazzey(), 2)}});
-        return 0;
+        return options->undo ? undoImport(context) : importHistory(context, *options);
     };
 }
 
