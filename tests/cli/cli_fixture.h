@@ -20,11 +20,13 @@ struct CliRun {
 // The command line run in-process on a fresh folder (--dir given first).
 class CliFixture : public ::testing::Test {
 protected:
-    CliRun run(std::vector<std::string> args) {
+    // `input` is the command's standard input.
+    CliRun run(std::vector<std::string> args, const std::string& input = {}) {
         args.insert(args.begin(), {"--dir", m_folder.path().string()});
         std::ostringstream out;
         std::ostringstream err;
-        const int status = cli::runCli(args, out, err);
+        std::istringstream in(input);
+        const int status = cli::runCli(args, out, err, in);
         return {status, out.str(), err.str()};
     }
     void init() { ASSERT_EQ(run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"}).status, 0); }

@@ -45,6 +45,39 @@ TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
     EXPECT_EQ(testing::readText(path("out.csv")), csv);
 }
 
+TEST_F(cliTest, importFromStandardInputKeepsTheHistoryAndUndoPutsTheDrawsBack) {
+    init();
+    const std::string shipped = testing::readText(path("bd/6_45/bd_statist/bd_statist.txt"));
+    const std::string australian = testing::readText(std::filesystem::path(QUORVEX_SOURCE_DIR) /
+                                                     "data/history/6_45-australia-saturday-lotto.csv");
+    const auto imported = run({"import", "-"}, australian);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.json()["draws_read"], 1989);
+    EXPECT_EQ(imported.json()["draws_stored"], 50);
+    EXPECT_EQ(imported.json()["last_date"], "14.12.2024");
+    EXPECT_EQ(imported.json()["undo_available"], 1);
+
+    const auto history = run({"history"});
+    ASSERT_EQ(history.status, 0) << history.err;
+    EXPECT_EQ(history.json()["draws"], 1989);
+    EXPECT_EQ(history.json()["first_date"], "1986-11-08");
+    EXPECT_EQ(history.json()["last_date"], "2024-12-14");
+
+    const auto exported = run({"export", "-"});
+    ASSERT_EQ(exported.status, 0);
+    ASSERT_EQ(run({"export", path("out.csv").string()}).status, 0);
+    EXPECT_EQ(exported.out, testing::readText(path("out.csv")));
+
+    const auto undone = run({"import", "--undo"});
+    ASSERT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(undone.json()["undo_available"], 0);
+    EXPECT_EQ(testing::readText(path("bd/6_45/bd_statist/bd_statist.txt")), shipped);
+    EXPECT_EQ(run({"history"}).json()["draws"], 0);
+    EXPECT_EQ(run({"import", "--undo"}).status, 1) << "nothing left to undo";
+    EXPECT_EQ(run({"import"}).status, 2) << "neither a file nor --undo";
+    EXPECT_EQ(run({"import", "--undo", path("out.csv").string()}).status, 2);
+}
+
 TEST_F(cliTest, aWrongCsvIsRefusedNamingTheLineAndTheStoredDrawsStay) {
     init();
     const std::string stored = testing::readText(path("bd/6_45/bd_statist/bd_statist.txt"));
