@@ -75,6 +75,24 @@ bool CliContext::openForReading() {
     return problems.empty();
 }
 
+bool CliContext::lockForWriting() {
+    if (m_lock) {
+        return true;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(options.dir) / "bd", ec)) {
+        fail(Error{std::filesystem::absolute(options.dir).string(), 0, texts::noDataFolder()});
+        return false;
+    }
+    auto taken = DataFolderLock::take(options.dir);
+    if (!taken) {
+        fail(taken.error());
+        return false;
+    }
+    m_lock = std::move(taken.value());
+    return true;
+}
+
 void CliContext::print(const nlohmann::json& report) {
     m_out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }

@@ -20,12 +20,20 @@ std::filesystem::path runningProgramFolder() {
 
 } // namespace
 
-Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
-                                         const std::filesystem::path& target, bool force) {
+Status checkShippedData(const std::filesystem::path& shipped) {
     std::error_code ec;
     if (!std::filesystem::is_directory(shipped / "bd", ec)) {
         return Error{(shipped / "bd").string(), 0, texts::fileMissing()};
     }
+    return {};
+}
+
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force) {
+    if (auto checked = checkShippedData(shipped); !checked) {
+        return checked.error();
+    }
+    std::error_code ec;
     InstallReport report;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
         const auto relative = std::filesystem::relative(entry.path(), shipped);

@@ -1,3 +1,4 @@
+#include "base/folder_lock.h"
 #include "cli_fixture.h"
 #include "filters/filter_settings.h"
 #include "setups/default_setup.h"
@@ -5,6 +6,7 @@
 
 #include <climits>
 #include <map>
+#include <unistd.h>
 
 namespace quorvex {
 namespace {
@@ -145,6 +147,49 @@ TEST_F(cliConventions, readOnlyCommandsOnAFolderWithoutDataCreateNothing) {
     EXPECT_EQ(info.json()["draws_stored"], 0);
     EXPECT_EQ(run({"focus", "show"}).status, 0);
     EXPECT_EQ(snapshot(m_folder.path()), before);
+}
+
+// While another program holds the data folder, a command that writes is refused before it writes anything,
+// naming the holder; reading goes on. Here the holder is this test program itself.
+TEST_F(cliConventions, commandsThatWriteHoldTheDataFolderAndReadersNeverLock) {
+    init();
+    const std::string file = path("setup.txt").string();
+    const std::vector<std::vector<std::string>> writers{
+        {"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data", "--force"},
+        {"focus", "save", file},
+        {"focus", "default", file},
+    };
+    {
+        testing::writeText(path("bd/dat.ini"), "5361"); // the refusal comes in Russian
+        auto held = DataFolderLock::take(m_folder.path());
+        ASSERT_TRUE(held);
+        const auto before = snapshot(m_folder.path());
+        const std::string holder = std::filesystem::read_symlink("/proc/self/exe").filename().string() +
+                                   " (процесс " + std::to_string(::getpid()) + ")";
+        for (const auto& command : writers) {
+            const auto refused = run(command);
+            EXPECT_EQ(refused.status, 1) << command[0];
+            EXPECT_NE(refused.err.find(m_folder.path().string()), std::string::npos) << refused.err;
+            EXPECT_NE(refused.err.find(holder), std::string::npos) << refused.err;
+        }
+        EXPECT_EQ(snapshot(m_folder.path()), before);
+        for (const std::vector<std::string>& reader : std::vector<std::vector<std::string>>{
+                 {"info"}, {"draws"}, {"focus", "show"}, {"series", "--filter", "1"}}) {
+            EXPECT_EQ(run(reader).status, 0) << reader[0];
+        }
+    }
+    for (const auto& command : writers) {
+        const auto written = run(command);
+        EXPECT_EQ(written.status, 0) << command[0] << ": " << written.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolderLockPath(m_folder.path())));
+    // A folder without bd/ has nothing to lock and nothing to write beside.
+    testing::TemporaryFolder empty;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::runCli({"--dir", empty.path().string(), "focus", "default", file}, out, err), 1);
+    EXPECT_NE(err.str().find("init"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
 
 TEST_F(cliConventions, versionUnknownCommandAndAFailedStandardOutput) {
