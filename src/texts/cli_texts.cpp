@@ -19,6 +19,10 @@ LocalizedText unknownCommand(std::string_view command) {
     return {"неизвестная команда '" + name + "'", "unknown command '" + name + "'"};
 }
 
+LocalizedText emptyValue() {
+    return {"пустое значение", "the value is empty"};
+}
+
 LocalizedText unknownLotteryKind(std::string_view knownKinds) {
     const std::string known(knownKinds);
     return {"неизвестная лотерея; известны " + known, "unknown lottery; the known ones are " + known};

@@ -75,6 +75,48 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
               std::string::npos);
 }
 
+// An unset shell variable gives an empty value: refused, naming the option, never read as the option left
+// out (an import into dat.ini's lottery, a forecast for the setup's date) nor as 0.
+TEST_F(cliConventions, anEmptyValueIsRefusedWhateverTheOption) {
+    init();
+    writeTwentyDraws(path("ok.csv"));
+    const auto before = snapshot(m_folder.path());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--lottery", "", "import", path("ok.csv").string()}, "--lottery"},
+        {{"--focus", "", "info"}, "--focus"},
+        {{"--lang", "", "info"}, "--lang"},
+        {{"init", "--from", ""}, "--from"},
+        {{"draws", "--format", ""}, "--format"},
+        {{"import", ""}, "FILE"},
+        {{"export", ""}, "FILE"},
+        {{"focus", "save", ""}, "FILE"},
+        {{"focus", "save", path("x.txt").string(), "--set", "1:=:8", "--set", ""}, "--set"},
+        {{"focus", "default", ""}, "FILE"},
+        {{"series", "--filter", ""}, "--filter"},
+        {{"forecast", "--date", ""}, "--date"},
+        {{"forecast", "--date="}, "--date"},
+        {{"forecast", "--choose", ""}, "--choose"},
+        {{"forecast", "--porog", ""}, "--porog"},
+        {{"forecast", "--html", ""}, "--html"},
+        {{"forecast", "--csv", ""}, "--csv"},
+        {{"backtest", "--from", ""}, "--from"},
+        {{"backtest", "--to", ""}, "--to"},
+        {{"strength", "--filter", ""}, "--filter"},
+        {{"strength", "--enabled", "--suggest", ""}, "--suggest"},
+    };
+    for (const auto& [args, argument] : cases) {
+        const auto refused = run(args);
+        EXPECT_EQ(refused.status, 2) << argument << ": " << refused.err;
+        EXPECT_NE(refused.err.find(argument + " \"\": the value is empty"), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.out.empty()) << refused.out;
+    }
+    EXPECT_EQ(snapshot(m_folder.path()), before);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::runCli({"--dir", "", "info"}, out, err), 2);
+    EXPECT_NE(err.str().find("--dir \"\": the value is empty"), std::string::npos) << err.str();
+}
+
 TEST_F(cliConventions, aMistypedLotteryTouchesNothingWhateverTheCommand) {
     init();
     writeTwentyDraws(path("ok.csv"));
