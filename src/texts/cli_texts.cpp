@@ -1,5 +1,7 @@
 #include "texts/cli_texts.h"
 
+#include <sstream>
+
 namespace quorvex::texts {
 namespace {
 
@@ -101,6 +103,12 @@ LocalizedText bandOfYesNoFilter(int band) {
 
 LocalizedText bothSwitches() {
     return {"on и off вместе", "both on and off"};
+}
+
+LocalizedText shareOutside(double smallest) {
+    std::ostringstream lowest;
+    lowest << smallest;
+    return {"нужна доля от " + lowest.str() + " до 1", "expected a share from " + lowest.str() + " to 1"};
 }
 
 LocalizedText noDataFolder() {

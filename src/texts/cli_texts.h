@@ -30,6 +30,7 @@ LocalizedText baseOfYesNoFilter(int base);
 LocalizedText bandOutside(int band, int largest);
 LocalizedText bandOfYesNoFilter(int band);
 LocalizedText bothSwitches();
+LocalizedText shareOutside(double smallest);
 
 // A --dir without bd/dat.ini: only `init` makes a data folder.
 LocalizedText noDataFolder();

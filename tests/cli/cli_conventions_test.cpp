@@ -59,9 +59,15 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
         {{"forecast", "--set", "1:=:5"}, 2, "--set", "6..45"},            // below the spinner
         {{"forecast", "--set", "1:=:2147483600:5"}, 2, "--set", "6..45"}, // far above it
         {{"forecast", "--set", "1:=:8:401"}, 2, "--set", "0..400"},
-        {{"focus", "save", "x.txt", "--set", "31:<=:0"}, 2, "--set", "<="},    // yes/no: <> and = only
-        {{"focus", "save", "x.txt", "--set", "31:=:1"}, 2, "--set", "31:=:1"}, // yes/no: no base to set
-        {{"forecast", "--date", "01.01.2000"}, 1, "--date", "01.01.2000"},     // well formed, no draw for it
+        {{"focus", "save", "x.txt", "--set", "31:<=:0"}, 2, "--set", "<="},     // yes/no: <> and = only
+        {{"focus", "save", "x.txt", "--set", "31:=:1"}, 2, "--set", "31:=:1"},  // yes/no: no base to set
+        {{"forecast", "--date", "01.01.2000"}, 1, "--date", "01.01.2000"},      // well formed, no draw for it
+        {{"strength", "--enabled", "--suggest", "nan"}, 2, "--suggest", "nan"}, // passes any range check
+        {{"strength", "--enabled", "--suggest", "-nan"}, 2, "--suggest", "-nan"},
+        {{"strength", "--enabled", "--suggest", "inf"}, 2, "--suggest", "inf"},
+        {{"strength", "--enabled", "--suggest", "0.009"}, 2, "--suggest", "0.01 to 1"},
+        {{"strength", "--enabled", "--suggest", "1.5"}, 2, "--suggest", "1.5"},
+        {{"strength", "--enabled", "--suggest", "0.5x"}, 2, "--suggest", "0.5x"},
     };
     for (const Case& test : cases) {
         const auto refused = run(test.args);
