@@ -167,11 +167,24 @@ Error unreadable(const std::filesystem::path& path) {
 
 } // namespace
 
-Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+Status checkIsFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return Error{path.string(), 0, texts::fileMissing()};
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_regular_file(status)) {
+        return {};
     }
+    if (std::filesystem::is_directory(status)) {
+        return Error{path.string(), 0, texts::fileIsFolder()};
+    }
+    return Error{path.string(), 0,
+                 std::filesystem::exists(status) ? texts::fileNotRegular() : texts::fileMissing()};
+}
+
+Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    if (auto file = checkIsFile(path); !file) {
+        return file.error();
+    }
+    std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
         return unreadable(path);

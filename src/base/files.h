@@ -14,6 +14,10 @@ namespace quorvex {
 
 inline constexpr std::uintmax_t anySize = std::numeric_limits<std::uintmax_t>::max();
 
+// Refused, naming `path`, unless it is a regular file (or a link to one): a folder or a device is called what
+// it is, not "file not found".
+Status checkIsFile(const std::filesystem::path& path);
+
 // The whole file as bytes. A file of more than `maxBytes` is refused before it is read, so a stray huge file
 // in place of a small one costs neither the memory nor the time of reading it.
 Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = anySize);

@@ -42,9 +42,11 @@ TEST(files, aFileOverTheBoundIsRefusedNamingItsSize) {
     EXPECT_NE(refused.error().reason.ru.find("10 байт"), std::string::npos);
 }
 
-// A sparse file of 300 MB stands in for a huge file put in place of a small one: it is refused unread.
-TEST(files, everyReaderRefusesAFileFarLargerThanItsFormatHolds) {
-    const std::pair<const char*, std::function<Status(const std::filesystem::path&)>> readers[] = {
+using Reader = std::pair<const char*, std::function<Status(const std::filesystem::path&)>>;
+
+// The readers of the data folder's files, each by the file's name.
+std::vector<Reader> dataFileReaders() {
+    return {
         {"bd_statist.txt",
          [](const auto& path) {
              const auto read = loadDrawTable(path, {6, 45}, DateFormat{});
@@ -61,8 +63,12 @@ TEST(files, everyReaderRefusesAFileFarLargerThanItsFormatHolds) {
              return read ? Status{} : Status{read.error()};
          }},
     };
+}
+
+// A sparse file of 300 MB stands in for a huge file put in place of a small one: it is refused unread.
+TEST(files, everyReaderRefusesAFileFarLargerThanItsFormatHolds) {
     testing::TemporaryFolder folder;
-    for (const auto& [name, read] : readers) {
+    for (const auto& [name, read] : dataFileReaders()) {
         const auto path = folder / name;
         testing::writeText(path, "");
         std::filesystem::resize_file(path, 300 * 1024 * 1024);
@@ -70,6 +76,34 @@ TEST(files, everyReaderRefusesAFileFarLargerThanItsFormatHolds) {
         ASSERT_FALSE(status) << name;
         EXPECT_EQ(status.error().file, path.string());
         EXPECT_NE(status.error().reason.en.find("too large"), std::string::npos) << status.error().reason.en;
+    }
+}
+
+// A folder, or a pipe, where a file belongs is named for what it is: "file not found" would send the user
+// looking for a file that is there.
+TEST(files, everyReaderNamesAFolderWhereItsFileBelongsAsAFolder) {
+    testing::TemporaryFolder folder;
+    std::vector<Reader> readers = dataFileReaders();
+    readers.emplace_back("any.txt", [](const auto& path) {
+        const auto read = readFileBytes(path);
+        return read ? Status{} : Status{read.error()};
+    });
+    for (const auto& [name, read] : readers) {
+        const auto path = folder / name;
+        const std::pair<std::function<void()>, std::string> cases[] = {
+            {[] {}, "file not found"},
+            {[&] { std::filesystem::create_directory(path); }, "this is a folder, not a file"},
+            {[&] { ::mkfifo(path.c_str(), 0600); }, "this is not a regular file"},
+        };
+        for (const auto& [make, reason] : cases) {
+            std::filesystem::remove(path);
+            make();
+            const Status status = read(path);
+            ASSERT_FALSE(status) << name;
+            EXPECT_EQ(status.error().file, path.string());
+            EXPECT_EQ(status.error().reason.en, reason) << name;
+        }
+        EXPECT_EQ(checkIsFile(path).error().reason.ru, "это не обычный файл");
     }
 }
 
