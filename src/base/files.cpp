@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include "base/signal_cleanup.h"
 #include "texts/messages.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -22,6 +24,8 @@ constexpr std::string_view temporaryLetters =
 constexpr std::size_t temporaryTailLength = 6;
 // A taken name is skipped for another; this many in a row means something else is wrong with the folder.
 constexpr int temporaryNameAttempts = 100;
+// As the kernel counts links in one path before it gives up with ELOOP.
+constexpr int longestLinkChain = 40;
 
 std::filesystem::path temporaryNameBeside(const std::filesystem::path& path, std::mt19937& random) {
     std::uniform_int_distribution<std::size_t> pick(0, temporaryLetters.size() - 1);
@@ -42,6 +46,59 @@ bool isLeftoverTemporaryName(std::string_view name) {
     return tail.size() == temporaryTailLength && std::ranges::all_of(tail, [](char c) {
                return temporaryLetters.find(c) != std::string_view::npos;
            });
+}
+
+bool isLeftoverTemporaryOf(std::string_view name, std::string_view targetName) {
+    return isLeftoverTemporaryName(name) &&
+           name.size() == 1 + targetName.size() + temporaryMark.size() + temporaryTailLength &&
+           name.substr(1, targetName.size()) == targetName;
+}
+
+// A writer keeps a flock on its temporary file: a save under way in another program (a second
+// `forecast --csv` of one file) is told from one a kill cut short, whose lock went with its process.
+bool isBeingWritten(const std::filesystem::path& temporary) {
+    const int descriptor = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
+
+// Killed saves of `target` leave ".NAME.quorvex-tmp-XXXXXX" beside it; each new write of it clears them.
+void removeLeftoversOf(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code ec;
+    for (auto entry = std::filesystem::directory_iterator(folder, ec);
+         !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+        std::error_code typeError;
+        if (isLeftoverTemporaryOf(entry->path().filename().string(), name) &&
+            entry->symlink_status(typeError).type() == std::filesystem::file_type::regular &&
+            !isBeingWritten(entry->path())) {
+            std::filesystem::remove(entry->path(), typeError);
+        }
+    }
+}
+
+// The file a write lands in: `path` with every link followed, relative links read from their own folder.
+// Only the last name is followed; the folders on the way are the same folders whatever way they are named.
+std::filesystem::path finalTarget(std::filesystem::path path, int& failure) {
+    for (int hop = 0; hop < longestLinkChain; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+            return path;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            failure = ec.value();
+            return path;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    failure = ELOOP;
+    return path;
 }
 
 // The errno of a step, taken right where it failed, before any clean-up can overwrite it. A failure that set
@@ -77,6 +134,9 @@ CreatedFile createTemporaryBeside(const std::filesystem::path& target) {
     }
     if (created.descriptor < 0) {
         created.path.clear();
+    } else {
+        // Without flock (some network file systems) the file is only unguarded against a clean-up.
+        (void)::flock(created.descriptor, LOCK_EX | LOCK_NB);
     }
     return created;
 }
@@ -107,11 +167,24 @@ Error unreadable(const std::filesystem::path& path) {
 
 } // namespace
 
-Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+Status checkIsFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return Error{path.string(), 0, texts::fileMissing()};
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_regular_file(status)) {
+        return {};
     }
+    if (std::filesystem::is_directory(status)) {
+        return Error{path.string(), 0, texts::fileIsFolder()};
+    }
+    return Error{path.string(), 0,
+                 std::filesystem::exists(status) ? texts::fileNotRegular() : texts::fileMissing()};
+}
+
+Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    if (auto file = checkIsFile(path); !file) {
+        return file.error();
+    }
+    std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
         return unreadable(path);
@@ -157,12 +230,20 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder) {
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path path) : m_path(std::move(path)) {
-    const CreatedFile created = createTemporaryBeside(m_path);
+    int failure = 0;
+    m_target = finalTarget(m_path, failure);
+    if (failure != 0) {
+        noteFailure(failure);
+        return;
+    }
+    removeLeftoversOf(m_target);
+    const CreatedFile created = createTemporaryBeside(m_target);
     if (created.descriptor < 0) {
         noteFailure(created.failure);
         return;
     }
     m_temporary = created.path;
+    m_notedTemporary = noteTemporary(m_temporary.c_str());
     noteFailure(failureOf([&] {
         m_file = ::fdopen(created.descriptor, "wb");
         return m_file != nullptr;
@@ -193,14 +274,15 @@ Status AtomicFileWriter::commit() {
         noteFailure(failureOf([&] { return std::fclose(file) == 0; }));
     }
     if (m_failure == 0) {
-        noteFailure(failureOf([&] { return ::rename(m_temporary.c_str(), m_path.c_str()) == 0; }));
+        noteFailure(failureOf([&] { return ::rename(m_temporary.c_str(), m_target.c_str()) == 0; }));
     }
     if (m_failure != 0) {
         discard();
         return writeError(m_path, m_failure);
     }
     m_temporary.clear();
-    if (const int failure = syncFolder(m_path.parent_path()); failure != 0) {
+    forgetTemporary(std::exchange(m_notedTemporary, -1));
+    if (const int failure = syncFolder(m_target.parent_path()); failure != 0) {
         return writeError(m_path, failure);
     }
     return {};
@@ -223,6 +305,7 @@ void AtomicFileWriter::discard() {
         std::filesystem::remove(m_temporary, ec);
         m_temporary.clear();
     }
+    forgetTemporary(std::exchange(m_notedTemporary, -1));
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {

@@ -14,12 +14,18 @@ namespace quorvex {
 
 inline constexpr std::uintmax_t anySize = std::numeric_limits<std::uintmax_t>::max();
 
+// Refused, naming `path`, unless it is a regular file (or a link to one): a folder or a device is called what
+// it is, not "file not found".
+Status checkIsFile(const std::filesystem::path& path);
+
 // The whole file as bytes. A file of more than `maxBytes` is refused before it is read, so a stray huge file
 // in place of a small one costs neither the memory nor the time of reading it.
 Result<std::string> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = anySize);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`, so an interrupted
-// write leaves either the old file or the new one, never a mix.
+// write leaves either the old file or the new one, never a mix. A `path` that is a link (a file kept on a
+// synced drive) stays a link: the file it finally names is the one replaced, the temporary made beside
+// that file, and a dangling link's target is created.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The temporary files of the writers below are named ".NAME.quorvex-tmp-XXXXXX" beside the target NAME, X a
@@ -29,7 +35,9 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 // The same for a file written piece by piece, so a long listing never has to be held whole: the pieces go
 // to a temporary file beside `path`, commit() renames it over `path`. Without a commit the temporary file is
-// removed and `path` stays as it was.
+// removed and `path` stays as it was. Before it starts, the writer removes what killed saves of the same
+// target left beside it (regular files of exactly its pattern that no writer still holds open); while it
+// runs its temporary file is noted for removeTemporariesOnSignals() (base/signal_cleanup.h).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::filesystem::path path);
@@ -45,8 +53,10 @@ private:
     void noteFailure(int error);
     void discard();
 
-    std::filesystem::path m_path;
+    std::filesystem::path m_path;   // as given, for the messages
+    std::filesystem::path m_target; // the file written: `m_path` with its links followed
     std::filesystem::path m_temporary;
+    int m_notedTemporary = -1;
     std::FILE* m_file = nullptr;
     int m_failure = 0; // errno of the first step that failed, taken right at the failing call
 };

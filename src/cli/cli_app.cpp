@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace quorvex::cli {
 namespace {
@@ -35,6 +36,26 @@ void addGlobalOptions(CLI::App& app, GlobalOptions& options) {
     app.set_version_flag("--version", QUORVEX_VERSION);
 }
 
+// An empty value (an unset shell variable) would otherwise read as the option left out, or as 0. Put first
+// among each option's checks, so it is this refusal, naming the option, that the user sees; the name of the
+// refused option is kept in `refused`.
+void refuseEmptyValues(CLI::App& app, const std::shared_ptr<std::string>& refused) {
+    for (CLI::Option* option : app.get_options([](CLI::Option* o) { return o->get_type_size_max() > 0; })) {
+        option->transform(CLI::Validator(
+            [refused, name = option->get_name()](std::string& value) {
+                if (!value.empty()) {
+                    return std::string();
+                }
+                *refused = name;
+                return std::string("empty value");
+            },
+            ""));
+    }
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        refuseEmptyValues(*command, refused);
+    }
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {
@@ -63,10 +84,25 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     add(addBacktestCommand);
     add(addStrengthCommand);
 
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    const auto emptyValueOf = std::make_shared<std::string>();
+    refuseEmptyValues(app, emptyValueOf);
+
+    std::vector<std::string> reversed;
+    for (auto arg = args.rbegin(); arg != args.rend(); ++arg) {
+        // "--date=" is "--date" with an empty value, and is refused as one.
+        if (arg->starts_with("--") && arg->size() > 3 && arg->ends_with("=")) {
+            reversed.emplace_back();
+            reversed.push_back(arg->substr(0, arg->size() - 1));
+        } else {
+            reversed.push_back(*arg);
+        }
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& error) {
+        if (!emptyValueOf->empty()) {
+            return context.refuse({*emptyValueOf, "", texts::emptyValue()});
+        }
         if (const std::string word = commandWord(args); !word.empty() && !isCommand(app, word)) {
             err << context.text(texts::unknownCommand(word)) << "\n";
             return exitBadArguments;

@@ -1,6 +1,7 @@
 #include "cli/cli_context.h"
 
 #include "base/dat_ini.h"
+#include "base/files.h"
 #include "base/lottery_kinds.h"
 #include "filters/filter_settings.h"
 #include "texts/cli_texts.h"
@@ -49,8 +50,11 @@ std::vector<Error> CliContext::open() {
     const std::filesystem::path folder = options.dir;
     const auto datIni = folder / "bd" / "dat.ini";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(datIni, ec)) {
+    if (!std::filesystem::exists(datIni, ec)) {
         return {Error{std::filesystem::absolute(options.dir).string(), 0, texts::noDataFolder()}};
+    }
+    if (auto file = checkIsFile(datIni); !file) {
+        return {file.error()};
     }
     DatIni setting = defaultDatIni;
     if (auto read = readDatIni(datIni)) {
@@ -74,6 +78,24 @@ bool CliContext::openForReading() {
         fail(problem);
     }
     return problems.empty();
+}
+
+bool CliContext::lockForWriting() {
+    if (m_lock) {
+        return true;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(options.dir) / "bd", ec)) {
+        fail(Error{std::filesystem::absolute(options.dir).string(), 0, texts::noDataFolder()});
+        return false;
+    }
+    auto taken = DataFolderLock::take(options.dir);
+    if (!taken) {
+        fail(taken.error());
+        return false;
+    }
+    m_lock = std::move(taken.value());
+    return true;
 }
 
 void CliContext::print(const nlohmann::json& report) {

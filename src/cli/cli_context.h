@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/folder_lock.h"
 #include "session/session.h"
 
 #include <istream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -58,6 +60,10 @@ public:
     std::vector<Error> open();
     // open(), with every remaining problem printed; false when there was one.
     bool openForReading();
+    // A command that writes holds the data folder's lock until it ends, so the window or another command
+    // never writes beside it. False, with the holder named, while another program holds it, or when --dir
+    // has no bd/ folder to hold it in. Commands that only read never take it.
+    bool lockForWriting();
 
     // The one way out for results: JSON on one line (text that is not UTF-8 replaced, never thrown on),
     // or text as it is.
@@ -81,6 +87,7 @@ public:
 
 private:
     std::optional<Language> m_language;
+    std::unique_ptr<DataFolderLock> m_lock;
     std::ostream& m_out;
     std::ostream& m_err;
     std::istream& m_in;

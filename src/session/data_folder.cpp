@@ -1,5 +1,6 @@
 #include "session/data_folder.h"
 
+#include "base/files.h"
 #include "base/lottery_kinds.h"
 #include "session/program_state.h"
 #include "texts/messages.h"
@@ -20,12 +21,20 @@ std::filesystem::path runningProgramFolder() {
 
 } // namespace
 
-Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
-                                         const std::filesystem::path& target, bool force) {
+Status checkShippedData(const std::filesystem::path& shipped) {
     std::error_code ec;
     if (!std::filesystem::is_directory(shipped / "bd", ec)) {
         return Error{(shipped / "bd").string(), 0, texts::fileMissing()};
     }
+    return {};
+}
+
+Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
+                                         const std::filesystem::path& target, bool force) {
+    if (auto checked = checkShippedData(shipped); !checked) {
+        return checked.error();
+    }
+    std::error_code ec;
     InstallReport report;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
         const auto relative = std::filesystem::relative(entry.path(), shipped);
@@ -33,9 +42,15 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
             continue;
         }
         const auto destination = target / relative;
-        if (std::filesystem::exists(destination) && !force) {
-            report.kept.push_back(relative.generic_string());
-            continue;
+        if (std::filesystem::exists(destination, ec)) {
+            // A folder where a file belongs is no file of the user's to keep, nor one to write over.
+            if (auto file = checkIsFile(destination); !file) {
+                return file.error();
+            }
+            if (!force) {
+                report.kept.push_back(relative.generic_string());
+                continue;
+            }
         }
         std::filesystem::create_directories(destination.parent_path(), ec);
         if (!ec) {

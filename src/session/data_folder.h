@@ -15,6 +15,9 @@ struct InstallReport {
     std::vector<std::string> kept;
 };
 
+// The shipped data folder holds bd/: refused, naming it, when not.
+Status checkShippedData(const std::filesystem::path& shipped);
+
 // Copies the shipped data folder (bd/, help pages; not the draw histories) into `target`. A file the
 // target already has is kept unless `force`; then a lottery folder is made for every kind still missing one.
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,

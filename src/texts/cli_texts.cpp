@@ -1,5 +1,7 @@
 #include "texts/cli_texts.h"
 
+#include <sstream>
+
 namespace quorvex::texts {
 namespace {
 
@@ -17,6 +19,10 @@ LocalizedText badArgument(std::string_view argument, std::string_view value, con
 LocalizedText unknownCommand(std::string_view command) {
     const std::string name(command);
     return {"неизвестная команда '" + name + "'", "unknown command '" + name + "'"};
+}
+
+LocalizedText emptyValue() {
+    return {"пустое значение", "the value is empty"};
 }
 
 LocalizedText unknownLotteryKind(std::string_view knownKinds) {
@@ -97,6 +103,12 @@ LocalizedText bandOfYesNoFilter(int band) {
 
 LocalizedText bothSwitches() {
     return {"on и off вместе", "both on and off"};
+}
+
+LocalizedText shareOutside(double smallest) {
+    std::ostringstream lowest;
+    lowest << smallest;
+    return {"нужна доля от " + lowest.str() + " до 1", "expected a share from " + lowest.str() + " to 1"};
 }
 
 LocalizedText noDataFolder() {

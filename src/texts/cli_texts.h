@@ -13,6 +13,8 @@ namespace quorvex::texts {
 LocalizedText badArgument(std::string_view argument, std::string_view value, const LocalizedText& reason);
 
 LocalizedText unknownCommand(std::string_view command);
+// An empty value, as an unset shell variable gives, is refused rather than read as the option left out.
+LocalizedText emptyValue();
 LocalizedText unknownLotteryKind(std::string_view knownKinds);
 LocalizedText notADate();
 LocalizedText notANumberList();
@@ -28,6 +30,7 @@ LocalizedText baseOfYesNoFilter(int base);
 LocalizedText bandOutside(int band, int largest);
 LocalizedText bandOfYesNoFilter(int band);
 LocalizedText bothSwitches();
+LocalizedText shareOutside(double smallest);
 
 // A --dir without bd/dat.ini: only `init` makes a data folder.
 LocalizedText noDataFolder();

@@ -31,6 +31,12 @@ LocalizedText fileTooLarge(std::uintmax_t size, std::uintmax_t maxBytes) {
             "the file is too large: " + std::to_string(size) + " bytes, a file of this kind holds at most " +
                 std::to_string(maxBytes)};
 }
+LocalizedText fileIsFolder() {
+    return {"это папка, а не файл", "this is a folder, not a file"};
+}
+LocalizedText fileNotRegular() {
+    return {"это не обычный файл", "this is not a regular file"};
+}
 LocalizedText datIniEmpty() {
     return {"нет строки вида 6452 (вид лотереи и язык)", "no line like 6452 (lottery kind and language)"};
 }
@@ -77,6 +83,11 @@ LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo) {
             "field " + std::to_string(field) + ": the number " + std::to_string(number) + " is outside 1.." +
                 std::to_string(maxChislo)};
 }
+LocalizedText drawNumberRepeated(int field, int number) {
+    return {"поле " + std::to_string(field) + ": число " + std::to_string(number) + " уже есть в этом тираже",
+            "field " + std::to_string(field) + ": the number " + std::to_string(number) +
+                " is already in this draw"};
+}
 
 LocalizedText importLineFormat(int kolChisel) {
     const std::string tail = kolChisel == 6 ? "-N6" : "";
@@ -110,6 +121,21 @@ LocalizedText focusFileTooShort(int lines) {
 LocalizedText focusFileBadDate(std::string_view text) {
     return {"дата прогноза " + quoted(text) + " не в виде ДД.ММ.ГГГГ",
             "the forecast date " + quoted(text) + " is not DD.MM.YYYY"};
+}
+
+LocalizedText dataFolderInUse(std::string_view folder, std::string_view program, long long pid,
+                              std::string_view otherHost) {
+    const std::string name(folder);
+    if (program.empty()) {
+        return {"Папка данных " + name + " занята другой программой. Закройте её и повторите.",
+                "The data folder " + name + " is in use by another program. Close it and try again."};
+    }
+    const std::string process = std::to_string(pid);
+    const std::string host(otherHost);
+    return {"Папка данных " + name + " занята программой " + std::string(program) + " (процесс " + process +
+                (host.empty() ? "" : " на " + host) + "). Закройте её и повторите.",
+            "The data folder " + name + " is in use by " + std::string(program) + " (process " + process +
+                (host.empty() ? "" : " on " + host) + "). Close it and try again."};
 }
 
 LocalizedText drawTableSavedFromGrid() {

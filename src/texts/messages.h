@@ -17,6 +17,9 @@ LocalizedText fileMissing();
 LocalizedText fileUnreadable();
 LocalizedText fileUnwritable(std::string_view why);
 LocalizedText fileTooLarge(std::uintmax_t size, std::uintmax_t maxBytes);
+// A folder, or a device or pipe, where a file belongs: said as such, not as "file not found".
+LocalizedText fileIsFolder();
+LocalizedText fileNotRegular();
 LocalizedText datIniEmpty();
 LocalizedText datIniLength(std::string_view line);
 LocalizedText datIniNotDigits(std::string_view line);
@@ -29,6 +32,7 @@ LocalizedText drawBadDate(std::string_view text);
 LocalizedText drawNotANumber(int field, std::string_view text);
 LocalizedText drawNumberOver255(int field, std::string_view text);
 LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo);
+LocalizedText drawNumberRepeated(int field, int number);
 
 LocalizedText importLineFormat(int kolChisel);
 LocalizedText importLineBadDate(std::string_view text);
@@ -40,6 +44,11 @@ LocalizedText filterNotInThisLottery(int filter);
 LocalizedText filterBandNotANumber(std::string_view text);
 LocalizedText focusFileTooShort(int lines);
 LocalizedText focusFileBadDate(std::string_view text);
+
+// The data folder is held by another program: the folder and the holder (program, process and, when it is
+// another machine, its host) are named. An empty `program` is a holder whose lock file cannot be read.
+LocalizedText dataFolderInUse(std::string_view folder, std::string_view program, long long pid,
+                              std::string_view otherHost);
 
 // "Таблица тиражей сохранена, программа будет перезагружена" after the grid writer.
 LocalizedText drawTableSavedFromGrid();

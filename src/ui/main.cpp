@@ -1,3 +1,4 @@
+#include "base/signal_cleanup.h"
 #include "texts/main_window_texts.h"
 #include "ui/main_window.h"
 
@@ -6,6 +7,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    quorvex::removeTemporariesOnSignals();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(quorvex::texts::applicationTitle));
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));

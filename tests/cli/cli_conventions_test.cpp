@@ -1,3 +1,4 @@
+#include "base/folder_lock.h"
 #include "cli_fixture.h"
 #include "filters/filter_settings.h"
 #include "setups/default_setup.h"
@@ -5,6 +6,7 @@
 
 #include <climits>
 #include <map>
+#include <unistd.h>
 
 namespace quorvex {
 namespace {
@@ -57,9 +59,15 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
         {{"forecast", "--set", "1:=:5"}, 2, "--set", "6..45"},            // below the spinner
         {{"forecast", "--set", "1:=:2147483600:5"}, 2, "--set", "6..45"}, // far above it
         {{"forecast", "--set", "1:=:8:401"}, 2, "--set", "0..400"},
-        {{"focus", "save", "x.txt", "--set", "31:<=:0"}, 2, "--set", "<="},    // yes/no: <> and = only
-        {{"focus", "save", "x.txt", "--set", "31:=:1"}, 2, "--set", "31:=:1"}, // yes/no: no base to set
-        {{"forecast", "--date", "01.01.2000"}, 1, "--date", "01.01.2000"},     // well formed, no draw for it
+        {{"focus", "save", "x.txt", "--set", "31:<=:0"}, 2, "--set", "<="},     // yes/no: <> and = only
+        {{"focus", "save", "x.txt", "--set", "31:=:1"}, 2, "--set", "31:=:1"},  // yes/no: no base to set
+        {{"forecast", "--date", "01.01.2000"}, 1, "--date", "01.01.2000"},      // well formed, no draw for it
+        {{"strength", "--enabled", "--suggest", "nan"}, 2, "--suggest", "nan"}, // passes any range check
+        {{"strength", "--enabled", "--suggest", "-nan"}, 2, "--suggest", "-nan"},
+        {{"strength", "--enabled", "--suggest", "inf"}, 2, "--suggest", "inf"},
+        {{"strength", "--enabled", "--suggest", "0.009"}, 2, "--suggest", "0.01 to 1"},
+        {{"strength", "--enabled", "--suggest", "1.5"}, 2, "--suggest", "1.5"},
+        {{"strength", "--enabled", "--suggest", "0.5x"}, 2, "--suggest", "0.5x"},
     };
     for (const Case& test : cases) {
         const auto refused = run(test.args);
@@ -71,6 +79,48 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
     EXPECT_FALSE(std::filesystem::exists(path("x.txt")));
     EXPECT_NE(run({"--lang", "ru", "--lottery", "6_4", "info"}).err.find("неизвестная лотерея"),
               std::string::npos);
+}
+
+// An unset shell variable gives an empty value: refused, naming the option, never read as the option left
+// out (an import into dat.ini's lottery, a forecast for the setup's date) nor as 0.
+TEST_F(cliConventions, anEmptyValueIsRefusedWhateverTheOption) {
+    init();
+    writeTwentyDraws(path("ok.csv"));
+    const auto before = snapshot(m_folder.path());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--lottery", "", "import", path("ok.csv").string()}, "--lottery"},
+        {{"--focus", "", "info"}, "--focus"},
+        {{"--lang", "", "info"}, "--lang"},
+        {{"init", "--from", ""}, "--from"},
+        {{"draws", "--format", ""}, "--format"},
+        {{"import", ""}, "FILE"},
+        {{"export", ""}, "FILE"},
+        {{"focus", "save", ""}, "FILE"},
+        {{"focus", "save", path("x.txt").string(), "--set", "1:=:8", "--set", ""}, "--set"},
+        {{"focus", "default", ""}, "FILE"},
+        {{"series", "--filter", ""}, "--filter"},
+        {{"forecast", "--date", ""}, "--date"},
+        {{"forecast", "--date="}, "--date"},
+        {{"forecast", "--choose", ""}, "--choose"},
+        {{"forecast", "--porog", ""}, "--porog"},
+        {{"forecast", "--html", ""}, "--html"},
+        {{"forecast", "--csv", ""}, "--csv"},
+        {{"backtest", "--from", ""}, "--from"},
+        {{"backtest", "--to", ""}, "--to"},
+        {{"strength", "--filter", ""}, "--filter"},
+        {{"strength", "--enabled", "--suggest", ""}, "--suggest"},
+    };
+    for (const auto& [args, argument] : cases) {
+        const auto refused = run(args);
+        EXPECT_EQ(refused.status, 2) << argument << ": " << refused.err;
+        EXPECT_NE(refused.err.find(argument + " \"\": the value is empty"), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.out.empty()) << refused.out;
+    }
+    EXPECT_EQ(snapshot(m_folder.path()), before);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::runCli({"--dir", "", "info"}, out, err), 2);
+    EXPECT_NE(err.str().find("--dir \"\": the value is empty"), std::string::npos) << err.str();
 }
 
 TEST_F(cliConventions, aMistypedLotteryTouchesNothingWhateverTheCommand) {
@@ -145,6 +195,49 @@ TEST_F(cliConventions, readOnlyCommandsOnAFolderWithoutDataCreateNothing) {
     EXPECT_EQ(info.json()["draws_stored"], 0);
     EXPECT_EQ(run({"focus", "show"}).status, 0);
     EXPECT_EQ(snapshot(m_folder.path()), before);
+}
+
+// While another program holds the data folder, a command that writes is refused before it writes anything,
+// naming the holder; reading goes on. Here the holder is this test program itself.
+TEST_F(cliConventions, commandsThatWriteHoldTheDataFolderAndReadersNeverLock) {
+    init();
+    const std::string file = path("setup.txt").string();
+    const std::vector<std::vector<std::string>> writers{
+        {"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data", "--force"},
+        {"focus", "save", file},
+        {"focus", "default", file},
+    };
+    {
+        testing::writeText(path("bd/dat.ini"), "5361"); // the refusal comes in Russian
+        auto held = DataFolderLock::take(m_folder.path());
+        ASSERT_TRUE(held);
+        const auto before = snapshot(m_folder.path());
+        const std::string holder = std::filesystem::read_symlink("/proc/self/exe").filename().string() +
+                                   " (процесс " + std::to_string(::getpid()) + ")";
+        for (const auto& command : writers) {
+            const auto refused = run(command);
+            EXPECT_EQ(refused.status, 1) << command[0];
+            EXPECT_NE(refused.err.find(m_folder.path().string()), std::string::npos) << refused.err;
+            EXPECT_NE(refused.err.find(holder), std::string::npos) << refused.err;
+        }
+        EXPECT_EQ(snapshot(m_folder.path()), before);
+        for (const std::vector<std::string>& reader : std::vector<std::vector<std::string>>{
+                 {"info"}, {"draws"}, {"focus", "show"}, {"series", "--filter", "1"}}) {
+            EXPECT_EQ(run(reader).status, 0) << reader[0];
+        }
+    }
+    for (const auto& command : writers) {
+        const auto written = run(command);
+        EXPECT_EQ(written.status, 0) << command[0] << ": " << written.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolderLockPath(m_folder.path())));
+    // A folder without bd/ has nothing to lock and nothing to write beside.
+    testing::TemporaryFolder empty;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::runCli({"--dir", empty.path().string(), "focus", "default", file}, out, err), 1);
+    EXPECT_NE(err.str().find("init"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
 
 TEST_F(cliConventions, versionUnknownCommandAndAFailedStandardOutput) {

@@ -23,6 +23,28 @@ TEST_F(cliTest, initCopiesTheShippedDataOnceAndInfoDescribesTheLottery) {
     EXPECT_EQ(testing::readText(path("bd/dat.ini")), "5361");
 }
 
+// A folder named like a file of the data folder is reported as a folder: not kept by init as if it were the
+// user's file, not read as a missing data folder.
+TEST_F(cliTest, aFolderWhereAFileBelongsIsNamedAsAFolder) {
+    std::filesystem::create_directories(path("bd/dat.ini"));
+    const auto refused = run({"init", "--from", std::string(QUORVEX_SOURCE_DIR) + "/data"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(path("bd/dat.ini").string() + ": this is a folder, not a file"),
+              std::string::npos)
+        << refused.err;
+    const auto info = run({"info"});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_NE(info.err.find("dat.ini: this is a folder"), std::string::npos) << info.err;
+
+    std::filesystem::remove(path("bd/dat.ini"));
+    init();
+    std::filesystem::remove(path("bd/1-st.ini"));
+    std::filesystem::create_directories(path("bd/1-st.ini"));
+    const auto focus = run({"focus", "show"});
+    EXPECT_EQ(focus.status, 1);
+    EXPECT_NE(focus.err.find("1-st.ini: this is a folder"), std::string::npos) << focus.err;
+}
+
 TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
     init();
     std::string csv = "date,n1,n2,n3,n4,n5,n6\n";

@@ -90,7 +90,8 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
         if (const ArgumentCheck refused = checkSettingOverrides(options->overrides)) {
             return context.refuse(*refused);
         }
-        if (!context.openForReading()) {
+        // The lock is taken before the setup is read, so what is written back is what the folder holds.
+        if ((!show->parsed() && !context.lockForWriting()) || !context.openForReading()) {
             return exitUserError;
         }
         FocusSetup setup = context.state().focus;

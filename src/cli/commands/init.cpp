@@ -1,9 +1,23 @@
 #include "cli/commands/commands.h"
 #include "session/data_folder.h"
+#include "texts/messages.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
+namespace {
+
+// The lock lives in bd/, so that much of the folder is made before anything is copied into it.
+Status makeDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder / "bd", ec);
+    if (ec) {
+        return Error{(folder / "bd").string(), 0, texts::fileUnwritable(ec.message())};
+    }
+    return {};
+}
+
+} // namespace
 
 CommandAction addInitCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("init", "create the data folder with the shipped defaults");
@@ -18,6 +32,15 @@ CommandAction addInitCommand(CLI::App& app, CliContext& context) {
     return [&context, options] {
         const std::filesystem::path from =
             options->from.empty() ? shippedDataFolder() : std::filesystem::path(options->from);
+        if (auto checked = checkShippedData(from); !checked) {
+            return context.fail(checked.error());
+        }
+        if (auto made = makeDataFolder(context.options.dir); !made) {
+            return context.fail(made.error());
+        }
+        if (!context.lockForWriting()) {
+            return exitUserError;
+        }
         auto installed = installShippedData(from, context.options.dir, options->force);
         if (!installed) {
             return context.fail(installed.error());

@@ -2,8 +2,11 @@
 #include "cli/commands/filter_selection.h"
 #include "filters/overlay.h"
 #include "forecast/filter_strength.h"
+#include "texts/cli_texts.h"
 #include "texts/filter_texts.h"
 
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
@@ -62,6 +65,20 @@ Result<nlohmann::json> filterJson(int filter, double suggest, const ForecastDist
     return entry;
 }
 
+constexpr double smallestShare = 0.01;
+
+// A share of the real draws: a number in 0.01..1 and nothing after it. NaN would pass any range check and
+// leave the suggestion out without a word.
+std::optional<double> shareOf(const std::string& text) {
+    double share = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), share);
+    if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(share) ||
+        share < smallestShare || share > 1) {
+        return std::nullopt;
+    }
+    return share;
+}
+
 } // namespace
 
 CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
@@ -69,12 +86,16 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
         "strength",
         "per filter: real draws passing against all combinations passing, lift, value distribution");
     auto options = addFilterSelection(command, "--enabled", "every enabled filter");
-    auto suggest = std::make_shared<double>(0); // 0: no suggestion
-    command->add_option("--suggest", *suggest, "suggest the setting keeping this share of real draws")
-        ->check(CLI::Range(0.01, 1.0));
-    return [&context, options, suggest] {
+    auto suggestText = std::make_shared<std::string>(); // empty: no suggestion
+    command->add_option("--suggest", *suggestText,
+                        "suggest the setting keeping this share (0.01..1) of real draws");
+    return [&context, options, suggestText] {
         if (const auto refused = refuseUnknownFilters(*options, context)) {
             return *refused;
+        }
+        const auto suggest = suggestText->empty() ? std::optional<double>(0) : shareOf(*suggestText);
+        if (!suggest) {
+            return context.refuse({"--suggest", *suggestText, texts::shareOutside(smallestShare)});
         }
         if (!context.openForReading()) {
             return exitUserError;
