@@ -1,10 +1,23 @@
+#include "base/dat_ini.h"
 #include "base/signal_cleanup.h"
 #include "texts/main_window_texts.h"
+#include "ui/data_folder_guard.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+
+namespace {
+
+// The language the folder's dat.ini names, for a message before the window reads it.
+quorvex::Language folderLanguage(const std::filesystem::path& folder) {
+    auto setting = quorvex::readDatIni(folder / "bd" / "dat.ini");
+    return setting ? setting.value().yazyk : quorvex::defaultDatIni.yazyk;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     quorvex::removeTemporariesOnSignals();
@@ -13,7 +26,14 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quorvex"));
     // The menu entry's icon, built in; drawn by Qt's SVG plugin (libqt6svg6).
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.svg")));
-    // The program folder is the current directory at start-up.
+    // The program folder is the current directory at start-up; one window at a time works in it.
+    const std::filesystem::path folder = QDir::currentPath().toStdString();
+    const auto hold = quorvex::ui::holdDataFolder(folder);
+    if (const auto* refusal = std::get_if<quorvex::LocalizedText>(&hold)) {
+        quorvex::ui::MessageBox::information(nullptr,
+                                             QString::fromStdString(refusal->in(folderLanguage(folder))));
+        return 1;
+    }
     quorvex::ui::MainWindow window(QDir::currentPath());
     window.rememberWindowPlace();
     window.show();

@@ -125,7 +125,7 @@ CommandAction addImportCommand(CLI::App& app, CliContext& context) {
         if (!options->undo && options->file.empty()) {
             return context.refuse({"FILE", "", texts::importFileMissing()});
         }
-        if (!openForImport(context)) {
+        if (!context.lockForWriting() || !openForImport(context)) {
             return exitUserError;
         }
         return options->undo ? undoImport(context) : importHistory(context, *options);
