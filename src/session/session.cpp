@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "base/files.h"
+#include "draws/draw_csv.h"
 #include "draws/forecast_target.h"
 #include "forecast/forecast_engine.h"
 
@@ -64,6 +66,22 @@ int Session::importsToUndo() const {
 
 Result<HistorySummary> Session::history() const {
     return historySummary(m_state);
+}
+
+ImportPreview Session::previewImport(const std::filesystem::path& file,
+                                     std::optional<DateOrder> dateOrder) const {
+    const DrawShape shape{m_state.kolChisel, m_state.maxChislo};
+    DrawCsvReading reading =
+        readDrawHistoryFile(file, {.shape = shape, .dateOrder = dateOrder, .force = false});
+    return importPreview(std::move(reading), file, shape, m_state.shortDateFormat);
+}
+
+std::string Session::drawsCsv() const {
+    return drawTableCsv(m_state.draws, m_state.kolChisel, m_state.shortDateFormat);
+}
+
+Status Session::exportDraws(const std::filesystem::path& file) const {
+    return writeFileAtomically(file, drawsCsv());
 }
 
 std::filesystem::path Session::focusFileFolder() const {

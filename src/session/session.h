@@ -8,6 +8,7 @@
 #include "forecast/forecast_input.h"
 #include "forecast/number_choice.h"
 #include "session/draw_import.h"
+#include "session/import_preview.h"
 #include "session/program_state.h"
 
 #include <chrono>
@@ -44,6 +45,9 @@ public:
     Status chooseLanguage(Language language);
 
     // ---- Draw histories ----
+    // A history file read for this lottery and shown as the import preview shows it; `dateOrder` given: every
+    // slash date is read that way.
+    ImportPreview previewImport(const std::filesystem::path& file, std::optional<DateOrder> dateOrder) const;
     // Stores an accepted history: its last 50 draws become the draw file, all of it the kept history; the
     // files replaced are kept for undoImport(). The draws and the target are read again.
     Status importDraws(const DrawCsvReading& reading, bool force);
@@ -51,6 +55,9 @@ public:
     Status undoImport();
     int importsToUndo() const;
     Result<HistorySummary> history() const;
+    // The stored draws as the command line's export writes them.
+    std::string drawsCsv() const;
+    Status exportDraws(const std::filesystem::path& file) const;
 
     // ---- Focus files ----
     // Where a lottery keeps its focus files.

@@ -18,20 +18,22 @@ QString FileDialog::answer(const QString& title, const QString& folder) {
     return s_fileNames.isEmpty() ? QString() : s_fileNames.takeFirst();
 }
 
-QString FileDialog::openFileName(QWidget* parent, const QString& title, const QString& folder) {
+QString FileDialog::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& types) {
     if (s_recording) {
         return answer(title, folder);
     }
-    return QFileDialog::getOpenFileName(parent, title, folder, textFileFilter);
+    return QFileDialog::getOpenFileName(parent, title, folder, types.isEmpty() ? textFileFilter : types);
 }
 
-QString FileDialog::saveFileName(QWidget* parent, const QString& title, const QString& folder) {
+QString FileDialog::saveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& types, const QString& suffix) {
     if (s_recording) {
         return answer(title, folder);
     }
-    QFileDialog dialog(parent, title, folder, textFileFilter);
+    QFileDialog dialog(parent, title, folder, types.isEmpty() ? textFileFilter : types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("txt");
+    dialog.setDefaultSuffix(suffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -10,6 +10,7 @@
 #include "texts/filter_texts.h"
 #include "texts/forecast_texts.h"
 #include "texts/help_texts.h"
+#include "texts/import_texts.h"
 #include "texts/main_window_texts.h"
 #include "ui/about_window.h"
 #include "ui/additional_panel.h"
@@ -24,6 +25,7 @@
 #include "ui/forecast_results_panel.h"
 #include "ui/help_box.h"
 #include "ui/icons.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/message_box.h"
 #include "ui/named_children.h"
 #include "ui/notebook_window.h"
@@ -524,6 +526,10 @@ void MainWindow::buildMenus() {
     addItem("N25", &MainWindow::saveFocusFile)->setShortcut(QKeySequence::Save);
     m_mainMenu->addSeparator();
     m_saveDrawsItem = addItem("N9", [this] { m_drawTable->saveGrid(); });
+    m_importItem = addItem("ImportDraws", &MainWindow::importDraws);
+    m_importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addItem("ExportDraws", &MainWindow::exportDraws);
+    m_undoImportItem = addItem("UndoImport", &MainWindow::undoImport);
     m_mainMenu->addSeparator();
     addItem("SetupStrength", [this] {
         m_setupStrength->popUp();
@@ -646,6 +652,7 @@ void MainWindow::reload() {
         m_pages->setCurrentIndex(staticPageIndex);
     }
     rememberSavedSetup();
+    enableImportItems();
     if (m_formPokazana) {
         m_notebook->loadFromState();
         reportProblems(problems);
@@ -697,6 +704,8 @@ void MainWindow::setForecastCaptions() {
 }
 
 void MainWindow::setInputLocked(bool locked) {
+    m_inputLocked = locked;
+    enableImportItems();
     const bool enabled = !locked;
     m_calendar->setEnabled(enabled);
     m_numberPage->setEnabled(enabled);
@@ -711,6 +720,11 @@ void MainWindow::setInputLocked(bool locked) {
     for (ClickableLabel* flag : {m_russianFlag, m_englishFlag}) {
         flag->setEnabled(enabled);
     }
+}
+
+void MainWindow::enableImportItems() {
+    m_importItem->setEnabled(!m_inputLocked);
+    m_undoImportItem->setEnabled(!m_inputLocked && m_session.importsToUndo() > 0);
 }
 
 void MainWindow::showForecastDateOnCalendar() {
@@ -932,6 +946,68 @@ void MainWindow::openFocusFile() {
     m_chart->procTextTitleChart({});
     m_figures->clearProgress();
     m_focusFileName->setText(QString::fromStdString(m_state.fileFokusirovki.filename().string()));
+}
+
+void MainWindow::importDraws() {
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        return;
+    }
+    const QString fileName = FileDialog::openFileName(this, text(texts::importFileDialogTitle()),
+                                                      QString::fromStdString(m_state.papkaProgrammy.string()),
+                                                      text(texts::importFileTypes()));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    const std::filesystem::path file = fileName.toStdString();
+    const auto preview = [this, file](std::optional<DateOrder> dateOrder) {
+        // A history of many megabytes takes a moment to read.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ImportPreview read = m_session.previewImport(file, dateOrder);
+        QGuiApplication::restoreOverrideCursor();
+        return read;
+    };
+    ImportPreviewDialog dialog(preview(std::nullopt), preview, m_state.yazyk, this);
+    if (dialog.ask() != QDialog::Accepted) {
+        return;
+    }
+    const Status imported = m_session.importDraws(dialog.preview().reading, dialog.forced());
+    // Also after a refusal: a write that failed half way has put the old files back, and the window shows
+    // what the files hold.
+    reload();
+    if (!imported) {
+        reportProblems({imported.error()});
+    }
+}
+
+void MainWindow::exportDraws() {
+    // Draw cells not yet saved are not in the stored draws the export writes: saved first, or left out.
+    if (drawEditsUnsaved() && !settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        return;
+    }
+    const auto suggested = m_state.papkaProgrammy / (m_state.nameLotery + ".csv");
+    const QString fileName = FileDialog::saveFileName(this, text(texts::exportFileDialogTitle()),
+                                                      QString::fromStdString(suggested.string()),
+                                                      text(texts::exportFileTypes()), "csv");
+    if (fileName.isEmpty()) {
+        return;
+    }
+    if (const Status written = m_session.exportDraws(fileName.toStdString()); !written) {
+        reportProblems({written.error()});
+    }
+}
+
+void MainWindow::undoImport() {
+    if (m_session.importsToUndo() == 0 || !MessageBox::question(this, text(texts::undoImportQuestion()))) {
+        return;
+    }
+    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+        return;
+    }
+    const Status undone = m_session.undoImport();
+    reload();
+    if (!undone) {
+        reportProblems({undone.error()});
+    }
 }
 
 void MainWindow::clearRemainingCombinations() {

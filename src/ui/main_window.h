@@ -66,6 +66,11 @@ public:
     void chooseForecastDate(const QDate& date);  // MonthCalendar2Click
     void saveFocusFile();                        // Image13Click, N25Click
     void openFocusFile();                        // N26Click
+    // A draw history chosen, previewed and, once the user accepts, stored; export of the stored draws as
+    // CSV; the newest import undone.
+    void importDraws();
+    void exportDraws();
+    void undoImport();
     // The filter's page in front and its button pressed (a row chosen in the setup-strength window).
     void showFilter(int filter);
     // Edited draw cells not yet saved, or filter settings changed since the focus file was read or saved.
@@ -100,6 +105,9 @@ private:
     // While a forecast runs, nothing its input comes from can change: its result must belong to the date,
     // the numbers, the filters, the lottery and the language on screen when it ends.
     void setInputLocked(bool locked);
+    // Import and undo change the stored draws: off while a forecast reads them, undo only with an import
+    // to undo.
+    void enableImportItems();
     // The calendar shows the forecast date in force, also after it refused a date.
     void showForecastDateOnCalendar();
     void keepStartProblems(const std::vector<Error>& problems);
@@ -167,6 +175,9 @@ private:
     NumberPage* m_numberPage = nullptr;           // TabSheet11
     LuckPage* m_luckPage = nullptr;               // TabSheet15
     QTimer* m_greetingTimer = nullptr;            // Timer1: hides the greeting a second after it shows
+    QAction* m_importItem = nullptr;
+    QAction* m_undoImportItem = nullptr;
+    bool m_inputLocked = false; // a forecast runs
 };
 
 } // namespace quorvex::ui

@@ -1,6 +1,9 @@
+#include "session/import_preview.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
+#include "ui/file_dialog.h"
 #include "ui/filter_row.h"
+#include "ui/import_preview_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/page_control.h"
@@ -9,6 +12,7 @@
 #include "ui/shell.h"
 #include "ui/sound.h"
 #include "ui/up_down.h"
+#include "ui_test_support.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -91,6 +95,8 @@ QString labelShortfall(const QLabel* label) {
     if (paintsItsOwnText || label->text().isEmpty() || !label->pixmap().isNull()) {
         return {};
     }
+    // A label that names a buddy shows its "&" as the underline of the next letter.
+    const QString text = label->buddy() != nullptr ? visibleText(label->text()) : label->text();
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     if (label->wordWrap()) {
@@ -102,7 +108,7 @@ QString labelShortfall(const QLabel* label) {
     if (rich) {
         return shortfall(label, label->text(), label->minimumSizeHint(), label->size());
     }
-    return shortfall(label, label->text(), plainTextSize(label->fontMetrics(), label->text()), room.size());
+    return shortfall(label, label->text(), plainTextSize(label->fontMetrics(), text), room.size());
 }
 
 QString pushButtonShortfall(const QPushButton* button) {
@@ -527,6 +533,41 @@ private slots:
         settle();
         QStringList problems;
         addProblems(problems, "setup strength", windowProblems(strength));
+        verifyNone(problems);
+    }
+
+    void theImportPreviewFitsTheScreen_data() {
+        QTest::addColumn<QString>("datIni");
+        QTest::newRow("Russian") << "6451";
+        QTest::newRow("English") << "6452";
+    }
+
+    // The preview of a real history as the menu opens it, and one with every part shown at once: the
+    // file's columns, the date order's note, another lottery's look and refused lines with long reasons.
+    void theImportPreviewFitsTheScreen() {
+        QFETCH(QString, datIni);
+        Fixture fixture(datIni, 45);
+        QStringList problems;
+        quorvex::ui::FileDialog::setRecording(true);
+        quorvex::ui::FileDialog::setNextFileName(QString(QUORVEX_SOURCE_DIR) +
+                                                 "/data/history/6_45-australia-saturday-lotto.csv");
+        quorvex::ui::ImportPreviewDialog::setNextAnswer([&](quorvex::ui::ImportPreviewDialog& dialog) {
+            settle();
+            addProblems(problems, "import preview", windowProblems(&dialog));
+        });
+        fixture.window->findChild<QAction*>("ImportDraws")->trigger();
+        quorvex::ui::FileDialog::takeRequests();
+        const quorvex::Language language =
+            datIni.endsWith('1') ? quorvex::Language::Russian : quorvex::Language::English;
+        quorvex::ui::ImportPreviewDialog everything(
+            quorvex::importPreview(quorvex::testing::readingWithEverything(60, true),
+                                   "/home/player/Загрузки/история тиражей 6 из 45 (1986-2025).csv", {6, 45},
+                                   quorvex::DateFormat()),
+            nullptr, language, fixture.window.get());
+        everything.show();
+        settle();
+
+        addProblems(problems, "import preview with every part", windowProblems(&everything));
         verifyNone(problems);
     }
 

@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(fixture.find<QWidget>("tab_TabSheet1")->toolTip(), QString("Панель статических фильтров"));
         // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
-        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 10);
+        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 13);
         // Qt's own texts follow the flag too.
         QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
@@ -737,7 +737,7 @@ private slots:
         fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
         const quorvex::FilterSettings changed = fixture.settings();
         // Cancel: the window stays open, on the same lottery and language, with the changed settings.
-        for (const char* item : {"close", "N5361", "Image23", "N26"}) {
+        for (const char* item : {"close", "N5361", "Image23", "N26", "ImportDraws"}) {
             writeText(fixture.folder / "bd/6_45/bd_filters/other.txt",
                       readText(fixture.folder / "bd/1-st.ini"));
             MessageBox::setNextSaveAnswer(SaveAnswer::Cancel);
