@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "draws/dates.h"
 #include "draws/draw_file.h"
+#include "draws/text_encoding.h"
 
 #include <chrono>
 #include <cstdint>
@@ -23,16 +24,6 @@ struct CsvDraw {
 
 // Far above any real history (the longest shipped one is 250 KB); a larger file is refused unread.
 inline constexpr std::uintmax_t largestDrawCsvBytes = 20u << 20;
-
-// How the bytes of a history file were written.
-enum class TextEncoding {
-    Utf8,
-    Utf8WithByteOrderMark,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-    Windows1251,
-    Windows1252
-};
 
 // Which of a slash date's first two fields is the day, decided for the whole file.
 enum class DateOrder { DayFirst, MonthFirst };
