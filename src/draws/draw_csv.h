@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "draws/dates.h"
 #include "draws/draw_file.h"
+#include "draws/history_dates.h"
 #include "draws/text_encoding.h"
 
 #include <chrono>
@@ -24,9 +25,6 @@ struct CsvDraw {
 
 // Far above any real history (the longest shipped one is 250 KB); a larger file is refused unread.
 inline constexpr std::uintmax_t largestDrawCsvBytes = 20u << 20;
-
-// Which of a slash date's first two fields is the day, decided for the whole file.
-enum class DateOrder { DayFirst, MonthFirst };
 
 // What the reader of a history file is told besides the text.
 struct DrawCsvOptions {
