@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "draws/csv_columns.h"
 #include "draws/dates.h"
 #include "draws/draw_file.h"
 #include "draws/history_dates.h"
@@ -30,25 +31,10 @@ inline constexpr std::uintmax_t largestDrawCsvBytes = 20u << 20;
 struct DrawCsvOptions {
     DrawShape shape;
     // Given (`--date-order`): every slash date is read this way. Not given: decided from the file.
-    std::optional<DateOrder> dateOrder;
+    std::optional<DateOrder> dateOrder = std::nullopt;
     // Take a history that looks like another lottery's (`--force`).
     bool force = false;
     std::chrono::year_month_day today = localToday();
-};
-
-// What a column of the file holds.
-enum class ColumnRole {
-    Date,
-    Number,  // one main number: `number` says which (1..k)
-    Numbers, // all k main numbers in one field
-    Ignored, // recognised and left out: bonus, supplementary, power, draw number, machine, ...
-    Unknown, // not recognised; left out
-};
-
-struct CsvColumn {
-    std::string name; // as the header writes it; in a file without a header, "1", "2", ...
-    ColumnRole role = ColumnRole::Unknown;
-    int number = 0;
 };
 
 // Everything the import preview shows and the import decides on. Reading never fails: a file that cannot be
