@@ -1,9 +1,14 @@
 // The date readers: no text crashes them, and a date read is the one formatting writes back.
 #include "fuzz_support.h"
 
+#include "draws/history_dates.h"
+
 using namespace quorvex;
 
 namespace {
+
+// A fixed day keeps every run of an input the same.
+constexpr std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono::June, std::chrono::day{1}};
 
 void checkSavedDate(std::string_view text, const DateFormat& format) {
     const auto date = parseSavedDate(text);
@@ -28,18 +33,21 @@ void checkSavedDate(std::string_view text, const DateFormat& format) {
 void checkIsoDate(std::string_view text) {
     if (const auto date = parseIsoDate(text)) {
         fuzz::require(formatIsoDate(*date) == text, "an ISO date is written as it was read");
-        fuzz::require(parseHistoryDate(text) == date, "a history reads an ISO date the same");
+        const HistoryDate history = readHistoryDate(text, today);
+        fuzz::require(history.dayFirst == date && history.monthFirst == date,
+                      "a history reads an ISO date the same either way");
     }
 }
 
 void checkHistoryDate(std::string_view text) {
-    const auto date = parseHistoryDate(text);
-    if (date) {
-        fuzz::require(parseHistoryDate(formatIsoDate(*date)) == date, "a history date reads back as ISO");
-        fuzz::require(parseHistoryDate(formatSavedDate(*date)) == date, "a history date reads back as saved");
-    }
-    if (readsOnlyMonthFirst(text)) {
-        fuzz::require(!date, "a date that reads only month first is not read day first");
+    const HistoryDate date = readHistoryDate(text, today);
+    for (const auto& day : {date.dayFirst, date.monthFirst}) {
+        if (day) {
+            fuzz::require(readHistoryDate(formatIsoDate(*day), today).dayFirst == day,
+                          "a history date reads back as ISO");
+            fuzz::require(readHistoryDate(formatSavedDate(*day), today).dayFirst == day,
+                          "a history date reads back as saved");
+        }
     }
 }
 

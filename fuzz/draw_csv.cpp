@@ -1,11 +1,15 @@
-// The draw CSV import: any text is a history a forecast can use or an error naming the line. A history read
-// keeps its promises (oldest first, no date twice, none after today, k different numbers of the lottery), and
-// stored through the grid writer and exported again it reads back as the same last fifty draws.
+// The draw history import: any bytes are a history a forecast can use or clear errors naming their lines. A
+// history read keeps its promises (oldest first, no date twice, none after today, k different numbers of the
+// lottery), our own CSV of it reads back as the same draws, and stored through the grid writer and exported
+// again it reads back as the same last fifty draws.
 #include "fuzz_support.h"
 
 #include "draws/draw_csv.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
 
 using namespace quorvex;
 
@@ -56,12 +60,51 @@ void requireStoredHistoryExportsTheSame(const std::vector<CsvDraw>& draws, DrawS
     fuzz::require(bytes.ok(), "an imported history can be stored");
     auto table = parseDrawFile(bytes.value(), fileName, shape, format);
     fuzz::require(table.ok(), "a stored history loads");
-    auto exported =
-        parseDrawCsv(drawTableCsv(table.value(), shape.kolChisel, format), fileName, shape, today);
-    fuzz::require(exported.ok(), "an exported table imports again");
+    // The last fifty alone may look like another lottery's where the whole did not.
+    const DrawCsvReading exported =
+        readDrawHistory(drawTableCsv(table.value(), shape.kolChisel, format), fileName,
+                        {.shape = shape, .force = true, .today = today});
+    fuzz::require(!exported.refusal(true), "an exported table imports again");
     const auto kept = std::min<std::size_t>(draws.size(), maxStoredDraws);
     requireSameDraws(std::vector<CsvDraw>(draws.end() - static_cast<std::ptrdiff_t>(kept), draws.end()),
-                     exported.value());
+                     exported.draws);
+}
+
+void requireOwnCsvReadsBack(const std::vector<CsvDraw>& draws, const DrawCsvOptions& options) {
+    const DrawCsvReading again =
+        readDrawHistory(historyCsv(draws, options.shape.kolChisel), std::string(fuzz::fileName),
+                        {.shape = options.shape, .force = options.force, .today = today});
+    fuzz::require(!again.refusal(options.force), "our own CSV of a history is taken again");
+    requireSameDraws(draws, again.draws);
+}
+
+// The first input byte also says how the reader is told to read: without a date order, day first or month
+// first (by its sixth), and whether a history that looks like another lottery's is taken (odd 45ths). Every
+// 45 bytes in a row still reach all eighteen lotteries.
+DrawCsvOptions optionsFor(std::uint8_t first, DrawShape shape) {
+    constexpr std::array<std::optional<DateOrder>, 3> orders{std::nullopt, DateOrder::DayFirst,
+                                                             DateOrder::MonthFirst};
+    return {.shape = shape, .dateOrder = orders[first / 90], .force = (first / 45) % 2 == 1, .today = today};
+}
+
+// Lines end in LF, CR LF or CR, also as UTF-16 characters: every such byte may end one.
+int mostLines(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char c) { return c == '\n' || c == '\r'; })) + 1;
+}
+
+void requireClearProblems(const DrawCsvReading& reading, std::string_view text) {
+    for (const Error& problem : reading.problems) {
+        fuzz::requireClearError(problem, mostLines(text));
+    }
+    if (reading.lotteryMismatch) {
+        fuzz::requireClearError(*reading.lotteryMismatch, mostLines(text));
+    }
+    fuzz::require(std::ranges::is_sorted(reading.problems, {},
+                                         [](const Error& problem) {
+                                             return problem.line == 0 ? std::numeric_limits<int>::max()
+                                                                      : problem.line;
+                                         }),
+                  "problems come in line order, the whole file's after");
 }
 
 } // namespace
@@ -72,12 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& [setting, text] = *input;
-    auto draws = parseDrawCsv(text, std::string(fuzz::fileName), setting.shape, today);
-    if (!draws) {
-        fuzz::requireClearError(draws.error(), fuzz::lineCount(text));
+    const DrawCsvOptions options = optionsFor(data[0], setting.shape);
+    const DrawCsvReading reading = readDrawHistory(text, std::string(fuzz::fileName), options);
+    requireClearProblems(reading, text);
+    if (reading.refusal(options.force)) {
         return 0;
     }
-    requireSoundDraws(draws.value(), setting.shape);
-    requireStoredHistoryExportsTheSame(draws.value(), setting.shape, setting.format);
+    requireSoundDraws(reading.draws, setting.shape);
+    requireOwnCsvReadsBack(reading.draws, options);
+    requireStoredHistoryExportsTheSame(reading.draws, setting.shape, setting.format);
     return 0;
 }

@@ -142,19 +142,6 @@ std::string formatIsoDate(std::chrono::year_month_day date) {
     return DateFormat("yyyy-MM-dd").format(date);
 }
 
-std::optional<std::chrono::year_month_day> parseHistoryDate(std::string_view text) {
-    for (const char* pattern : {"yyyy-MM-dd", "d.M.yyyy", "d/M/yyyy"}) {
-        if (auto date = DateFormat(pattern).parse(text)) {
-            return date;
-        }
-    }
-    return std::nullopt;
-}
-
-bool readsOnlyMonthFirst(std::string_view text) {
-    return !DateFormat("d/M/yyyy").parse(text) && DateFormat("M/d/yyyy").parse(text);
-}
-
 std::chrono::year_month_day localToday() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -29,11 +29,6 @@ std::string formatSavedDate(std::chrono::year_month_day date);
 // YYYY-MM-DD, the form of the shipped histories and of CSV exchange.
 std::optional<std::chrono::year_month_day> parseIsoDate(std::string_view text);
 std::string formatIsoDate(std::chrono::year_month_day date);
-// A date as players' history files write it: YYYY-MM-DD, DD.MM.YYYY, D.M.YYYY, DD/MM/YYYY or D/M/YYYY.
-// Slash dates are read day first, also when both fields could be a month ("03/04/2024" is 3 April).
-std::optional<std::chrono::year_month_day> parseHistoryDate(std::string_view text);
-// A slash date that is a real day only month first ("02/13/2024"): written by a US-order spreadsheet.
-bool readsOnlyMonthFirst(std::string_view text);
 
 // The local calendar day from the system clock.
 std::chrono::year_month_day localToday();

@@ -1,277 +1,324 @@
 #include "draws/draw_csv.h"
 
 #include "base/files.h"
+#include "draws/csv_lines.h"
+#include "draws/lottery_check.h"
+#include "draws/numbers_field.h"
 #include "texts/csv_texts.h"
 
-#include <csv.h>
-
 #include <algorithm>
-#include <charconv>
-#include <new>
+#include <limits>
 #include <optional>
 
 namespace quorvex {
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 std::string expectedHeader(int kolChisel) {
     return "date," + numberColumnsHeader(kolChisel);
 }
 
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+std::vector<texts::LotteryFigures> figuresOf(const std::vector<const LotteryKind*>& kinds) {
+    std::vector<texts::LotteryFigures> figures;
+    for (const LotteryKind* kind : kinds) {
+        figures.push_back({kind->kolChisel, kind->maxChislo});
     }
-    return value;
+    return figures;
 }
 
-// The fields of one line, blanks around them removed. When its quotes are broken, `fields` holds the
-// fields before the broken one.
-struct SplitLine {
-    std::vector<std::string> fields;
-    bool quotesBroken = false;
-
-    bool blank() const {
-        return !quotesBroken && std::ranges::all_of(fields, [](const std::string& f) { return f.empty(); });
-    }
+// A data line split into its date and numbers, not yet held against the lottery and the file's date order.
+struct CsvRow {
+    int line = 0;
+    std::string dateText;
+    HistoryDate date;
+    std::vector<int> numbers;
+    std::vector<std::size_t> numberFields; // the column each number came from
 };
 
-// A strict libcsv parser fed one line at a time. No draw value holds a line break, so a quote still open
-// at a line's end is refused on that line instead of swallowing the rest of the file.
-class CsvLineSplitter {
-public:
-    explicit CsvLineSplitter(char separator) {
-        csv_init(&m_parser, CSV_STRICT); // fails only for a null parser; the buffer comes with the first line
-        csv_set_delim(&m_parser, static_cast<unsigned char>(separator));
-    }
-    ~CsvLineSplitter() { csv_free(&m_parser); }
-    CsvLineSplitter(const CsvLineSplitter&) = delete;
-    CsvLineSplitter& operator=(const CsvLineSplitter&) = delete;
+// A draw taken, with the date as the file writes it for a refusal that names it.
+struct TakenDraw {
+    CsvDraw draw;
+    std::string dateText;
+};
 
-    // A line that is not blank; after a line with broken quotes the splitter is not used again.
-    SplitLine split(std::string_view line) {
-        m_line = {};
-        m_recordEnded = false;
-        if (!feed(line) || !feed("\n") || !m_recordEnded) {
-            if (csv_error(&m_parser) == CSV_ENOMEM || csv_error(&m_parser) == CSV_ETOOBIG) {
-                throw std::bad_alloc();
-            }
-            m_line.quotesBroken = true;
+// Reads a whole history and refuses every line that cannot be taken, each for its first fault.
+class HistoryReader {
+public:
+    HistoryReader(const std::string& fileName, const DrawCsvOptions& options)
+        : m_fileName(fileName), m_options(options) {}
+
+    DrawCsvReading read(std::string_view bytes) {
+        const DecodedText text = decodeText(bytes);
+        m_reading.encoding = text.encoding;
+        const auto lines = textLines(text.utf8);
+        LayoutSearch search = findLayout(lines, m_fileName, m_options.shape, m_options.today);
+        if (search.layout) {
+            m_layout = std::move(*search.layout);
+            m_reading.headerLine = m_layout.headerLine;
+            m_reading.columns = m_layout.columns;
         }
-        return std::move(m_line);
+        if (search.problem) {
+            m_reading.problems.push_back(std::move(*search.problem));
+            return std::move(m_reading);
+        }
+        readDraws(lines);
+        // The lines first: a line's fault is what to fix, a whole-file refusal (too few draws) often follows
+        // from it.
+        std::ranges::stable_sort(m_reading.problems, {}, [](const Error& problem) {
+            return problem.line == 0 ? std::numeric_limits<int>::max() : problem.line;
+        });
+        return std::move(m_reading);
     }
 
 private:
-    bool feed(std::string_view bytes) {
-        return csv_parse(&m_parser, bytes.data(), bytes.size(), onField, onRecordEnd, this) == bytes.size();
-    }
-    // libcsv is C: nothing may unwind through it, so running out of memory here ends the program.
-    static void onField(void* bytes, std::size_t size, void* splitter) noexcept {
-        const std::string_view field(static_cast<const char*>(bytes), size);
-        static_cast<CsvLineSplitter*>(splitter)->m_line.fields.emplace_back(trimBlanks(field));
-    }
-    static void onRecordEnd(int /*terminator*/, void* splitter) noexcept {
-        static_cast<CsvLineSplitter*>(splitter)->m_recordEnded = true;
+    void refuse(int line, LocalizedText reason) {
+        m_reading.problems.push_back(Error{m_fileName, line, std::move(reason)});
     }
 
-    csv_parser m_parser{};
-    SplitLine m_line;
-    bool m_recordEnded = false;
-};
-
-// ",", ";" or a tab, whichever the header line holds most; a comma when it holds none.
-char separatorOf(std::string_view headerLine) {
-    char separator = ',';
-    std::ptrdiff_t most = 0;
-    for (const char candidate : {',', ';', '\t'}) {
-        if (const auto count = std::ranges::count(headerLine, candidate); count > most) {
-            separator = candidate;
-            most = count;
-        }
-    }
-    return separator;
-}
-
-// k for a column named "nk".
-std::optional<int> numberColumn(std::string_view name) {
-    if (!name.starts_with('n')) {
-        return std::nullopt;
-    }
-    const auto k = wholeNumber(name.substr(1));
-    return k && *k >= 1 ? k : std::nullopt;
-}
-
-class DrawCsvReader {
-public:
-    DrawCsvReader(const std::string& fileName, DrawShape shape, std::chrono::year_month_day today)
-        : m_fileName(fileName), m_shape(shape), m_today(today) {}
-
-    Result<std::vector<CsvDraw>> read(std::string_view text) {
-        if (text.starts_with(byteOrderMark)) {
-            text.remove_prefix(byteOrderMark.size()); // left by spreadsheet programs
-        }
-        const auto lines = splitLines(text);
-        const auto header = std::ranges::find_if_not(lines, isBlank);
-        if (header == lines.end()) {
-            return refusal(0, texts::csvEmpty());
-        }
-        CsvLineSplitter splitter(separatorOf(*header));
-        const auto headerIndex = static_cast<std::size_t>(header - lines.begin());
-        if (auto columns = readHeader(splitter.split(*header), static_cast<int>(headerIndex) + 1); !columns) {
-            return columns.error();
-        }
-        auto draws = readDraws(lines, headerIndex + 1, splitter);
-        if (!draws) {
-            return draws;
-        }
-        if (auto ordered = sortByDate(draws.value()); !ordered) {
-            return ordered.error();
-        }
-        if (std::ssize(draws.value()) < fewestDrawsForForecast) {
-            return refusal(
-                0, texts::csvTooFewDraws(static_cast<int>(draws.value().size()), fewestDrawsForForecast));
-        }
-        return draws;
+    const std::string& nameOf(std::size_t field) const {
+        static const std::string none;
+        return field < m_layout.columns.size() ? m_layout.columns[field].name : none;
     }
 
-private:
-    Error refusal(int line, LocalizedText reason) const { return Error{m_fileName, line, std::move(reason)}; }
-
-    // The refusal naming the header's name of `field` as the column.
-    Error refusalIn(int line, std::size_t field, const LocalizedText& reason) const {
-        if (field >= m_names.size()) {
-            return refusal(line, reason);
-        }
-        return refusal(line, texts::csvInColumn(reason, m_names[field]));
+    std::size_t fieldOf(ColumnRole role) const {
+        const auto found = std::ranges::find(m_layout.columns, role, &CsvColumn::role);
+        return static_cast<std::size_t>(found - m_layout.columns.begin());
     }
 
-    static bool isBlank(std::string_view line) { return trimBlanks(line).empty(); }
-
-    Result<std::vector<CsvDraw>> readDraws(const std::vector<std::string>& lines, std::size_t first,
-                                           CsvLineSplitter& splitter) const {
-        std::vector<CsvDraw> draws;
-        for (std::size_t index = first; index < lines.size(); ++index) {
-            if (isBlank(lines[index])) {
+    void readDraws(const std::vector<std::string_view>& lines) {
+        int dataLines = 0;
+        std::vector<CsvRow> rows;
+        for (std::size_t index = static_cast<std::size_t>(m_layout.headerLine); index < lines.size();
+             ++index) {
+            if (isBlankLine(lines[index])) {
                 continue;
             }
-            const SplitLine row = splitter.split(lines[index]);
-            if (row.blank()) {
+            const CsvFields fields = splitCsvLine(lines[index], m_layout.separator);
+            if (fields.blank()) {
                 continue; // a row of empty cells, as spreadsheets write below the table
             }
-            auto draw = readRow(row, static_cast<int>(index) + 1);
-            if (!draw) {
-                return draw.error();
+            m_referenceLine = m_referenceLine == 0 ? static_cast<int>(index) + 1 : m_referenceLine;
+            ++dataLines;
+            if (auto row = splitRow(fields, static_cast<int>(index) + 1)) {
+                rows.push_back(std::move(*row));
             }
-            draws.push_back(std::move(draw.value()));
         }
-        return draws;
-    }
-
-    Status readHeader(const SplitLine& header, int line) {
-        if (header.quotesBroken) {
-            return refusal(line, texts::csvBadQuotes());
-        }
-        std::optional<std::size_t> date;
-        std::vector<std::optional<std::size_t>> numbers(m_shape.kolChisel);
-        for (std::size_t field = 0; field < header.fields.size(); ++field) {
-            std::string name = header.fields[field];
-            std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (name == "date" && !date) {
-                date = field;
-            } else if (const auto k = numberColumn(name); k && *k > m_shape.kolChisel) {
-                return refusal(line, texts::csvHeaderExtraNumber(name, m_shape.kolChisel));
-            } else if (k && !numbers[*k - 1]) {
-                numbers[*k - 1] = field;
+        if (keepRowsOfLotteryCount(rows)) {
+            settleDateOrder(rows);
+            for (const CsvRow& row : rows) {
+                takeRow(row);
             }
-            m_names.push_back(std::move(name));
+            refuseSameDates();
         }
-        const std::string expected = expectedHeader(m_shape.kolChisel);
-        if (!date) {
-            return refusal(line, texts::csvHeader(expected, "date"));
+        if (dataLines < fewestDrawsForForecast) {
+            refuse(0, texts::csvTooFewDraws(dataLines, fewestDrawsForForecast));
         }
-        m_dateField = *date;
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            if (!numbers[i]) {
-                return refusal(line, texts::csvHeader(expected, "n" + std::to_string(i + 1)));
+        checkLotteryFit();
+    }
+
+    // The date and numbers of a line; nothing, with the line refused, when its fields do not hold them.
+    std::optional<CsvRow> splitRow(const CsvFields& fields, int line) {
+        if (fields.quotesBroken) {
+            refuse(line, texts::csvBadQuotes(nameOf(fields.fields.size())));
+            return std::nullopt;
+        }
+        if (!holdsEveryColumn(fields)) {
+            refuse(line,
+                   texts::csvFieldCount(static_cast<int>(fields.fields.size()),
+                                        static_cast<int>(m_layout.columns.size()),
+                                        m_layout.headerLine == 0 ? m_referenceLine : m_layout.headerLine));
+            return std::nullopt;
+        }
+        CsvRow row;
+        row.line = line;
+        row.dateText = fields.fields[fieldOf(ColumnRole::Date)];
+        row.date = readHistoryDate(row.dateText, m_options.today);
+        for (std::size_t field = 0; field < m_layout.columns.size(); ++field) {
+            if (!readNumbers(fields.fields[field], field, row)) {
+                return std::nullopt;
             }
-            m_numberFields.push_back(*numbers[i]);
         }
-        return {};
+        return row;
     }
 
-    Result<CsvDraw> readRow(const SplitLine& row, int line) const {
-        if (row.quotesBroken) {
-            return refusalIn(line, row.fields.size(), texts::csvBadQuotes());
+    // Every column that is read is there; more fields than the header only when they are empty (a trailing
+    // separator).
+    bool holdsEveryColumn(const CsvFields& fields) const {
+        std::size_t needed = 0;
+        for (std::size_t field = 0; field < m_layout.columns.size(); ++field) {
+            const ColumnRole role = m_layout.columns[field].role;
+            if (role == ColumnRole::Date || role == ColumnRole::Number || role == ColumnRole::Numbers) {
+                needed = field + 1;
+            }
         }
-        if (row.fields.size() != m_names.size()) {
-            return refusal(line, texts::csvFieldCount(static_cast<int>(row.fields.size()),
-                                                      static_cast<int>(m_names.size())));
-        }
-        auto date = readDate(row.fields[m_dateField], line);
-        if (!date) {
-            return date.error();
-        }
-        auto numbers = readNumbers(row, line);
-        if (!numbers) {
-            return numbers.error();
-        }
-        return CsvDraw{date.value(), std::move(numbers.value()), line};
+        const auto beyondHeader =
+            fields.fields.begin() +
+            static_cast<std::ptrdiff_t>(std::min(fields.fields.size(), m_layout.columns.size()));
+        return fields.fields.size() >= needed &&
+               std::all_of(beyondHeader, fields.fields.end(), [](const std::string& f) { return f.empty(); });
     }
 
-    Result<std::chrono::year_month_day> readDate(std::string_view text, int line) const {
-        const auto date = parseHistoryDate(text);
-        if (!date) {
-            // One such date shows the file's slash dates are month first, so its day-first reads are wrong
-            // too.
-            return refusalIn(line, m_dateField,
-                             readsOnlyMonthFirst(text) ? texts::csvMonthFirstDate(text)
-                                                       : texts::csvBadDate(text));
-        }
-        if (*date > m_today) {
-            return refusalIn(line, m_dateField, texts::csvFutureDate(text, formatIsoDate(m_today)));
-        }
-        return *date;
-    }
-
-    Result<std::vector<int>> readNumbers(const SplitLine& row, int line) const {
-        std::vector<int> numbers;
-        for (const std::size_t field : m_numberFields) {
-            const std::string& text = row.fields[field];
+    bool readNumbers(const std::string& text, std::size_t field, CsvRow& row) {
+        const CsvColumn& column = m_layout.columns[field];
+        if (column.role == ColumnRole::Numbers) {
+            const NumbersField numbers = splitNumbersField(text);
+            if (!numbers.notANumber.empty()) {
+                refuse(row.line, texts::csvNotANumber(column.name, numbers.notANumber));
+                return false;
+            }
+            row.numbers = numbers.numbers;
+            row.numberFields.assign(numbers.numbers.size(), field);
+        } else if (column.role == ColumnRole::Number) {
             const auto number = wholeNumber(text);
             if (!number) {
-                return refusalIn(line, field, texts::csvNotANumber(text));
+                refuse(row.line, texts::csvNotANumber(column.name, text));
+                return false;
             }
-            if (*number < 1 || *number > m_shape.maxChislo) {
-                return refusalIn(line, field, texts::csvNumberOutsideLottery(*number, m_shape.maxChislo));
-            }
-            if (std::ranges::find(numbers, *number) != numbers.end()) {
-                return refusalIn(line, field, texts::csvRepeatedNumber(*number));
-            }
-            numbers.push_back(*number);
+            const auto place = static_cast<std::size_t>(column.number - 1);
+            row.numbers.resize(std::max(row.numbers.size(), place + 1));
+            row.numberFields.resize(row.numbers.size());
+            row.numbers[place] = *number;
+            row.numberFields[place] = field;
         }
-        return numbers;
+        return true;
     }
 
-    // Oldest first; two draws on one date are refused on the later of their lines, naming the other.
-    Status sortByDate(std::vector<CsvDraw>& draws) const {
-        std::ranges::stable_sort(draws, {}, &CsvDraw::date);
-        const auto same = std::ranges::adjacent_find(draws, {}, &CsvDraw::date);
-        if (same == draws.end()) {
-            return {};
+    // Refuses the file when its draws have another count of numbers than the lottery. In one field the count
+    // may differ line by line: then only the lines that differ from the lottery are refused.
+    bool keepRowsOfLotteryCount(std::vector<CsvRow>& rows) {
+        for (const CsvRow& row : rows) {
+            for (const int number : row.numbers) {
+                m_highestNumber = std::max(m_highestNumber, number);
+            }
         }
-        const auto [first, second] = std::minmax(same->line, std::next(same)->line);
-        return refusalIn(second, m_dateField, texts::csvSameDate(formatIsoDate(same->date), first));
+        const int kolChisel = m_options.shape.kolChisel;
+        const int fileCount = m_layout.numberColumns() > 0 ? m_layout.numberColumns() : countAllShare(rows);
+        if (fileCount != 0 && fileCount != kolChisel) {
+            refuse(m_layout.headerLine,
+                   texts::csvNumbersPerDraw(fileCount, kolChisel, m_highestNumber,
+                                            figuresOf(kindsFitting(fileCount, m_highestNumber))));
+            return false;
+        }
+        std::vector<CsvRow> kept;
+        for (CsvRow& row : rows) {
+            if (std::ssize(row.numbers) == kolChisel) {
+                kept.push_back(std::move(row));
+            } else {
+                refuse(row.line, texts::csvNumbersInField(nameOf(fieldOf(ColumnRole::Numbers)),
+                                                          static_cast<int>(row.numbers.size()), kolChisel));
+            }
+        }
+        rows = std::move(kept);
+        return true;
+    }
+
+    // The count of numbers every row has; 0 when they differ.
+    static int countAllShare(const std::vector<CsvRow>& rows) {
+        if (rows.empty()) {
+            return 0;
+        }
+        const std::size_t count = rows.front().numbers.size();
+        const bool shared =
+            std::ranges::all_of(rows, [&](const CsvRow& row) { return row.numbers.size() == count; });
+        return shared ? static_cast<int>(count) : 0;
+    }
+
+    void settleDateOrder(const std::vector<CsvRow>& rows) {
+        if (m_options.dateOrder) {
+            m_reading.dateOrder = *m_options.dateOrder;
+            return;
+        }
+        std::vector<HistoryDate> dates;
+        for (const CsvRow& row : rows) {
+            dates.push_back(row.date);
+        }
+        const DateOrderChoice choice = chooseDateOrder(dates);
+        m_reading.dateOrder = choice.order;
+        m_reading.dateOrderGuessed = choice.guessed;
+    }
+
+    void takeRow(const CsvRow& row) {
+        const auto date = dateOf(row);
+        if (date && holdsLotteryNumbers(row)) {
+            m_taken.push_back({CsvDraw{*date, row.numbers, row.line}, row.dateText});
+        }
+    }
+
+    std::optional<std::chrono::year_month_day> dateOf(const CsvRow& row) {
+        const std::string& column = nameOf(fieldOf(ColumnRole::Date));
+        const bool monthFirst = m_reading.dateOrder == DateOrder::MonthFirst;
+        const auto date = row.date.in(m_reading.dateOrder);
+        if (!date) {
+            refuse(row.line, row.date.readable()
+                                 ? texts::csvDateAgainstOrder(column, row.dateText, monthFirst,
+                                                              m_options.dateOrder.has_value())
+                                 : texts::csvBadDate(column, row.dateText, monthFirst));
+            return std::nullopt;
+        }
+        if (*date > m_options.today) {
+            refuse(row.line, texts::csvFutureDate(column, row.dateText, formatIsoDate(m_options.today)));
+            return std::nullopt;
+        }
+        return date;
+    }
+
+    bool holdsLotteryNumbers(const CsvRow& row) {
+        const DrawShape shape = m_options.shape;
+        for (std::size_t i = 0; i < row.numbers.size(); ++i) {
+            const int number = row.numbers[i];
+            const std::string& column = nameOf(row.numberFields[i]);
+            if (number < 1 || number > shape.maxChislo) {
+                refuse(row.line, texts::csvNumberOutsideLottery(
+                                     column, number, shape.maxChislo,
+                                     figuresOf(kindsFitting(shape.kolChisel, m_highestNumber))));
+                return false;
+            }
+            const auto before = row.numbers.begin() + static_cast<std::ptrdiff_t>(i);
+            if (std::find(row.numbers.begin(), before, number) != before) {
+                refuse(row.line, texts::csvRepeatedNumber(column, number));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Oldest first. Of draws on one date the first line's is kept, each later one refused naming it.
+    void refuseSameDates() {
+        std::ranges::stable_sort(m_taken, {}, [](const TakenDraw& taken) { return taken.draw.date; });
+        const std::string& column = nameOf(fieldOf(ColumnRole::Date));
+        for (std::size_t first = 0; first < m_taken.size();) {
+            std::size_t next = first + 1;
+            for (; next < m_taken.size() && m_taken[next].draw.date == m_taken[first].draw.date; ++next) {
+                refuse(m_taken[next].draw.line,
+                       texts::csvSameDate(column, m_taken[next].dateText, m_taken[first].draw.line));
+            }
+            m_reading.draws.push_back(m_taken[first].draw);
+            first = next;
+        }
+    }
+
+    void checkLotteryFit() {
+        const DrawShape shape = m_options.shape;
+        const LotteryCheck check = checkLottery(m_reading.draws, shape);
+        if (!check.mismatch) {
+            return;
+        }
+        std::optional<texts::LotteryFigures> lookalike;
+        if (check.lookalike != nullptr) {
+            lookalike = texts::LotteryFigures{check.lookalike->kolChisel, check.lookalike->maxChislo};
+        }
+        m_reading.lotteryMismatch = Error{m_fileName, 0,
+                                          texts::csvLotteryMismatch(check.draws, check.highestNumber,
+                                                                    {shape.kolChisel, shape.maxChislo},
+                                                                    check.chanceOfNoHigher, lookalike)};
     }
 
     const std::string& m_fileName;
-    DrawShape m_shape;
-    std::chrono::year_month_day m_today;
-    std::vector<std::string> m_names; // the header's fields in lower case
-    std::size_t m_dateField = 0;
-    std::vector<std::size_t> m_numberFields; // the fields of n1..nk
+    const DrawCsvOptions& m_options;
+    DrawCsvReading m_reading;
+    CsvLayout m_layout;
+    int m_referenceLine = 0; // the first data line: a file without a header counts its fields there
+    int m_highestNumber = 0;
+    std::vector<TakenDraw> m_taken;
 };
 
 } // namespace
@@ -296,27 +343,22 @@ std::optional<Error> DrawCsvReading::refusal(bool force) const {
 
 DrawCsvReading readDrawHistory(std::string_view bytes, const std::string& fileName,
                                const DrawCsvOptions& options) {
-    DrawCsvReading reading;
-    reading.headerLine = 1;
-    auto draws = DrawCsvReader(fileName, options.shape, options.today).read(bytes);
-    if (draws) {
-        reading.draws = std::move(draws.value());
-    } else {
-        reading.problems.push_back(draws.error());
-    }
-    return reading;
+    return HistoryReader(fileName, options).read(bytes);
 }
 
 DrawCsvReading readDrawHistoryFile(const std::filesystem::path& file, const DrawCsvOptions& options) {
+    DrawCsvReading reading;
     std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        reading.problems.push_back(Error{file.string(), 0, texts::csvIsFolder()});
+        return reading;
+    }
     if (const auto size = std::filesystem::file_size(file, ec); !ec && size > largestDrawCsvBytes) {
-        DrawCsvReading reading;
         reading.problems.push_back(Error{file.string(), 0, texts::csvTooLarge(size, largestDrawCsvBytes)});
         return reading;
     }
     auto bytes = readFileBytes(file);
     if (!bytes) {
-        DrawCsvReading reading;
         reading.problems.push_back(bytes.error());
         return reading;
     }

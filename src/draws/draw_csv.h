@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/error.h"
+#include "draws/csv_columns.h"
 #include "draws/dates.h"
 #include "draws/draw_file.h"
+#include "draws/history_dates.h"
+#include "draws/text_encoding.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,19 +27,6 @@ struct CsvDraw {
 // Far above any real history (the longest shipped one is 250 KB); a larger file is refused unread.
 inline constexpr std::uintmax_t largestDrawCsvBytes = 20u << 20;
 
-// How the bytes of a history file were written.
-enum class TextEncoding {
-    Utf8,
-    Utf8WithByteOrderMark,
-    Utf16LittleEndian,
-    Utf16BigEndian,
-    Windows1251,
-    Windows1252
-};
-
-// Which of a slash date's first two fields is the day, decided for the whole file.
-enum class DateOrder { DayFirst, MonthFirst };
-
 // What the reader of a history file is told besides the text.
 struct DrawCsvOptions {
     DrawShape shape;
@@ -45,21 +35,6 @@ struct DrawCsvOptions {
     // Take a history that looks like another lottery's (`--force`).
     bool force = false;
     std::chrono::year_month_day today = localToday();
-};
-
-// What a column of the file holds.
-enum class ColumnRole {
-    Date,
-    Number,  // one main number: `number` says which (1..k)
-    Numbers, // all k main numbers in one field
-    Ignored, // recognised and left out: bonus, supplementary, power, draw number, machine, ...
-    Unknown, // not recognised; left out
-};
-
-struct CsvColumn {
-    std::string name; // as the header writes it; in a file without a header, "1", "2", ...
-    ColumnRole role = ColumnRole::Unknown;
-    int number = 0;
 };
 
 // Everything the import preview shows and the import decides on. Reading never fails: a file that cannot be

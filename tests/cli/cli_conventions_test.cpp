@@ -22,10 +22,11 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
     return files;
 }
 
+// The last numbers reach 45: a history that never went near the top would look like another lottery's.
 void writeTwentyDraws(const std::filesystem::path& file) {
     std::string csv = "date,n1,n2,n3,n4,n5,n6\n";
     for (int day = 10; day < 30; ++day) {
-        csv += "2024-05-" + std::to_string(day) + ",9,1,2,3,4," + std::to_string(day) + "\n";
+        csv += "2024-05-" + std::to_string(day) + ",9,1,2,3,4," + std::to_string(day + 16) + "\n";
     }
     testing::writeText(file, csv);
 }

@@ -47,10 +47,11 @@ TEST_F(cliTest, aFolderWhereAFileBelongsIsNamedAsAFolder) {
 
 TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
     init();
+    // The last numbers reach 45: a history that never went near the top would look like another lottery's.
     std::string csv = "date,n1,n2,n3,n4,n5,n6\n";
     for (int day = 1; day <= 20; ++day) {
         csv += "2024-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ",9,1,2,3,4," +
-               std::to_string(10 + day) + "\n";
+               std::to_string(25 + day) + "\n";
     }
     testing::writeText(path("in.csv"), csv);
     const auto imported = run({"import", path("in.csv").string()});
@@ -61,7 +62,7 @@ TEST_F(cliTest, importReplacesTheDrawsAndExportGivesThemBack) {
     ASSERT_EQ(draws.status, 0);
     EXPECT_EQ(
         draws.json()["draws"][0],
-        nlohmann::json::parse(R"({"row":1,"first_field":"8","date":"01.05.2024","numbers":[9,1,2,3,4,11]})"));
+        nlohmann::json::parse(R"({"row":1,"first_field":"8","date":"01.05.2024","numbers":[9,1,2,3,4,26]})"));
     EXPECT_EQ(run({"draws", "--format", "csv"}).out, csv);
     ASSERT_EQ(run({"export", path("out.csv").string()}).status, 0);
     EXPECT_EQ(testing::readText(path("out.csv")), csv);
@@ -107,12 +108,14 @@ TEST_F(cliTest, aWrongCsvIsRefusedNamingTheLineAndTheStoredDrawsStay) {
                        "date,n1,n2,n3,n4,n5,n6\n2024-05-01,1,2,3,4,5,6\n2024-05-02,1,2,3,4,5,46\n");
     const auto refused = run({"import", path("bad.csv").string()});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("bad.csv, line 3: the number 46 is outside 1..45"), std::string::npos)
+    EXPECT_NE(refused.err.find("bad.csv, line 3: the column \"n6\" holds \"46\", outside 1..45"),
+              std::string::npos)
         << refused.err;
     EXPECT_EQ(testing::readText(path("bd/6_45/bd_statist/bd_statist.txt")), stored);
 
     const auto russian = run({"--lang", "ru", "import", path("bad.csv").string()});
-    EXPECT_NE(russian.err.find("строка 3: число 46 вне 1..45"), std::string::npos) << russian.err;
+    EXPECT_NE(russian.err.find("строка 3: в столбце \"n6\" стоит \"46\" — вне 1..45"), std::string::npos)
+        << russian.err;
 }
 
 TEST_F(cliTest, userErrorsExitWithOneAndBadArgumentsWithTwo) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace quorvex {
 namespace {
@@ -93,6 +94,9 @@ TEST(drawCsv, everyFormOfAPlayersFileReadsAsTheSameDrawsOldestFirst) {
          .columns = {"Draw", "N3", "DATE", "n1", "Bonus", "n2", "n5", "n4"}},
         {.what = "DD/MM/YYYY, the ambiguous ones day first", .datePattern = "dd/MM/yyyy"},
         {.what = "D/M/YYYY", .datePattern = "d/M/yyyy", .separator = ';'},
+        // One date past the 12th, 01/15/2024, shows the file writes the month first; the ambiguous ones
+        // follow it.
+        {.what = "MM/DD/YYYY", .datePattern = "MM/dd/yyyy"},
         {.what = "newest first", .newestFirst = true},
         {.what = "byte-order mark, CRLF, empty cells and lines below",
          .start = "\xEF\xBB\xBF",
@@ -135,27 +139,42 @@ TEST(drawCsv, aRefusalNamesTheLineTheColumnAndTheReason) {
         const char* reason;
     };
     const Refusal refusals[] = {
-        {"no header", csvWith({{1, "2024-01-01,1,2,3,4,5"}}), 1, "header such as \"date,n1,n2,n3,n4,n5\""},
-        {"no n3 in the header", csvWith({{1, "date,n1,n2,x,n4,n5"}}), 1, "no column \"n3\""},
-        {"a sixth number", csvWith({{1, "date,n1,n2,n3,n4,n5,n6"}}), 1, "\"n6\" does not fit"},
-        {"fields missing", csvWith({{7, "2024-01-23,1,2,3,4"}}), 7, "5 fields, 6 expected"},
+        {"no header and no draw on the first line", csvWith({{1, "2024-01-01,1,2,3,4"}}), 0,
+         "header such as \"date,n1,n2,n3,n4,n5\""},
+        {"no n3 in the header", csvWith({{1, "date,n1,n2,x,n4,n5"}}), 1, "no column for number 3"},
+        {"a sixth number", csvWith({{1, "date,n1,n2,n3,n4,n5,n6"}}), 1,
+         "the file's draws have 6 numbers, this lottery draws 5"},
+        {"fields missing", csvWith({{7, "2024-01-23,1,2,3,4"}}), 7, "5 fields, 6 expected as on line 1"},
+        {"a field past the header", csvWith({{7, "2024-01-23,1,2,3,4,5,6"}}), 7, "7 fields, 6 expected"},
         {"a quote left open", csvWith({{7, "2024-01-23,\"1,2,3,4,5"}}), 7,
-         "stands inside a field (column n1)"},
-        {"a number outside", csvWith({{7, "2024-01-23,1,2,37,4,5"}}), 7, "37 is outside 1..36 (column n3)"},
-        {"a repeated number", csvWith({{7, "2024-01-23,1,2,3,3,5"}}), 7, "3 is repeated (column n4)"},
+         "stands inside a field (column \"n1\")"},
+        {"a number outside", csvWith({{7, "2024-01-23,1,2,37,4,5"}}), 7,
+         "the column \"n3\" holds \"37\", outside 1..36 of this lottery: choose a lottery the file fits: 5 "
+         "of "
+         "37, 5 of 38"},
+        {"a number 0", csvWith({{7, "2024-01-23,1,2,0,4,5"}}), 7, "outside 1..36 of this lottery: balls are"},
+        {"a repeated number", csvWith({{7, "2024-01-23,1,2,3,3,5"}}), 7,
+         "the column \"n4\" holds \"3\" a second time"},
         {"not a number", csvWith({{7, "2024-01-23,1,2,x,4,5"}}), 7,
-         "\"x\" is not a whole number (column n3)"},
+         "the column \"n3\" holds \"x\", which is not a whole number"},
         {"no such day", csvWith({{7, "2024-02-30,1,2,3,4,5"}}), 7,
-         "YYYY-MM-DD, DD.MM.YYYY, DD/MM/YYYY (column date)"},
-        {"month first", csvWith({{5, "01/15/2024,1,2,3,4,5"}}), 5,
-         "day/month/year order (DD/MM/YYYY) is expected"},
-        // Day-first reads of the file's ambiguous dates do not save it: its slash dates are month first.
-        {"month first after ambiguous dates",
-         csvWith({{2, "03/01/2024,36,1,20,3,2"}, {16, "02/28/2024,22,15,20,17,16"}}), 16, "month/day/year"},
+         "the column \"date\" holds \"2024-02-30\", which is no date: write dates as 2024-02-14, 14.02.2024 "
+         "or "
+         "14/02/2024"},
+        {"a time that is not one", csvWith({{7, "2024-01-27T20:00x,1,2,3,4,5"}}), 7,
+         "holds \"2024-01-27T20:00x\", which is no date"},
+        {"month first against a day-first file",
+         csvWith({{2, "03/01/2024,36,1,20,3,2"},
+                  {5, "15/01/2024,33,4,20,6,5"},
+                  {6, "19/01/2024,32,5,20,7,6"},
+                  {16, "02/28/2024,22,15,20,17,16"}}),
+         16,
+         "reads only as month/day/year while most of the file's dates read only as day/month/year: correct "
+         "the date, or set the file's order with --date-order mdy"},
         {"in the future", csvWith({{16, "2024-06-02,1,2,3,4,5"}}), 16,
-         "after today (2024-06-01) (column date)"},
+         "\"2024-06-02\", after today (2024-06-01)"},
         {"one date twice", csvWith({{9, "2024-01-11,1,2,3,4,5"}}), 9,
-         "\"2024-01-11\" is also on line 4 (column date)"},
+         "the column \"date\" holds \"2024-01-11\", the date of line 4 too"},
         {"fourteen draws", csvWith({{16, ""}}), 0, "14 draws, a forecast needs at least 15"},
         {"nothing", "\r\n", 0, "the file is empty"},
     };
@@ -170,16 +189,182 @@ TEST(drawCsv, aRefusalNamesTheLineTheColumnAndTheReason) {
     }
 }
 
-TEST(drawCsv, aFileFarLargerThanAnyHistoryIsRefusedByItsSize) {
+DrawCsvReading reading(const std::string& csv, std::optional<DateOrder> order = std::nullopt,
+                       DrawShape shape = fiveOf36) {
+    return readDrawHistory(csv, "d.csv",
+                           {.shape = shape, .dateOrder = order, .force = false, .today = today});
+}
+
+std::vector<int> linesOf(const std::vector<Error>& problems) {
+    std::vector<int> lines;
+    for (const Error& problem : problems) {
+        lines.push_back(problem.line);
+    }
+    return lines;
+}
+
+TEST(drawCsv, everyRefusedLineIsListedInLineOrderNamingItsColumn) {
+    const DrawCsvReading read = reading(csvWith({{12, "2024-02-12,1,2,99,4,5"},
+                                                 {4, "2024-01-11,1,2,3,4,x"},
+                                                 {9, "2024-13-01,1,2,3,4,5"},
+                                                 {14, "2024-01-11,1,2,3,4,5"}}));
+    ASSERT_EQ(linesOf(read.problems), (std::vector<int>{4, 9, 12}));
+    EXPECT_NE(read.problems[0].reason.en.find("column \"n5\" holds \"x\""), std::string::npos);
+    EXPECT_NE(read.problems[1].reason.en.find("column \"date\" holds \"2024-13-01\""), std::string::npos);
+    EXPECT_NE(read.problems[2].reason.en.find("column \"n3\" holds \"99\""), std::string::npos);
+    // Line 14 took the date line 4 would have had: with line 4 refused it is no second draw of a date.
+    EXPECT_EQ(read.draws.size(), 12u);
+    EXPECT_EQ(read.refusal(true)->line, 4);
+
+    // A refusal of the whole file comes after the lines, whose faults are what to fix first.
+    EXPECT_EQ(linesOf(reading(csvWith({{16, ""}, {7, "2024-01-23,1,2,3,4,x"}})).problems),
+              (std::vector<int>{7, 0}));
+}
+
+TEST(drawCsv, slashDatesFollowTheFilesOrderOrTheOneGiven) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::optional<DateOrder> given;
+        DateOrder order;
+        bool guessed;
+        std::vector<int> refused;
+        const char* line2; // the draw of line 2 as read
+    };
+    const std::string ambiguousOnly = csvWith({{2, "03/01/2024,36,1,20,3,2"}, {3, "05/01/2024,35,2,20,4,3"}});
+    const std::string monthFirst =
+        csvWith({{2, "03/01/2024,36,1,20,3,2"}, {16, "02/28/2024,22,15,20,17,16"}});
+    const Case cases[] = {
+        {"every date reads both ways: day first, guessed",
+         ambiguousOnly,
+         std::nullopt,
+         DateOrder::DayFirst,
+         true,
+         {},
+         "2024-01-03 36 1 20 3 2"},
+        {"one month-first date makes the file month first",
+         monthFirst,
+         std::nullopt,
+         DateOrder::MonthFirst,
+         false,
+         {},
+         "2024-03-01 36 1 20 3 2"},
+        {"month first given",
+         ambiguousOnly,
+         DateOrder::MonthFirst,
+         DateOrder::MonthFirst,
+         false,
+         {},
+         "2024-03-01 36 1 20 3 2"},
+        {"day first given against a month-first date",
+         monthFirst,
+         DateOrder::DayFirst,
+         DateOrder::DayFirst,
+         false,
+         {16},
+         "2024-01-03 36 1 20 3 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DrawCsvReading read = reading(c.csv, c.given);
+        EXPECT_EQ(read.dateOrder, c.order);
+        EXPECT_EQ(read.dateOrderGuessed, c.guessed);
+        EXPECT_EQ(linesOf(read.problems), c.refused);
+        const auto line2 = std::ranges::find(read.draws, 2, &CsvDraw::line);
+        ASSERT_NE(line2, read.draws.end());
+        EXPECT_EQ(described({*line2}).front(), c.line2);
+    }
+    const DrawCsvReading against = reading(monthFirst, DateOrder::DayFirst);
+    ASSERT_EQ(against.problems.size(), 1u);
+    EXPECT_NE(
+        against.problems[0].reason.en.find("which is no date in the order day/month/year that --date-order "
+                                           "dmy sets: correct the date, or use --date-order mdy"),
+        std::string::npos)
+        << against.problems[0].reason.en;
+}
+
+// 60 weekly draws of 6 of 45 that never go above `highest`.
+std::string sixOf45History(int highest, int draws) {
+    std::string csv = "Draw Date;Ball 1;Ball 2;Ball 3;Ball 4;Ball 5;Ball 6\n";
+    const std::chrono::sys_days first{std::chrono::year{2023} / 1 / 7};
+    for (int i = 0; i < draws; ++i) {
+        csv += formatIsoDate(first + std::chrono::weeks{i});
+        for (const int number : {highest, 1 + i % 30, 32, 33, 34, 35}) {
+            csv += ";" + std::to_string(number);
+        }
+        csv += "\n";
+    }
+    return csv;
+}
+
+TEST(drawCsv, aHistoryOfAnotherLotteryIsRefusedNamingTheLotteriesItFits) {
+    const DrawShape sixOf45{6, 45};
+    const DrawCsvReading lower = reading(sixOf45History(42, 60), std::nullopt, sixOf45);
+    EXPECT_TRUE(lower.problems.empty());
+    ASSERT_TRUE(lower.lotteryMismatch);
+    EXPECT_EQ(lower.lotteryMismatch->line, 0);
+    EXPECT_NE(
+        lower.lotteryMismatch->reason.en.find("no number of the file's 60 draws is above 42, while 60 fair "
+                                              "draws of 6 of 45 stay at or below it with a chance of only "
+                                              "3.4e-12"),
+        std::string::npos)
+        << lower.lotteryMismatch->reason.en;
+    EXPECT_NE(lower.lotteryMismatch->reason.en.find("looks like a 6 of 42 history"), std::string::npos);
+    EXPECT_NE(lower.lotteryMismatch->reason.ru.find("3,4e-12"), std::string::npos);
+    EXPECT_EQ(lower.refusal(false)->reason, lower.lotteryMismatch->reason);
+    EXPECT_FALSE(lower.refusal(true));
+    EXPECT_EQ(lower.draws.size(), 60u);
+
+    EXPECT_FALSE(reading(sixOf45History(42, 15), std::nullopt, sixOf45).lotteryMismatch);
+    EXPECT_FALSE(reading(sixOf45History(45, 60), std::nullopt, sixOf45).lotteryMismatch);
+
+    const DrawCsvReading higher = reading(sixOf45History(49, 60), std::nullopt, sixOf45);
+    ASSERT_EQ(higher.problems.size(), 60u);
+    EXPECT_NE(higher.problems[0].reason.en.find("the column \"Ball 1\" holds \"49\", outside 1..45 of this "
+                                                "lottery: choose a lottery the file fits: 6 of 49"),
+              std::string::npos)
+        << higher.problems[0].reason.en;
+
+    const DrawCsvReading sixForFive = reading(sixOf45History(36, 60));
+    ASSERT_EQ(linesOf(sixForFive.problems), (std::vector<int>{1}));
+    EXPECT_NE(sixForFive.problems[0].reason.en.find(
+                  "the file's draws have 6 numbers, this lottery draws 5: choose a "
+                  "lottery the file fits: 6 of 40, 6 of 42, 6 of 45, 6 of 49"),
+              std::string::npos)
+        << sixForFive.problems[0].reason.en;
+}
+
+TEST(drawCsv, aDrawInOneFieldWithAnotherCountIsRefusedOnItsLine) {
+    std::string csv = "Date;Numbers\n";
+    for (const std::string& draw : described(fifteenDraws())) {
+        csv += draw.substr(0, 10) + ";" + draw.substr(11) + "\n";
+    }
+    csv += "2024-03-05;1 2 3 4\n2024-03-06;1 2 3 4 5 6\n";
+    const DrawCsvReading read = reading(csv);
+    ASSERT_EQ(linesOf(read.problems), (std::vector<int>{17, 18}));
+    EXPECT_NE(read.problems[0].reason.en.find("the column \"Numbers\" holds 4 numbers, this lottery draws 5"),
+              std::string::npos)
+        << read.problems[0].reason.en;
+    EXPECT_EQ(read.draws.size(), 15u);
+}
+
+TEST(drawCsv, aFolderAMissingFileAndAFileFarLargerThanAnyHistoryAreRefusedUnread) {
     const testing::TemporaryFolder folder;
-    const auto file = folder / "huge.csv";
-    testing::writeText(file, csvWith({}));
-    std::filesystem::resize_file(file, largestDrawCsvBytes + 1); // sparse: nothing is written
-    const auto draws = readDrawCsv(file, fiveOf36, today);
-    ASSERT_FALSE(draws);
-    EXPECT_EQ(draws.error().file, file.string());
-    EXPECT_NE(draws.error().reason.en.find("21 MB, a draw history is at most 20 MB"), std::string::npos)
-        << draws.error().reason.en;
+    const auto huge = folder / "huge.csv";
+    testing::writeText(huge, csvWith({}));
+    std::filesystem::resize_file(huge, largestDrawCsvBytes + 1); // sparse: nothing is written
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {huge, "21 MB, a draw history is at most 20 MB"},
+        {folder.path(), "this is a folder, not a file"},
+        {folder / "missing.csv", ""},
+    };
+    for (const auto& [file, reason] : cases) {
+        const DrawCsvReading read = readDrawHistoryFile(file, {.shape = fiveOf36, .today = today});
+        ASSERT_EQ(read.problems.size(), 1u) << file;
+        EXPECT_EQ(read.problems[0].file, file.string());
+        EXPECT_EQ(read.problems[0].line, 0);
+        EXPECT_NE(read.problems[0].reason.en.find(reason), std::string::npos) << read.problems[0].reason.en;
+    }
 }
 
 TEST(drawCsv, everyShippedHistoryReads) {
