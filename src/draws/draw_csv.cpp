@@ -299,6 +299,8 @@ private:
     void checkLotteryFit() {
         const DrawShape shape = m_options.shape;
         const LotteryCheck check = checkLottery(m_reading.draws, shape);
+        m_reading.highestNumber = check.highestNumber;
+        m_reading.chanceOfNoHigher = check.chanceOfNoHigher;
         if (!check.mismatch) {
             return;
         }

@@ -53,6 +53,10 @@ struct DrawCsvReading {
     // The numbers never reach the top of the lottery's range although chance says they would ("looks like a
     // 6 of 42 history"). Refuses the import unless forced.
     std::optional<Error> lotteryMismatch;
+    // The figures of that check: the highest number read, and the chance that as many fair draws of the
+    // lottery never go above it.
+    int highestNumber = 0;
+    double chanceOfNoHigher = 1;
 
     // The first problem, else the mismatch unless `force`: what refuses the import. Nothing when it may go
     // on.

@@ -1,3 +1,4 @@
+#include "cli/cli_app.h"
 #include "draws/draw_csv.h"
 #include "session/import_preview.h"
 #include "test_support.h"
@@ -21,6 +22,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
@@ -180,6 +183,20 @@ private slots:
         QVERIFY(readText(fixture.drawFile()) != before);
         QVERIFY(std::filesystem::exists(fixture.historyFile()));
         QVERIFY(fixture.item("UndoImport")->isEnabled());
+
+        // The command line imports the same file into the same draw file, with the figures the preview
+        // showed.
+        TemporaryFolder other;
+        quorvex::testing::copyShippedProgramFolder(other, "6452");
+        std::ostringstream out;
+        std::ostringstream err;
+        QCOMPARE(quorvex::cli::runCli({"--dir", other.path().string(), "import", australianHistory.string()},
+                                      out, err),
+                 0);
+        const auto report = nlohmann::json::parse(out.str());
+        QCOMPARE(report["draws_read"].get<std::size_t>(), reading.draws.size());
+        QCOMPARE(QString::fromStdString(report["last_date"].get<std::string>()), shown.last().first());
+        QCOMPARE(readText(other / "bd/6_45/bd_statist/bd_statist.txt"), readText(fixture.drawFile()));
 
         // "No" to the question keeps the import; "Yes" undoes it.
         MessageBox::setNextAnswer(false);

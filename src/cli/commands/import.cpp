@@ -95,6 +95,9 @@ int importHistory(CliContext& context, const ImportOptions& options) {
     report["date_order"] = dateOrderName(reading.dateOrder);
     report["date_order_guessed"] = reading.dateOrderGuessed;
     report["history_draws"] = reading.draws.size();
+    report["lottery_check"] = {{"highest_number", reading.highestNumber},
+                               {"chance_no_higher", reading.chanceOfNoHigher},
+                               {"looks_like_another", reading.lotteryMismatch.has_value()}};
     context.print(report);
     return 0;
 }
