@@ -6,6 +6,7 @@
 #include "texts/messages.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace quorvex {
@@ -36,12 +37,15 @@ std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::v
         return texts::drawTooFewFields(static_cast<int>(fields.size()), expected);
     }
     const int used = std::min<int>(static_cast<int>(fields.size()), drawColumns);
-    table.cell(row, 1) = fields[0];
+    // The grid hides this field and refuses to save it empty, so an empty one would block every save on a
+    // cell the user cannot see; the import writer stores "8" there.
+    table.cell(row, 1) = fields[0].empty() ? "8" : fields[0];
     const auto date = func_SavedDate_toSYS_DateFormat(fields[1], format);
     if (!date) {
         return texts::drawBadDate(fields[1]);
     }
     table.cell(row, 2) = *date;
+    std::array<bool, 256> drawn{};
     for (int field = 3; field <= used; ++field) {
         const auto value = parseByte(fields[field - 1]);
         if (!value) {
@@ -50,10 +54,15 @@ std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::v
         if (*value > 255) {
             return texts::drawNumberOver255(field, fields[field - 1]);
         }
-        // A drawn number outside the lottery would corrupt every statistic built on it.
+        // A drawn number outside the lottery, or drawn twice, would corrupt every statistic built on it (and
+        // the grid would refuse to save the table until it is mended).
         if (field <= expected && (*value < 1 || static_cast<int>(*value) > shape.maxChislo)) {
             return texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.maxChislo);
         }
+        if (field <= expected && drawn[*value]) {
+            return texts::drawNumberRepeated(field, static_cast<int>(*value));
+        }
+        drawn[*value] = true;
         table.cell(row, field) = std::to_string(*value);
     }
     return std::nullopt;

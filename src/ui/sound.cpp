@@ -1,5 +1,7 @@
 #include "ui/sound.h"
 
+#include "base/wave_header.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,20 +12,8 @@
 #include <QUrl>
 #endif
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <fstream>
-#include <string_view>
-
 namespace quorvex::ui {
 namespace {
-
-std::uint32_t littleEndian32(const char* bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
-           std::uint32_t{b[3]} << 24;
-}
 
 bool hasAudioOutput() {
 #ifdef QUORVEX_HAVE_MULTIMEDIA
@@ -88,41 +78,7 @@ QStringList Sound::takePlayed() {
 }
 
 std::optional<std::chrono::milliseconds> Sound::waveLength(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 12> riff{};
-    if (!in.read(riff.data(), riff.size()) || std::string_view(riff.data(), 4) != "RIFF" ||
-        std::string_view(riff.data() + 8, 4) != "WAVE") {
-        return std::nullopt;
-    }
-    std::uint32_t byteRate = 0;
-    std::array<char, 8> header{};
-    while (in.read(header.data(), header.size())) {
-        const std::string_view id(header.data(), 4);
-        const std::uint32_t size = littleEndian32(header.data() + 4);
-        if (id == "fmt ") {
-            std::array<char, 16> format{};
-            if (size < format.size() || !in.read(format.data(), format.size())) {
-                return std::nullopt;
-            }
-            byteRate = littleEndian32(format.data() + 8);
-            in.seekg(size - format.size() + (size & 1u), std::ios::cur);
-        } else if (id == "data") {
-            if (byteRate == 0) {
-                return std::nullopt;
-            }
-            // A header written before its data was complete may claim more than the file holds; what is
-            // there is what plays.
-            const auto start = in.tellg();
-            in.seekg(0, std::ios::end);
-            const auto present = static_cast<std::uint64_t>(in.tellg() - start);
-            const std::uint64_t bytes = std::min<std::uint64_t>(size, present);
-            return std::chrono::milliseconds((bytes * 1000 + byteRate - 1) / byteRate);
-        } else {
-            // Chunks are padded to an even length.
-            in.seekg(size + (size & 1u), std::ios::cur);
-        }
-    }
-    return std::nullopt;
+    return waveFileLength(file);
 }
 
 void Sound::playAndWait([[maybe_unused]] const std::filesystem::path& file,

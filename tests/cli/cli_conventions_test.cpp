@@ -49,6 +49,7 @@ TEST_F(cliConventions, badArgumentsExitWithTwoNamingTheArgumentAndTheValue) {
         {{"forecast", "--choose", "1,2,3,4,5,5,6"}, 2, "--choose", "repeated"},
         {{"forecast", "--choose", "1,2,3,4,5"}, 2, "--choose", "less than 6"},
         {{"forecast", "--choose", "1,,2"}, 2, "--choose", "1,,2"},
+        {{"forecast", "--choose", "1,2,3,4,5,6,"}, 2, "--choose", "1,2,3,4,5,6,"}, // an empty last item too
         {{"series", "--filter", "999"}, 2, "--filter", "999"},
         {{"series", "--filter", "26"}, 2, "--filter", "26"}, // row 26 holds no filter
         {{"backtest", "--from", "30", "--to", "20"}, 2, "--from", "30"},

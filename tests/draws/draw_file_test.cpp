@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "draws/draw_file.h"
+#include "draws/draw_grid_check.h"
 #include "draws/scrambler.h"
 #include "test_support.h"
 
@@ -53,6 +54,7 @@ TEST(drawFile, aDamagedLineStopsTheLoadNamingFileAndLine) {
         {"8;05.01.2013;3;17;22;31;40;", "at least 8"},
         {"8;05.01.2013;3;17;22;31;40;46;", "outside 1..45"},
         {"8;05.01.2013;0;17;22;31;40;45;", "outside 1..45"},
+        {"8;05.01.2013;3;17;22;31;17;45;", "field 7: the number 17 is already in this draw"},
         {"", "at least 8"},
     };
     for (const auto& [line, reason] : cases) {
@@ -64,6 +66,27 @@ TEST(drawFile, aDamagedLineStopsTheLoadNamingFileAndLine) {
         EXPECT_EQ(loaded.error().line, 2) << line;
         EXPECT_NE(loaded.error().reason.en.find(reason), std::string::npos) << loaded.error().reason.en;
     }
+}
+
+// The grid hides the first field and refuses to save it empty: loaded empty, it would block every save of
+// the table on a cell the user cannot see.
+TEST(drawFile, anEmptyHiddenFieldLoadsAsTheEightTheImportWriterStores) {
+    std::vector<std::string> lines;
+    for (int day = 10; day < 25; ++day) {
+        lines.push_back(";" + std::to_string(day) + ".01.2013;1;2;3;4;" + std::to_string(day) + ";");
+    }
+    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 45}, defaultFormat);
+    ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
+    DrawGridCells grid{{"#"}};
+    for (int row = 1; row <= loaded.value().kolTirazzey; ++row) {
+        EXPECT_EQ(loaded.value().cell(row, 1), "8");
+        grid.push_back({std::to_string(row)});
+        for (int column = 1; column <= 7; ++column) {
+            grid.back().push_back(loaded.value().cell(row, column));
+        }
+    }
+    const DrawGridCheck check = checkDrawGrid(grid, 5, 45, defaultFormat);
+    EXPECT_EQ(check.problem, DrawGridCheck::Problem::None) << check.row << ":" << check.column;
 }
 
 TEST(drawFile, onlyTheFirstFiftyLinesAreLoadedAndAnEmptyFileHasNoDraws) {

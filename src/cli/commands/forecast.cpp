@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "cli/commands/commands.h"
+#include "cli/option_values.h"
 #include "cli/setting_overrides.h"
 #include "draws/draw_csv.h"
 #include "draws/forecast_target.h"
@@ -7,19 +8,15 @@
 #include "forecast/forecast_checks.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
-#include "forecast/number_choice.h"
 #include "setups/html_reports.h"
 #include "texts/cli_texts.h"
 #include "texts/forecast_texts.h"
-#include "texts/number_page_texts.h"
 #include "texts/results_texts.h"
 
-#include <charconv>
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace quorvex::cli {
 namespace {
@@ -43,17 +40,9 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// DD.MM.YYYY exactly: nothing before or after it.
-std::optional<std::chrono::year_month_day> strictDate(const std::string& text) {
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.') {
-        return std::nullopt;
-    }
-    return parseSavedDate(text);
-}
-
 // The checks that need no file.
 ArgumentCheck checkOptions(const ForecastOptions& options) {
-    if (!options.date.empty() && !strictDate(options.date)) {
+    if (!options.date.empty() && !readForecastDate(options.date)) {
         return ArgumentError{"--date", options.date, texts::notADate()};
     }
     if (options.porog < 0 || options.porog > registeredFilterCount) {
@@ -61,39 +50,6 @@ ArgumentCheck checkOptions(const ForecastOptions& options) {
                              texts::errorCountOutside(registeredFilterCount)};
     }
     return checkSettingOverrides(options.overrides);
-}
-
-// "all" or "n,n,...": at least six different numbers of the lottery, as the number page demands.
-std::variant<std::array<bool, 50>, ArgumentError> readChoice(const std::string& text, int maxChislo) {
-    const auto refusal = [&](LocalizedText reason) {
-        return ArgumentError{"--choose", text, std::move(reason)};
-    };
-    std::array<bool, 50> chosen{};
-    if (text == "all") {
-        std::fill(chosen.begin() + 1, chosen.begin() + maxChislo + 1, true);
-        return chosen;
-    }
-    std::istringstream list(text);
-    int count = 0;
-    for (std::string item; std::getline(list, item, ',');) {
-        int number = 0;
-        const auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), number);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size()) {
-            return refusal(texts::notANumberList());
-        }
-        if (number < 1 || number > maxChislo) {
-            return refusal(texts::numberOutsideLottery(number, maxChislo));
-        }
-        if (chosen[number]) {
-            return refusal(texts::numberRepeated(number));
-        }
-        chosen[number] = true;
-        ++count;
-    }
-    if (count < fewestChosenNumbers) {
-        return refusal(texts::fewerThanSixChosen());
-    }
-    return chosen;
 }
 
 std::vector<std::int64_t> errorCounts(const ForecastResult& result) {
@@ -152,7 +108,7 @@ std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& sess
          overriddenSettings(session.state().focus.settings, options.overrides)) {
         session.setFilter(filter, setting);
     }
-    if (!options.date.empty() && !session.chooseForecastDate(*strictDate(options.date))) {
+    if (!options.date.empty() && !session.chooseForecastDate(*readForecastDate(options.date))) {
         return Error{"", 0, texts::badArgument("--date", options.date, texts::wrongForecastDate())};
     }
     const ProgramState& state = session.state();
@@ -162,7 +118,7 @@ std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& sess
         if (auto* refused = std::get_if<ArgumentError>(&chosen)) {
             return std::move(*refused);
         }
-        input.chosen = std::get<std::array<bool, 50>>(chosen);
+        input.chosen = std::get<ChosenNumbers>(chosen);
     }
     if (auto refusal = forecastRefusal(input.draws, input.dataPrognoza, input.dateFormat)) {
         return Error{"", 0,
