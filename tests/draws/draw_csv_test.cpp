@@ -1,5 +1,6 @@
 #include "draws/draw_csv.h"
 
+#include "draws/described_draws.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -26,17 +27,7 @@ std::vector<CsvDraw> fifteenDraws() {
     return draws;
 }
 
-std::vector<std::string> described(const std::vector<CsvDraw>& draws) {
-    std::vector<std::string> lines;
-    for (const CsvDraw& draw : draws) {
-        std::string line = formatIsoDate(draw.date);
-        for (const int number : draw.numbers) {
-            line += " " + std::to_string(number);
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing::described;
 
 // A player's file: the columns as its header names them (any case; columns other than the date and
 // n1..n5 hold "7"), the date written by `datePattern`.

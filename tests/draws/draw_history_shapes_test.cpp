@@ -3,6 +3,7 @@
 #include "draws/code_page.h"
 #include "draws/draw_csv.h"
 
+#include "draws/described_draws.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,7 @@ std::vector<CsvDraw> lastDraws(const std::string& file, std::size_t count) {
     return {draws.end() - static_cast<std::ptrdiff_t>(std::min(count, draws.size())), draws.end()};
 }
 
-std::vector<std::string> described(const std::vector<CsvDraw>& draws) {
-    std::vector<std::string> lines;
-    for (const CsvDraw& draw : draws) {
-        std::string line = formatIsoDate(draw.date);
-        for (const int number : draw.numbers) {
-            line += " " + std::to_string(number);
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing::described;
 
 // --- How sites write a date ---
 
