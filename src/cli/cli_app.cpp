@@ -56,6 +56,19 @@ void refuseEmptyValues(CLI::App& app, const std::shared_ptr<std::string>& refuse
     }
 }
 
+// The --lang of a command line whose parsing stopped early, so that the refusal is in the language asked for.
+std::string languageAsked(const std::vector<std::string>& args) {
+    std::string language;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--lang" && i + 1 < args.size()) {
+            language = args[i + 1];
+        } else if (args[i].starts_with("--lang=")) {
+            language = args[i].substr(7);
+        }
+    }
+    return language == "ru" || language == "en" ? language : std::string();
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::istream& in) {
@@ -100,6 +113,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& error) {
+        context.options.lang = languageAsked(args);
         if (!emptyValueOf->empty()) {
             return context.refuse({*emptyValueOf, "", texts::emptyValue()});
         }

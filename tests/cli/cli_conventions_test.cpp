@@ -119,6 +119,9 @@ TEST_F(cliConventions, anEmptyValueIsRefusedWhateverTheOption) {
         EXPECT_TRUE(refused.out.empty()) << refused.out;
     }
     EXPECT_EQ(snapshot(m_folder.path()), before);
+    // In the language asked for, although parsing stopped before --lang was taken.
+    const auto russian = run({"--lottery", "", "--lang", "ru", "info"});
+    EXPECT_NE(russian.err.find("--lottery \"\": пустое значение"), std::string::npos) << russian.err;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(cli::runCli({"--dir", "", "info"}, out, err), 2);
