@@ -14,31 +14,6 @@ constexpr std::string_view utf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view utf16BigEndianMark = "\xFE\xFF";
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-// Unicode code points of the bytes 0x80..0x9F of Windows-1252; above them it is Latin-1. The five bytes the
-// code page leaves out keep their own code point, as Windows itself reads them.
-constexpr std::array<char16_t, 32> windows1252Controls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 bool isSurrogate(char32_t code) {
     return code >= 0xD800 && code <= 0xDFFF;
 }
@@ -98,20 +73,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
                 pos += 2;
             }
         }
-        appendUtf8(out, isSurrogate(code) ? replacementCharacter : code);
+        codepage::appendUtf8(out, isSurrogate(code) ? replacementCharacter : code);
     }
     if (pos < bytes.size()) {
-        appendUtf8(out, replacementCharacter); // half a character at the end
-    }
-    return out;
-}
-
-std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? windows1252Controls[byte - 0x80] : byte);
+        codepage::appendUtf8(out, replacementCharacter); // half a character at the end
     }
     return out;
 }
@@ -160,7 +125,7 @@ DecodedText decodeText(std::string_view bytes) {
     if (looksRussian(bytes)) {
         return {codepage::cp1251ToUtf8(bytes), TextEncoding::Windows1251};
     }
-    return {windows1252ToUtf8(bytes), TextEncoding::Windows1252};
+    return {codepage::cp1252ToUtf8(bytes), TextEncoding::Windows1252};
 }
 
 std::string foldCase(std::string_view utf8) {
@@ -169,7 +134,7 @@ std::string foldCase(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t start = pos;
         if (const auto code = nextCodePoint(utf8, pos)) {
-            appendUtf8(out, smallLetter(*code));
+            codepage::appendUtf8(out, smallLetter(*code));
         } else {
             out.append(utf8.substr(start, pos - start));
         }
