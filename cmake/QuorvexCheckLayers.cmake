@@ -1,13 +1,20 @@
-# Fails on an include against the direction of the layers: a folder of src/ may include only itself and the
-# folders before it. Run as `cmake -DSOURCE_DIR=<src> -P QuorvexCheckLayers.cmake` (the CTest test `layers`).
+# Fails on an include against the direction of the layers: an object compiled from a folder of src/ may have
+# read only headers of its own folder and of the folders below it. What it read is what the compiler wrote
+# down for it (its dependency file, kept by Ninja: `ninja -t deps`), so an include through a macro, a
+# relative path or another header counts as much as a plain one.
+# Run as `cmake -DSOURCE_DIR=<src> -DBUILD_DIR=<build> -DNINJA=<ninja> -P QuorvexCheckLayers.cmake` after a
+# build (the CTest test `layers`).
 cmake_minimum_required(VERSION 3.25)
 
-# One entry a height; folders joined by "," stand side by side, and neither includes the other.
+# One entry a height; folders joined by "," stand side by side, and neither reads the other.
 set(layers texts base draws filters luck,forecast setups session ui,cli)
-if(NOT SOURCE_DIR)
-    message(FATAL_ERROR "SOURCE_DIR is not set")
-endif()
+foreach(required SOURCE_DIR BUILD_DIR NINJA)
+    if(NOT ${required})
+        message(FATAL_ERROR "${required} is not set")
+    endif()
+endforeach()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(BUILD_DIR "${BUILD_DIR}" ABSOLUTE)
 
 function(layer_index folder result)
     set(height 0)
@@ -22,30 +29,53 @@ function(layer_index folder result)
     set(${result} -1 PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+execute_process(COMMAND "${NINJA}" -C "${BUILD_DIR}" -t deps OUTPUT_VARIABLE deps RESULT_VARIABLE failed
+                ERROR_VARIABLE ninja_error)
+if(failed)
+    message(FATAL_ERROR "ninja -t deps failed: ${ninja_error}")
+endif()
+string(REPLACE "\n" ";" lines "${deps}")
+
 set(violations "")
-foreach(source IN LISTS sources)
-    string(REGEX MATCH "^[^/]+" folder "${source}")
-    layer_index("${folder}" own)
-    if(own EQUAL -1)
-        string(APPEND violations "\n  ${source}: the folder ${folder} is no layer")
-        continue()
+set(objects 0)
+set(folder "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*): #deps")
+        # An object of ours: src/CMakeFiles/<target>.dir/<folder>/<file>.o; tests, fuzzers and benchmarks are
+        # not layers.
+        set(object "${CMAKE_MATCH_1}")
+        set(folder "")
+        if(object MATCHES "^src/CMakeFiles/[^/]+\\.dir/([^/]+)/")
+            set(folder "${CMAKE_MATCH_1}")
+        endif()
+        if(folder MATCHES "_autogen$")
+            set(folder "") # Qt's generated code
+        elseif(folder)
+            layer_index("${folder}" own)
+            if(own EQUAL -1)
+                string(APPEND violations "\n  ${object}: the folder ${folder} is no layer")
+                set(folder "")
+            else()
+                math(EXPR objects "${objects} + 1")
+            endif()
+        endif()
+    elseif(folder AND line MATCHES "^    (.+)$")
+        get_filename_component(header "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${BUILD_DIR}")
+        if(header MATCHES "^${SOURCE_DIR}/([^/]+)/")
+            set(target "${CMAKE_MATCH_1}")
+            layer_index("${target}" other)
+            if(other GREATER own OR (other EQUAL own AND NOT target STREQUAL folder) OR other EQUAL -1)
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${header}")
+                string(APPEND violations "\n  ${object} (${folder}) reads ${shown}")
+            endif()
+        endif()
     endif()
-    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"[^\"]+/")
-    foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" target "${line}")
-        layer_index("${target}" other)
-        if(other EQUAL -1)
-            continue() # not one of ours
-        endif()
-        if(other GREATER own OR (other EQUAL own AND NOT target STREQUAL folder))
-            string(APPEND violations "\n  ${source}: ${line}")
-        endif()
-    endforeach()
 endforeach()
 
-if(violations)
-    message(FATAL_ERROR "includes against the layers (${layers}):${violations}")
+if(objects EQUAL 0)
+    message(FATAL_ERROR "no object of src/ in ${BUILD_DIR}'s dependency log: build before the test")
 endif()
-list(LENGTH sources count)
-message(STATUS "layers: ${count} files include only their own folder and the folders before it")
+if(violations)
+    message(FATAL_ERROR "headers read against the layers (${layers}):${violations}")
+endif()
+message(STATUS "layers: ${objects} objects read only headers of their own folder and the folders below it")
