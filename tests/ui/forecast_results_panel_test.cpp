@@ -528,7 +528,10 @@ private slots:
                          "фокусировки фильтров"));
         stopped ? fixture.panel->stopListing() : fixture.panel->forgetListing();
         fixture.panel->waitForListing();
-        QTest::qWait(50); // a dropped worker's result would arrive by now
+        // The worker has ended: a result it posted is queued by now, and is delivered here if it ever would
+        // be.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
 
         QCOMPARE(started.count(), 1);
         QCOMPARE(finished.count(), stopped ? 1 : 0);

@@ -643,7 +643,9 @@ private slots:
         MainWindow window(QString::fromStdString(folder.path().string()));
         window.show();
         QTRY_COMPARE(MessageBox::recorded().size(), 1);
-        QTest::qWait(50);
+        // A second report would be a call already queued behind the first: deliver all that is queued.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QStringList messages = MessageBox::takeRecorded();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().count("dat.ini"), 1);
