@@ -29,7 +29,7 @@ FilterSettings everyFilterEnabled() {
 struct SixOf49 {
     DrawTable draws = shippedSixOf49();
     DateFormat format;
-    FilterContext context{draws, 6, 49, format, draws.kolTirazzey + 1, ""};
+    FilterContext context{draws, 6, 49, format, draws.drawsStored + 1, ""};
     FilterSettings settings = everyFilterEnabled();
 };
 
@@ -53,7 +53,7 @@ void runEveryFilterAndOverlay(benchmark::State& state) {
     for (auto _ : state) {
         HitTable hits;
         runEveryEnabledFilter(lottery.settings, hits, Catalogue{}, lottery.context);
-        auto overlay = overlayEnabledFilters(lottery.settings, hits, lottery.draws.kolTirazzey, 6);
+        auto overlay = overlayEnabledFilters(lottery.settings, hits, lottery.draws.drawsStored, 6);
         benchmark::DoNotOptimize(overlay);
     }
 }

@@ -22,14 +22,14 @@ using namespace quorvex;
 // 6 of 49 with its 50 real draws, every number chosen, the next draw forecast.
 ForecastInput sixOf49(bool withErrors) {
     ForecastInput input;
-    input.kolChisel = 6;
-    input.maxChislo = 49;
+    input.numbersPerDraw = 6;
+    input.highestNumber = 49;
     const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
     input.draws = loadDrawTable(path, {6, 49}, input.dateFormat).value();
     input.settings = defaultFocusSetup().settings;
     input.chosen.fill(true);
-    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
-    input.dataPrognoza = "01.06.2024";
+    input.forecastRow = input.draws.drawsStored + 1;
+    input.forecastDate = "01.06.2024";
     input.withErrors = withErrors;
     return input;
 }
@@ -37,8 +37,7 @@ ForecastInput sixOf49(bool withErrors) {
 // Each filter of the chosen pass switched on with a condition the real draws meet: "<=" the largest of its
 // values over the stored draws, or ">=" the smallest (alternately); none of them provably keeps everything.
 ForecastInput everyFilterOn(ForecastInput input, bool firstPass) {
-    const FilterContext context{input.draws,       6, 49, input.dateFormat, input.nomStrokiPrognoza,
-                                input.dataPrognoza};
+    const FilterContext context{input.draws, 6, 49, input.dateFormat, input.forecastRow, input.forecastDate};
     bool upper = true;
     for (const FilterInfo& filter : filterRegistry()) {
         if (filter.kind != FilterKind::FourCondition || (filter.pass == ForecastPass::First) != firstPass ||
@@ -140,8 +139,8 @@ BENCHMARK(scenarioC_startUpSetup)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // next draw. Arguments: k, n, threads (0: one per core).
 void distributionsOfEveryFilter(benchmark::State& state) {
     ForecastInput input = sixOf49(false);
-    input.kolChisel = static_cast<int>(state.range(0));
-    input.maxChislo = static_cast<int>(state.range(1));
+    input.numbersPerDraw = static_cast<int>(state.range(0));
+    input.highestNumber = static_cast<int>(state.range(1));
     const int threads = static_cast<int>(state.range(2));
     std::int64_t checks = 0;
     for (auto _ : state) {
@@ -167,12 +166,12 @@ BENCHMARK(distributionsOfEveryFilter)
 // The counters give the memory the histograms and the plans' tables take.
 void distributionsAtTheNextTarget(benchmark::State& state) {
     ForecastInput input = sixOf49(false);
-    input.nomStrokiPrognoza = input.draws.kolTirazzey;
-    input.dataPrognoza = input.draws.cell(input.nomStrokiPrognoza, 2);
+    input.forecastRow = input.draws.drawsStored;
+    input.forecastDate = input.draws.cell(input.forecastRow, 2);
     const auto firstBefore = forecast::valueDistributions(input, ForecastPass::First);
     const auto secondBefore = forecast::valueDistributions(input, ForecastPass::Second);
-    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
-    input.dataPrognoza = "01.06.2024";
+    input.forecastRow = input.draws.drawsStored + 1;
+    input.forecastDate = "01.06.2024";
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto first = forecast::valueDistributions(input, ForecastPass::First, 0, {}, &firstBefore);
@@ -223,7 +222,7 @@ BENCHMARK(passingCountsForNewSettings)->Unit(benchmark::kMicrosecond);
 void walkForwardOfTheShippedSetup(benchmark::State& state) {
     const ForecastInput input = sixOf49(false);
     for (auto _ : state) {
-        auto walk = walkForward(input, firstWalkForwardRow, input.draws.kolTirazzey);
+        auto walk = walkForward(input, firstWalkForwardRow, input.draws.drawsStored);
         benchmark::DoNotOptimize(walk);
         state.counters["targets"] = static_cast<double>(walk.value().targets.size());
         state.counters["survived"] = walk.value().survived;
@@ -239,8 +238,8 @@ void setupStrengthOfTheShippedSetup(benchmark::State& state) {
     applyLotteryKind(program, *findLotteryKind(6, 49));
     program.draws = input.draws;
     program.focus = defaultFocusSetup();
-    program.nomStrokiPrognoza = input.nomStrokiPrognoza;
-    program.dataPrognoza = input.dataPrognoza;
+    program.forecastRow = input.forecastRow;
+    program.forecastDate = input.forecastDate;
     program.shortDateFormat = input.dateFormat;
     for (auto _ : state) {
         auto strength = setupStrength(program);

@@ -14,9 +14,9 @@ void reportSize(benchmark::State& state, const quorvex::StartArray& array) {
 // A forecast that runs again: the storage of the previous run is reused.
 void startArraySixOf49(benchmark::State& state) {
     quorvex::StartArray array;
-    (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
+    (void)quorvex::makeStartArray6(array, 49);
     for (auto _ : state) {
-        (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
+        (void)quorvex::makeStartArray6(array, 49);
         benchmark::DoNotOptimize(array.row(array.size() - 1).data());
     }
     reportSize(state, array);
@@ -27,7 +27,7 @@ BENCHMARK(startArraySixOf49)->Unit(benchmark::kMillisecond);
 void startArraySixOf49FreshMemory(benchmark::State& state) {
     for (auto _ : state) {
         quorvex::StartArray array;
-        (void)quorvex::proc_makingStartArray6_nIZ(array, 49);
+        (void)quorvex::makeStartArray6(array, 49);
         benchmark::DoNotOptimize(array.row(array.size() - 1).data());
         reportSize(state, array);
     }
@@ -37,7 +37,7 @@ BENCHMARK(startArraySixOf49FreshMemory)->Unit(benchmark::kMillisecond);
 void startArrayFiveOf47(benchmark::State& state) {
     quorvex::StartArray array;
     for (auto _ : state) {
-        (void)quorvex::proc_makingStartArray5_nIZ(array, 47);
+        (void)quorvex::makeStartArray5(array, 47);
         benchmark::DoNotOptimize(array.row(array.size() - 1).data());
     }
     reportSize(state, array);

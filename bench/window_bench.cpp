@@ -144,7 +144,7 @@ HugeListing listEveryCombination(const quorvex::ui::MainWindow& window,
     clock.start();
     // What a click on StaticText30 calls.
     measured.longestPauseMs =
-        longestPauseWhile([&] { panel.winnersLabelClick(6); }, [&] { return panel.listingRunning(); });
+        longestPauseWhile([&] { panel.onWinnersLabel(6); }, [&] { return panel.listingRunning(); });
     measured.listingMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     measured.rows = panel.gridRowCount();
     measured.residentAfterMb = residentMegabytes();
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         huge = listEveryCombination(window, *panel);
     }
 
-    std::printf("lottery 6_49, %d draws, %s filters enabled\n", window.state().kolTirazzey(),
+    std::printf("lottery 6_49, %d draws, %s filters enabled\n", window.state().drawsStored(),
                 std::to_string(quorvex::enabledFilterCount(window.state().focus.settings)).c_str());
     std::printf("start to first paint: %.1f ms\n", startMs);
     std::printf("reload (median of 7): %.1f ms\n", median(reloads));

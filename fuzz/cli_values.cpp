@@ -58,19 +58,20 @@ void checkSetting(const std::string& text) {
                   "a taken setting changes its filter as typed");
 }
 
-void checkChoice(const std::string& text, int maxChislo) {
-    const auto read = cli::readChoice(text, maxChislo);
+void checkChoice(const std::string& text, int highestNumber) {
+    const auto read = cli::readChoice(text, highestNumber);
     if (const auto* refused = std::get_if<cli::ArgumentError>(&read)) {
         requireClearRefusal(*refused, "--choose", text);
         return;
     }
     const auto& chosen = std::get<cli::ChosenNumbers>(read);
     const auto count = std::count(chosen.begin(), chosen.end(), true);
-    fuzz::require(!chosen[0] &&
-                      std::none_of(chosen.begin() + maxChislo + 1, chosen.end(), [](bool c) { return c; }),
+    fuzz::require(!chosen[0] && std::none_of(chosen.begin() + highestNumber + 1, chosen.end(),
+                                             [](bool c) { return c; }),
                   "only numbers of the lottery are chosen");
     fuzz::require(count >= 6, "at least six numbers are chosen");
-    fuzz::require(text == "all" ? count == maxChislo : count == std::count(text.begin(), text.end(), ',') + 1,
+    fuzz::require(text == "all" ? count == highestNumber
+                                : count == std::count(text.begin(), text.end(), ',') + 1,
                   "every item of a taken list is one chosen number");
 }
 
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(input->text);
     checkSetting(text);
-    checkChoice(text, input->setting.shape.maxChislo);
+    checkChoice(text, input->setting.shape.highestNumber);
     checkDate(text);
     return 0;
 }

@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const DatIni& read = setting.value();
-    const LotteryKind* kind = findLotteryKind(read.kolChisel, read.maxChislo);
+    const LotteryKind* kind = findLotteryKind(read.numbersPerDraw, read.highestNumber);
     fuzz::require(kind != nullptr, "the setting names a lottery kind");
-    fuzz::require(read.yazyk == Language::Russian || read.yazyk == Language::English,
+    fuzz::require(read.language == Language::Russian || read.language == Language::English,
                   "the language is known");
-    const std::string line = datIniLine(kind->nameLotery, read.yazyk);
+    const std::string line = datIniLine(kind->lotteryName, read.language);
     fuzz::require(text.find(line) != std::string_view::npos, "the setting is the line that was read");
     auto reread = parseDatIni(line, fileName);
     fuzz::require(reread.ok() && reread.value() == read, "the written line reads back the same");

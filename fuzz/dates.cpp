@@ -12,7 +12,7 @@ constexpr std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono
 
 void checkSavedDate(std::string_view text, const DateFormat& format) {
     const auto date = parseSavedDate(text);
-    const auto shown = func_SavedDate_toSYS_DateFormat(text, format);
+    const auto shown = savedDateToShown(text, format);
     fuzz::require(date.has_value() == shown.has_value(), "a saved date shows exactly when it reads");
     if (!date) {
         return;
@@ -23,7 +23,7 @@ void checkSavedDate(std::string_view text, const DateFormat& format) {
                       saved.substr(6, 4) == text.substr(6, 4),
                   "a saved date keeps its digits in their places");
     fuzz::require(format.parse(*shown).has_value(), "a shown date reads in its own format");
-    const auto savedAgain = func_SYS_DateFormat_toSavedDate(*shown, format);
+    const auto savedAgain = shownDateToSaved(*shown, format);
     fuzz::require(savedAgain.has_value(), "a shown date converts back");
     if (format.pattern().find("yyyy") != std::string::npos) {
         fuzz::require(*savedAgain == saved, "a four-digit-year date converts back to the same saved date");
@@ -53,7 +53,7 @@ void checkHistoryDate(std::string_view text) {
 
 void checkSystemDate(std::string_view text, const DateFormat& format) {
     const auto date = format.parse(text);
-    const auto saved = func_SYS_DateFormat_toSavedDate(text, format);
+    const auto saved = shownDateToSaved(text, format);
     fuzz::require(date.has_value() == saved.has_value(), "a system date converts exactly when it reads");
     if (date) {
         fuzz::require(parseSavedDate(*saved) == date, "the saved form is the same day");

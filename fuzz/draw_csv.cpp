@@ -24,9 +24,9 @@ void requireSoundDraws(const std::vector<CsvDraw>& draws, DrawShape shape) {
         const CsvDraw& draw = draws[i];
         fuzz::require(draw.date.ok() && draw.date <= today, "every date is a real day up to today");
         fuzz::require(i == 0 || draws[i - 1].date < draw.date, "draws are oldest first, one a day");
-        fuzz::require(std::ssize(draw.numbers) == shape.kolChisel, "a draw has k numbers");
+        fuzz::require(std::ssize(draw.numbers) == shape.numbersPerDraw, "a draw has k numbers");
         for (std::size_t n = 0; n < draw.numbers.size(); ++n) {
-            fuzz::require(draw.numbers[n] >= 1 && draw.numbers[n] <= shape.maxChislo,
+            fuzz::require(draw.numbers[n] >= 1 && draw.numbers[n] <= shape.highestNumber,
                           "numbers are drawn ones");
             fuzz::require(std::ranges::count(draw.numbers, draw.numbers[n]) == 1, "no number twice");
         }
@@ -56,13 +56,13 @@ void requireStoredHistoryExportsTheSame(const std::vector<CsvDraw>& draws, DrawS
         return;
     }
     const std::string fileName(fuzz::fileName);
-    auto bytes = drawFileFromGridRows(gridRowsFromCsv(draws, format), shape.kolChisel, format);
+    auto bytes = drawFileFromGridRows(gridRowsFromCsv(draws, format), shape.numbersPerDraw, format);
     fuzz::require(bytes.ok(), "an imported history can be stored");
     auto table = parseDrawFile(bytes.value(), fileName, shape, format);
     fuzz::require(table.ok(), "a stored history loads");
     // The last fifty alone may look like another lottery's where the whole did not.
     const DrawCsvReading exported =
-        readDrawHistory(drawTableCsv(table.value(), shape.kolChisel, format), fileName,
+        readDrawHistory(drawTableCsv(table.value(), shape.numbersPerDraw, format), fileName,
                         {.shape = shape, .force = true, .today = today});
     fuzz::require(!exported.refusal(true), "an exported table imports again");
     const auto kept = std::min<std::size_t>(draws.size(), maxStoredDraws);
@@ -72,7 +72,7 @@ void requireStoredHistoryExportsTheSame(const std::vector<CsvDraw>& draws, DrawS
 
 void requireOwnCsvReadsBack(const std::vector<CsvDraw>& draws, const DrawCsvOptions& options) {
     const DrawCsvReading again =
-        readDrawHistory(historyCsv(draws, options.shape.kolChisel), std::string(fuzz::fileName),
+        readDrawHistory(historyCsv(draws, options.shape.numbersPerDraw), std::string(fuzz::fileName),
                         {.shape = options.shape, .force = options.force, .today = today});
     fuzz::require(!again.refusal(options.force), "our own CSV of a history is taken again");
     requireSameDraws(draws, again.draws);

@@ -10,11 +10,11 @@ using namespace quorvex;
 
 namespace {
 
-std::vector<GridRow> gridRowsOf(const DrawTable& table, int kolChisel) {
+std::vector<GridRow> gridRowsOf(const DrawTable& table, int numbersPerDraw) {
     std::vector<GridRow> rows;
-    for (int row = 1; row <= table.kolTirazzey; ++row) {
+    for (int row = 1; row <= table.drawsStored; ++row) {
         GridRow cells;
-        for (int column = 1; column <= kolChisel + 2; ++column) {
+        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
             cells.push_back(table.cell(row, column));
         }
         rows.push_back(std::move(cells));
@@ -23,7 +23,7 @@ std::vector<GridRow> gridRowsOf(const DrawTable& table, int kolChisel) {
 }
 
 // The grid as the window fills it from the table: a heading row, then per draw its running number and
-// columns 1 .. kolChisel + 2.
+// columns 1 .. numbersPerDraw + 2.
 DrawGridCells gridOf(const std::vector<GridRow>& rows) {
     DrawGridCells grid{{"#"}};
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -39,7 +39,8 @@ DrawGridCells gridOf(const std::vector<GridRow>& rows) {
 std::vector<GridRow> rowsTheGridSaves(const std::vector<GridRow>& rows, const fuzz::Setting& setting) {
     const DrawShape shape = setting.shape;
     const DrawGridCells grid = gridOf(rows);
-    const DrawGridCheck check = checkDrawGrid(grid, shape.kolChisel, shape.maxChislo, setting.format);
+    const DrawGridCheck check =
+        checkDrawGrid(grid, shape.numbersPerDraw, shape.highestNumber, setting.format);
     using Problem = DrawGridCheck::Problem;
     if (check.problem == Problem::FewerThan15Rows || check.problem == Problem::NotMoreThan14Draws) {
         fuzz::require(rows.size() < 15, "a table of 15 draws or more is not refused by its count");
@@ -47,19 +48,18 @@ std::vector<GridRow> rowsTheGridSaves(const std::vector<GridRow>& rows, const fu
     }
     fuzz::require(check.problem == Problem::None, "a loaded table passes the draw grid's check");
     fuzz::require(check.filledRows == static_cast<int>(rows.size()), "the grid saves every loaded draw");
-    return gridRowsToWrite(grid, check.filledRows, shape.kolChisel);
+    return gridRowsToWrite(grid, check.filledRows, shape.numbersPerDraw);
 }
 
-void requireSameWrittenColumns(const DrawTable& read, const DrawTable& reread, int kolChisel) {
-    fuzz::require(reread.kolTirazzey == read.kolTirazzey, "the draw count survives a round trip");
-    for (int row = 1; row <= read.kolTirazzey; ++row) {
-        for (int column = 1; column <= kolChisel + 2; ++column) {
+void requireSameWrittenColumns(const DrawTable& read, const DrawTable& reread, int numbersPerDraw) {
+    fuzz::require(reread.drawsStored == read.drawsStored, "the draw count survives a round trip");
+    for (int row = 1; row <= read.drawsStored; ++row) {
+        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
             fuzz::require(reread.cell(row, column) == read.cell(row, column),
                           "every cell survives a round trip");
         }
     }
-    fuzz::require(reread.arr_RanzzirStatistika == read.arr_RanzzirStatistika,
-                  "the ranked draws survive a round trip");
+    fuzz::require(reread.rankedDraws == read.rankedDraws, "the ranked draws survive a round trip");
 }
 
 } // namespace
@@ -76,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::requireClearError(table.error(), maxStoredDraws);
         return 0;
     }
-    fuzz::require(table.value().kolTirazzey >= 0 && table.value().kolTirazzey <= maxStoredDraws,
+    fuzz::require(table.value().drawsStored >= 0 && table.value().drawsStored <= maxStoredDraws,
                   "at most fifty draws are kept");
-    const int kolChisel = setting.shape.kolChisel;
+    const int numbersPerDraw = setting.shape.numbersPerDraw;
     // Columns past the numbers are read but never written, so only the written ones must come back.
-    const auto rows = rowsTheGridSaves(gridRowsOf(table.value(), kolChisel), setting);
-    auto written = drawFileFromGridRows(rows, kolChisel, setting.format);
+    const auto rows = rowsTheGridSaves(gridRowsOf(table.value(), numbersPerDraw), setting);
+    auto written = drawFileFromGridRows(rows, numbersPerDraw, setting.format);
     fuzz::require(written.ok(), "a loaded table can be written");
     auto reread = parseDrawFile(written.value(), fileName, setting.shape, setting.format);
     fuzz::require(reread.ok(), "a written table loads again");
-    requireSameWrittenColumns(table.value(), reread.value(), kolChisel);
+    requireSameWrittenColumns(table.value(), reread.value(), numbersPerDraw);
     return 0;
 }

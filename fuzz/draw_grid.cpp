@@ -38,10 +38,10 @@ int numberIn(const std::string& text) {
     return std::stoi(text);
 }
 
-void requireLoadedAsChecked(const DrawTable& table, const std::vector<GridRow>& rows, int kolChisel,
+void requireLoadedAsChecked(const DrawTable& table, const std::vector<GridRow>& rows, int numbersPerDraw,
                             const DateFormat& format) {
     const std::size_t first = rows.size() > maxStoredDraws ? rows.size() - maxStoredDraws : 0;
-    fuzz::require(table.kolTirazzey == static_cast<int>(rows.size() - first), "every saved row loads");
+    fuzz::require(table.drawsStored == static_cast<int>(rows.size() - first), "every saved row loads");
     for (std::size_t index = first; index < rows.size(); ++index) {
         const int row = static_cast<int>(index - first) + 1;
         const GridRow& cells = rows[index];
@@ -49,7 +49,7 @@ void requireLoadedAsChecked(const DrawTable& table, const std::vector<GridRow>& 
         fuzz::require(table.cell(row, 1) == codepage::cp1251ToUtf8(codepage::utf8ToCp1251(cells[0])),
                       "the hidden field loads as saved");
         fuzz::require(format.parse(table.cell(row, 2)) == format.parse(cells[1]), "the date loads as saved");
-        for (int column = 3; column <= kolChisel + 2; ++column) {
+        for (int column = 3; column <= numbersPerDraw + 2; ++column) {
             fuzz::require(numberIn(table.cell(row, column)) == numberIn(cells[column - 1]),
                           "the numbers load as saved");
         }
@@ -58,27 +58,29 @@ void requireLoadedAsChecked(const DrawTable& table, const std::vector<GridRow>& 
 
 void checkGridSave(const DrawGridCells& grid, const fuzz::Setting& setting) {
     const DrawShape shape = setting.shape;
-    const DrawGridCheck check = checkDrawGrid(grid, shape.kolChisel, shape.maxChislo, setting.format);
+    const DrawGridCheck check =
+        checkDrawGrid(grid, shape.numbersPerDraw, shape.highestNumber, setting.format);
     if (check.problem != DrawGridCheck::Problem::None) {
         fuzz::require(check.message.has_value(), "a refused grid says why");
         return;
     }
-    const auto rows = gridRowsToWrite(grid, check.filledRows, shape.kolChisel);
-    auto bytes = drawFileFromGridRows(rows, shape.kolChisel, setting.format);
+    const auto rows = gridRowsToWrite(grid, check.filledRows, shape.numbersPerDraw);
+    auto bytes = drawFileFromGridRows(rows, shape.numbersPerDraw, setting.format);
     fuzz::require(bytes.ok(), "a checked grid can be written");
     auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape, setting.format);
     fuzz::require(table.ok(), "a saved grid loads again");
-    requireLoadedAsChecked(table.value(), rows, shape.kolChisel, setting.format);
+    requireLoadedAsChecked(table.value(), rows, shape.numbersPerDraw, setting.format);
 }
 
 void checkPanelSave(const std::vector<std::string>& lines, const fuzz::Setting& setting) {
     const DrawShape shape = setting.shape;
-    const PanelLinesCheck check = checkPanelLines(lines, shape.kolChisel, shape.maxChislo, setting.format);
+    const PanelLinesCheck check =
+        checkPanelLines(lines, shape.numbersPerDraw, shape.highestNumber, setting.format);
     if (check.problem != PanelLinesCheck::Problem::None) {
         fuzz::require(check.badLine < static_cast<int>(lines.size()), "the refusal selects a line");
         return;
     }
-    auto bytes = drawFileFromImportLines(check.lines, shape.kolChisel, setting.format);
+    auto bytes = drawFileFromImportLines(check.lines, shape.numbersPerDraw, setting.format);
     fuzz::require(bytes.ok(), "checked panel lines can be written");
     auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape, setting.format);
     fuzz::require(table.ok(), "saved panel lines load again");
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = splitAt(input->text, '\n');
     const DrawGridCells grid = gridOf(lines);
     checkGridSave(grid, setting);
-    checkPanelSave(panelLinesFromGrid(grid, setting.shape.kolChisel), setting);
+    checkPanelSave(panelLinesFromGrid(grid, setting.shape.numbersPerDraw), setting);
     checkPanelSave(lines, setting);
     (void)reversePanelLines(lines);
     return 0;

@@ -58,7 +58,7 @@ inline std::optional<Input> splitInput(const std::uint8_t* data, std::size_t siz
     }
     const LotteryKind& kind = lotteryKinds[data[0] % lotteryKinds.size()];
     const std::string_view pattern = datePatterns[(data[0] / lotteryKinds.size()) % datePatterns.size()];
-    return Input{{DrawShape{kind.kolChisel, kind.maxChislo}, DateFormat(std::string(pattern))},
+    return Input{{DrawShape{kind.numbersPerDraw, kind.highestNumber}, DateFormat(std::string(pattern))},
                  {reinterpret_cast<const char*>(data) + 1, size - 1}};
 }
 

@@ -31,16 +31,16 @@ Result<DatIni> parseDatIni(std::string_view text, const std::string& fileName) {
     if (!std::ranges::all_of(line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
         return Error{fileName, lineNumber, texts::datIniNotDigits(line)};
     }
-    const int kolChisel = line[0] - '0';
-    const int maxChislo = (line[1] - '0') * 10 + (line[2] - '0');
+    const int numbersPerDraw = line[0] - '0';
+    const int highestNumber = (line[1] - '0') * 10 + (line[2] - '0');
     const int language = line[3] - '0';
-    if (findLotteryKind(kolChisel, maxChislo) == nullptr) {
+    if (findLotteryKind(numbersPerDraw, highestNumber) == nullptr) {
         return Error{fileName, lineNumber, texts::datIniUnknownKind(line)};
     }
     if (language != 1 && language != 2) {
         return Error{fileName, lineNumber, texts::datIniUnknownLanguage(line)};
     }
-    return DatIni{static_cast<std::uint8_t>(kolChisel), static_cast<std::uint8_t>(maxChislo),
+    return DatIni{static_cast<std::uint8_t>(numbersPerDraw), static_cast<std::uint8_t>(highestNumber),
                   static_cast<Language>(language)};
 }
 
@@ -52,13 +52,13 @@ Result<DatIni> readDatIni(const std::filesystem::path& path) {
     return parseDatIni(bytes.value(), path.string());
 }
 
-std::string datIniLine(std::string_view nameLotery, Language yazyk) {
-    return std::string(nameLotery.substr(0, 1)) + std::string(nameLotery.substr(2)) +
-           std::to_string(static_cast<int>(yazyk));
+std::string datIniLine(std::string_view lotteryName, Language language) {
+    return std::string(lotteryName.substr(0, 1)) + std::string(lotteryName.substr(2)) +
+           std::to_string(static_cast<int>(language));
 }
 
-Status writeDatIni(const std::filesystem::path& path, std::string_view nameLotery, Language yazyk) {
-    return writeFileAtomically(path, datIniLine(nameLotery, yazyk));
+Status writeDatIni(const std::filesystem::path& path, std::string_view lotteryName, Language language) {
+    return writeFileAtomically(path, datIniLine(lotteryName, language));
 }
 
 } // namespace quorvex

@@ -12,9 +12,9 @@ namespace quorvex {
 
 // What dat.ini says: the lottery kind and the interface language.
 struct DatIni {
-    std::uint8_t kolChisel = 6;
-    std::uint8_t maxChislo = 45;
-    Language yazyk = Language::English;
+    std::uint8_t numbersPerDraw = 6;
+    std::uint8_t highestNumber = 45;
+    Language language = Language::English;
 
     bool operator==(const DatIni&) const = default;
 };
@@ -28,7 +28,7 @@ Result<DatIni> parseDatIni(std::string_view text, const std::string& fileName);
 Result<DatIni> readDatIni(const std::filesystem::path& path);
 
 // k, N and the language digit, with no line break: "6452".
-std::string datIniLine(std::string_view nameLotery, Language yazyk);
-Status writeDatIni(const std::filesystem::path& path, std::string_view nameLotery, Language yazyk);
+std::string datIniLine(std::string_view lotteryName, Language language);
+Status writeDatIni(const std::filesystem::path& path, std::string_view lotteryName, Language language);
 
 } // namespace quorvex

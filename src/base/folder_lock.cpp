@@ -266,8 +266,8 @@ Error inUse(const std::filesystem::path& folder, const std::filesystem::path& lo
 
 } // namespace
 
-std::filesystem::path dataFolderLockPath(const std::filesystem::path& papkaProgrammy) {
-    return papkaProgrammy / "bd" / "quorvex.lock";
+std::filesystem::path dataFolderLockPath(const std::filesystem::path& dataFolder) {
+    return dataFolder / "bd" / "quorvex.lock";
 }
 
 DataFolderLock::DataFolderLock(std::filesystem::path path, int descriptor)
@@ -277,14 +277,14 @@ DataFolderLock::~DataFolderLock() {
     release(m_path, m_descriptor);
 }
 
-Result<std::unique_ptr<DataFolderLock>> DataFolderLock::take(const std::filesystem::path& papkaProgrammy) {
-    const auto lockFile = dataFolderLockPath(papkaProgrammy);
+Result<std::unique_ptr<DataFolderLock>> DataFolderLock::take(const std::filesystem::path& dataFolder) {
+    const auto lockFile = dataFolderLockPath(dataFolder);
     const HeldFile held = takeLockFile(lockFile, 0);
     if (held.descriptor >= 0) {
         return std::unique_ptr<DataFolderLock>(new DataFolderLock(lockFile, held.descriptor));
     }
     if (held.failure == EEXIST) {
-        return inUse(papkaProgrammy, lockFile);
+        return inUse(dataFolder, lockFile);
     }
     return Error{lockFile.string(), 0, texts::fileUnwritable(std::strerror(held.failure))};
 }

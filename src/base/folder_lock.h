@@ -13,7 +13,7 @@ namespace quorvex {
 // line command that writes holds it while it runs. Both use the same file and the same way of taking it, so
 // either one sees the other: the file is made exclusively, holds "PID\nPROGRAM\nHOST\n" and is kept locked
 // with flock(); a lock whose process is gone is taken over.
-std::filesystem::path dataFolderLockPath(const std::filesystem::path& papkaProgrammy);
+std::filesystem::path dataFolderLockPath(const std::filesystem::path& dataFolder);
 
 // Who holds a lock, as its file says.
 struct LockHolder {
@@ -28,9 +28,9 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // Takes the lock of `papkaProgrammy`. Refused, naming the folder and the program holding it, while a
+    // Takes the lock of `dataFolder`. Refused, naming the folder and the program holding it, while a
     // living process holds it; a stale one is taken over.
-    static Result<std::unique_ptr<DataFolderLock>> take(const std::filesystem::path& papkaProgrammy);
+    static Result<std::unique_ptr<DataFolderLock>> take(const std::filesystem::path& dataFolder);
 
 private:
     DataFolderLock(std::filesystem::path path, int descriptor);

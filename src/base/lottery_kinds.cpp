@@ -4,14 +4,14 @@
 
 namespace quorvex {
 
-const LotteryKind* findLotteryKind(std::string_view nameLotery) {
-    const auto* it = std::ranges::find(lotteryKinds, nameLotery, &LotteryKind::nameLotery);
+const LotteryKind* findLotteryKind(std::string_view lotteryName) {
+    const auto* it = std::ranges::find(lotteryKinds, lotteryName, &LotteryKind::lotteryName);
     return it == lotteryKinds.end() ? nullptr : it;
 }
 
-const LotteryKind* findLotteryKind(int kolChisel, int maxChislo) {
+const LotteryKind* findLotteryKind(int numbersPerDraw, int highestNumber) {
     const auto* it = std::ranges::find_if(lotteryKinds, [&](const LotteryKind& kind) {
-        return kind.kolChisel == kolChisel && kind.maxChislo == maxChislo;
+        return kind.numbersPerDraw == numbersPerDraw && kind.highestNumber == highestNumber;
     });
     return it == lotteryKinds.end() ? nullptr : it;
 }
@@ -21,8 +21,8 @@ const LotteryKind* findLotteryKindByGroupIndex(int groupIndex) {
     return it == lotteryKinds.end() ? nullptr : it;
 }
 
-std::string lotteryName(int kolChisel, int maxChislo) {
-    return std::to_string(kolChisel) + "_" + std::to_string(maxChislo);
+std::string lotteryNameOf(int numbersPerDraw, int highestNumber) {
+    return std::to_string(numbersPerDraw) + "_" + std::to_string(highestNumber);
 }
 
 } // namespace quorvex

@@ -12,9 +12,9 @@ struct LotteryKind {
     std::string_view menuItem; // objectName of the menu item
     std::string_view caption;  // with the Cyrillic "х" between the numbers
     int groupIndex;
-    std::string_view nameLotery; // folder name below bd
-    std::uint8_t kolChisel;
-    std::uint8_t maxChislo;
+    std::string_view lotteryName; // folder name below bd
+    std::uint8_t numbersPerDraw;
+    std::uint8_t highestNumber;
 };
 
 inline constexpr std::array<LotteryKind, 18> lotteryKinds{{
@@ -45,11 +45,11 @@ struct MenuSeparator {
 };
 inline constexpr std::array<MenuSeparator, 2> lotteryMenuSeparators{{{"N10", 14}, {"N21", 18}}};
 
-const LotteryKind* findLotteryKind(std::string_view nameLotery);
-const LotteryKind* findLotteryKind(int kolChisel, int maxChislo);
+const LotteryKind* findLotteryKind(std::string_view lotteryName);
+const LotteryKind* findLotteryKind(int numbersPerDraw, int highestNumber);
 const LotteryKind* findLotteryKindByGroupIndex(int groupIndex);
 
 // k + "_" + N, for example "6_45".
-std::string lotteryName(int kolChisel, int maxChislo);
+std::string lotteryNameOf(int numbersPerDraw, int highestNumber);
 
 } // namespace quorvex

@@ -16,7 +16,7 @@ namespace {
 std::string knownLotteries() {
     std::string names;
     for (const LotteryKind& kind : lotteryKinds) {
-        names += (names.empty() ? "" : ", ") + std::string(kind.nameLotery);
+        names += (names.empty() ? "" : ", ") + std::string(kind.lotteryName);
     }
     return names;
 }
@@ -32,7 +32,7 @@ Language CliContext::language() {
             m_language = options.lang == "ru" ? Language::Russian : Language::English;
         } else if (std::filesystem::is_regular_file(datIni, ec)) {
             if (auto read = readDatIni(datIni)) {
-                m_language = read.value().yazyk;
+                m_language = read.value().language;
             }
         }
     }
@@ -63,10 +63,11 @@ std::vector<Error> CliContext::open() {
         warn(read.error());
     }
     if (!m_language && options.lang.empty()) {
-        m_language = setting.yazyk; // dat.ini was just read: language() need not read it again
+        m_language = setting.language; // dat.ini was just read: language() need not read it again
     }
-    const LotteryKind* kind = options.lottery.empty() ? findLotteryKind(setting.kolChisel, setting.maxChislo)
-                                                      : findLotteryKind(options.lottery);
+    const LotteryKind* kind = options.lottery.empty()
+                                  ? findLotteryKind(setting.numbersPerDraw, setting.highestNumber)
+                                  : findLotteryKind(options.lottery);
     const std::filesystem::path focus =
         options.focus.empty() ? std::filesystem::path{} : std::filesystem::absolute(options.focus);
     return session.openWithoutCreating(folder, *kind, language(), focus);

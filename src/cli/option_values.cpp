@@ -30,13 +30,13 @@ std::optional<std::chrono::year_month_day> readForecastDate(const std::string& t
     return parseSavedDate(text);
 }
 
-std::variant<ChosenNumbers, ArgumentError> readChoice(const std::string& text, int maxChislo) {
+std::variant<ChosenNumbers, ArgumentError> readChoice(const std::string& text, int highestNumber) {
     const auto refusal = [&](LocalizedText reason) {
         return ArgumentError{"--choose", text, std::move(reason)};
     };
     ChosenNumbers chosen{};
     if (text == "all") {
-        std::fill(chosen.begin() + 1, chosen.begin() + maxChislo + 1, true);
+        std::fill(chosen.begin() + 1, chosen.begin() + highestNumber + 1, true);
         return chosen;
     }
     int count = 0;
@@ -47,8 +47,8 @@ std::variant<ChosenNumbers, ArgumentError> readChoice(const std::string& text, i
         if (!number) {
             return refusal(texts::notANumberList());
         }
-        if (*number < 1 || *number > maxChislo) {
-            return refusal(texts::numberOutsideLottery(*number, maxChislo));
+        if (*number < 1 || *number > highestNumber) {
+            return refusal(texts::numberOutsideLottery(*number, highestNumber));
         }
         if (chosen[static_cast<std::size_t>(*number)]) {
             return refusal(texts::numberRepeated(*number));

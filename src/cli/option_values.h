@@ -14,8 +14,8 @@ namespace quorvex::cli {
 std::optional<std::chrono::year_month_day> readForecastDate(const std::string& text);
 
 // The numbers to play, as the number page marks them (index = number): --choose "all" or "n,n,...", at
-// least six different numbers of 1..maxChislo. A refusal names --choose and the text.
+// least six different numbers of 1..highestNumber. A refusal names --choose and the text.
 using ChosenNumbers = std::array<bool, 50>;
-std::variant<ChosenNumbers, ArgumentError> readChoice(const std::string& text, int maxChislo);
+std::variant<ChosenNumbers, ArgumentError> readChoice(const std::string& text, int highestNumber);
 
 } // namespace quorvex::cli

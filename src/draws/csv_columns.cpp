@@ -152,7 +152,7 @@ std::optional<int> missingNumber(const CsvLayout& layout) {
 }
 
 bool isLotteryNumber(std::optional<int> number, DrawShape shape) {
-    return number && *number >= 1 && *number <= shape.maxChislo;
+    return number && *number >= 1 && *number <= shape.highestNumber;
 }
 
 // The role a field of a header-less line shows by its value.
@@ -169,7 +169,7 @@ ColumnRole roleByValue(const std::string& field, DrawShape shape, year_month_day
     const NumbersField numbers = splitNumbersField(field);
     const bool allInRange =
         std::ranges::all_of(numbers.numbers, [&](int n) { return isLotteryNumber(n, shape); });
-    if (numbers.notANumber.empty() && std::ssize(numbers.numbers) == shape.kolChisel && allInRange) {
+    if (numbers.notANumber.empty() && std::ssize(numbers.numbers) == shape.numbersPerDraw && allInRange) {
         return ColumnRole::Numbers;
     }
     return ColumnRole::Ignored; // anything else: not a line of a date and k numbers
@@ -189,7 +189,7 @@ std::optional<CsvLayout> headerlessLayout(std::string_view line, DrawShape shape
         return std::ranges::count(layout.columns, role, &CsvColumn::role);
     };
     const bool oneDate = count(ColumnRole::Date) == 1 && count(ColumnRole::Ignored) == 0;
-    const bool separateNumbers = numbers == shape.kolChisel && count(ColumnRole::Numbers) == 0;
+    const bool separateNumbers = numbers == shape.numbersPerDraw && count(ColumnRole::Numbers) == 0;
     const bool numbersInOneField = numbers == 0 && count(ColumnRole::Numbers) == 1;
     if (fields.quotesBroken || !oneDate || !(separateNumbers || numbersInOneField)) {
         return std::nullopt;
@@ -208,10 +208,10 @@ Error noHeader(const std::vector<std::pair<int, std::vector<CsvColumn>>>& candid
             return Error{fileName, line, texts::csvNoDateColumn()};
         }
         if (hasRole(columns, ColumnRole::Date)) {
-            return Error{fileName, line, texts::csvNoNumberColumns(shape.kolChisel)};
+            return Error{fileName, line, texts::csvNoNumberColumns(shape.numbersPerDraw)};
         }
     }
-    return Error{fileName, 0, texts::csvNoHeader(shape.kolChisel, linesSearchedForHeader)};
+    return Error{fileName, 0, texts::csvNoHeader(shape.numbersPerDraw, linesSearchedForHeader)};
 }
 
 } // namespace

@@ -151,8 +151,7 @@ std::chrono::year_month_day localToday() {
             std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpDate,
-                                                           const DateFormat& format) {
+std::optional<std::string> savedDateToShown(std::string_view tmpDate, const DateFormat& format) {
     const auto date = parseSavedDate(tmpDate);
     if (!date) {
         return std::nullopt;
@@ -160,8 +159,7 @@ std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpD
     return format.format(*date);
 }
 
-std::optional<std::string> func_SYS_DateFormat_toSavedDate(std::string_view dateInStr,
-                                                           const DateFormat& format) {
+std::optional<std::string> shownDateToSaved(std::string_view dateInStr, const DateFormat& format) {
     const auto date = format.parse(dateInStr);
     if (!date) {
         return std::nullopt;

@@ -34,10 +34,8 @@ std::string formatIsoDate(std::chrono::year_month_day date);
 std::chrono::year_month_day localToday();
 
 // Saved date to the system's short date format; nothing when the saved text is no valid date.
-std::optional<std::string> func_SavedDate_toSYS_DateFormat(std::string_view tmpDate,
-                                                           const DateFormat& format);
+std::optional<std::string> savedDateToShown(std::string_view tmpDate, const DateFormat& format);
 // System short date to DD.MM.YYYY; nothing when the text does not parse.
-std::optional<std::string> func_SYS_DateFormat_toSavedDate(std::string_view dateInStr,
-                                                           const DateFormat& format);
+std::optional<std::string> shownDateToSaved(std::string_view dateInStr, const DateFormat& format);
 
 } // namespace quorvex

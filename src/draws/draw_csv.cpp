@@ -13,14 +13,14 @@
 namespace quorvex {
 namespace {
 
-std::string expectedHeader(int kolChisel) {
-    return "date," + numberColumnsHeader(kolChisel);
+std::string expectedHeader(int numbersPerDraw) {
+    return "date," + numberColumnsHeader(numbersPerDraw);
 }
 
 std::vector<texts::LotteryFigures> figuresOf(const std::vector<const LotteryKind*>& kinds) {
     std::vector<texts::LotteryFigures> figures;
     for (const LotteryKind* kind : kinds) {
-        figures.push_back({kind->kolChisel, kind->maxChislo});
+        figures.push_back({kind->numbersPerDraw, kind->highestNumber});
     }
     return figures;
 }
@@ -190,21 +190,22 @@ private:
                 m_highestNumber = std::max(m_highestNumber, number);
             }
         }
-        const int kolChisel = m_options.shape.kolChisel;
+        const int numbersPerDraw = m_options.shape.numbersPerDraw;
         const int fileCount = m_layout.numberColumns() > 0 ? m_layout.numberColumns() : countAllShare(rows);
-        if (fileCount != 0 && fileCount != kolChisel) {
+        if (fileCount != 0 && fileCount != numbersPerDraw) {
             refuse(m_layout.headerLine,
-                   texts::csvNumbersPerDraw(fileCount, kolChisel, m_highestNumber,
+                   texts::csvNumbersPerDraw(fileCount, numbersPerDraw, m_highestNumber,
                                             figuresOf(kindsFitting(fileCount, m_highestNumber))));
             return false;
         }
         std::vector<CsvRow> kept;
         for (CsvRow& row : rows) {
-            if (std::ssize(row.numbers) == kolChisel) {
+            if (std::ssize(row.numbers) == numbersPerDraw) {
                 kept.push_back(std::move(row));
             } else {
-                refuse(row.line, texts::csvNumbersInField(nameOf(fieldOf(ColumnRole::Numbers)),
-                                                          static_cast<int>(row.numbers.size()), kolChisel));
+                refuse(row.line,
+                       texts::csvNumbersInField(nameOf(fieldOf(ColumnRole::Numbers)),
+                                                static_cast<int>(row.numbers.size()), numbersPerDraw));
             }
         }
         rows = std::move(kept);
@@ -266,10 +267,10 @@ private:
         for (std::size_t i = 0; i < row.numbers.size(); ++i) {
             const int number = row.numbers[i];
             const std::string& column = nameOf(row.numberFields[i]);
-            if (number < 1 || number > shape.maxChislo) {
+            if (number < 1 || number > shape.highestNumber) {
                 refuse(row.line, texts::csvNumberOutsideLottery(
-                                     column, number, shape.maxChislo,
-                                     figuresOf(kindsFitting(shape.kolChisel, m_highestNumber))));
+                                     column, number, shape.highestNumber,
+                                     figuresOf(kindsFitting(shape.numbersPerDraw, m_highestNumber))));
                 return false;
             }
             const auto before = row.numbers.begin() + static_cast<std::ptrdiff_t>(i);
@@ -306,12 +307,14 @@ private:
         }
         std::optional<texts::LotteryFigures> lookalike;
         if (check.lookalike != nullptr) {
-            lookalike = texts::LotteryFigures{check.lookalike->kolChisel, check.lookalike->maxChislo};
+            lookalike =
+                texts::LotteryFigures{check.lookalike->numbersPerDraw, check.lookalike->highestNumber};
         }
-        m_reading.lotteryMismatch = Error{m_fileName, 0,
-                                          texts::csvLotteryMismatch(check.draws, check.highestNumber,
-                                                                    {shape.kolChisel, shape.maxChislo},
-                                                                    check.chanceOfNoHigher, lookalike)};
+        m_reading.lotteryMismatch =
+            Error{m_fileName, 0,
+                  texts::csvLotteryMismatch(check.draws, check.highestNumber,
+                                            {shape.numbersPerDraw, shape.highestNumber},
+                                            check.chanceOfNoHigher, lookalike)};
     }
 
     const std::string& m_fileName;
@@ -325,9 +328,9 @@ private:
 
 } // namespace
 
-std::string numberColumnsHeader(int kolChisel) {
+std::string numberColumnsHeader(int numbersPerDraw) {
     std::string header;
-    for (int i = 1; i <= kolChisel; ++i) {
+    for (int i = 1; i <= numbersPerDraw; ++i) {
         header += (i == 1 ? "n" : ",n") + std::to_string(i);
     }
     return header;
@@ -387,8 +390,8 @@ Result<std::vector<CsvDraw>> readDrawCsv(const std::filesystem::path& file, Draw
     return std::move(reading.draws);
 }
 
-std::string historyCsv(const std::vector<CsvDraw>& draws, int kolChisel) {
-    std::string csv = expectedHeader(kolChisel) + "\n";
+std::string historyCsv(const std::vector<CsvDraw>& draws, int numbersPerDraw) {
+    std::string csv = expectedHeader(numbersPerDraw) + "\n";
     for (const CsvDraw& draw : draws) {
         csv += formatIsoDate(draw.date);
         for (const int number : draw.numbers) {
@@ -412,12 +415,12 @@ std::vector<GridRow> gridRowsFromCsv(const std::vector<CsvDraw>& draws, const Da
     return rows;
 }
 
-std::string drawTableCsv(const DrawTable& table, int kolChisel, const DateFormat& format) {
-    std::string csv = expectedHeader(kolChisel) + "\n";
-    for (int row = 1; row <= table.kolTirazzey; ++row) {
+std::string drawTableCsv(const DrawTable& table, int numbersPerDraw, const DateFormat& format) {
+    std::string csv = expectedHeader(numbersPerDraw) + "\n";
+    for (int row = 1; row <= table.drawsStored; ++row) {
         const auto date = format.parse(table.cell(row, 2));
         csv += date ? formatIsoDate(*date) : table.cell(row, 2);
-        for (int column = 3; column <= kolChisel + 2; ++column) {
+        for (int column = 3; column <= numbersPerDraw + 2; ++column) {
             csv += "," + table.cell(row, column);
         }
         csv += "\n";

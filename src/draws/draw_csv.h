@@ -80,15 +80,15 @@ Result<std::vector<CsvDraw>> readDrawCsv(const std::filesystem::path& file, Draw
 
 // Our own plain CSV of a history: the header "date,n1..nk", ISO dates, LF line ends. readDrawHistory reads it
 // back as the same draws.
-std::string historyCsv(const std::vector<CsvDraw>& draws, int kolChisel);
+std::string historyCsv(const std::vector<CsvDraw>& draws, int numbersPerDraw);
 
 // "n1,n2,...,nk": the number columns of a draw CSV, also the header of the forecast's combination list.
-std::string numberColumnsHeader(int kolChisel);
+std::string numberColumnsHeader(int numbersPerDraw);
 
 // The grid rows for the last 50 draws: hidden first field "8", the date in the system's format, numbers.
 std::vector<GridRow> gridRowsFromCsv(const std::vector<CsvDraw>& draws, const DateFormat& format);
 
 // The stored draws as CSV with ISO dates, the form parseDrawCsv reads.
-std::string drawTableCsv(const DrawTable& table, int kolChisel, const DateFormat& format);
+std::string drawTableCsv(const DrawTable& table, int numbersPerDraw, const DateFormat& format);
 
 } // namespace quorvex

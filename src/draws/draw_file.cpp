@@ -32,7 +32,7 @@ std::optional<unsigned> parseByte(std::string_view text) {
 // Fills row `row` from the fields of one unscrambled line.
 std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::vector<std::string>& fields,
                                          DrawShape shape, const DateFormat& format) {
-    const int expected = shape.kolChisel + 2;
+    const int expected = shape.numbersPerDraw + 2;
     if (static_cast<int>(fields.size()) < expected) {
         return texts::drawTooFewFields(static_cast<int>(fields.size()), expected);
     }
@@ -40,7 +40,7 @@ std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::v
     // The grid hides this field and refuses to save it empty, so an empty one would block every save on a
     // cell the user cannot see; the import writer stores "8" there.
     table.cell(row, 1) = fields[0].empty() ? "8" : fields[0];
-    const auto date = func_SavedDate_toSYS_DateFormat(fields[1], format);
+    const auto date = savedDateToShown(fields[1], format);
     if (!date) {
         return texts::drawBadDate(fields[1]);
     }
@@ -56,8 +56,8 @@ std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::v
         }
         // A drawn number outside the lottery, or drawn twice, would corrupt every statistic built on it (and
         // the grid would refuse to save the table until it is mended).
-        if (field <= expected && (*value < 1 || static_cast<int>(*value) > shape.maxChislo)) {
-            return texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.maxChislo);
+        if (field <= expected && (*value < 1 || static_cast<int>(*value) > shape.highestNumber)) {
+            return texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.highestNumber);
         }
         if (field <= expected && drawn[*value]) {
             return texts::drawNumberRepeated(field, static_cast<int>(*value));
@@ -90,8 +90,8 @@ template <class Build> Status writeBuilt(const std::filesystem::path& path, Buil
 
 } // namespace
 
-std::filesystem::path drawFilePath(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery) {
-    return papkaProgrammy / "bd" / std::string(nameLotery) / "bd_statist" / "bd_statist.txt";
+std::filesystem::path drawFilePath(const std::filesystem::path& dataFolder, std::string_view lotteryName) {
+    return dataFolder / "bd" / std::string(lotteryName) / "bd_statist" / "bd_statist.txt";
 }
 
 Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape,
@@ -101,15 +101,15 @@ Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileN
         lines.pop_back();
     }
     DrawTable table;
-    table.kolTirazzey = std::min<int>(static_cast<int>(lines.size()), maxStoredDraws);
-    for (int row = 1; row <= table.kolTirazzey; ++row) {
+    table.drawsStored = std::min<int>(static_cast<int>(lines.size()), maxStoredDraws);
+    for (int row = 1; row <= table.drawsStored; ++row) {
         const std::string plain = Unit_Cript(lines[row - 1], drawFileKey, ScrambleDirection::Subtract);
         if (auto problem =
                 storeFields(table, row, splitFields(codepage::cp1251ToUtf8(plain)), shape, format)) {
             return Error{fileName, row, *problem};
         }
     }
-    proc_makingArray_RanzzirovStatistika(table, shape.kolChisel);
+    rankDraws(table, shape.numbersPerDraw);
     return table;
 }
 
@@ -122,24 +122,24 @@ Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape sha
     return parseDrawFile(bytes.value(), path.string(), shape, format);
 }
 
-Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int kolChisel,
+Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int numbersPerDraw,
                                          const DateFormat& format) {
     const std::size_t first = rows.size() > maxStoredDraws ? rows.size() - maxStoredDraws : 0;
     std::vector<std::string> plainLines;
     for (std::size_t index = first; index < rows.size(); ++index) {
         const GridRow& row = rows[index];
         const int lineNumber = static_cast<int>(index) + 1;
-        if (static_cast<int>(row.size()) < kolChisel + 2) {
+        if (static_cast<int>(row.size()) < numbersPerDraw + 2) {
             return Error{"", lineNumber,
-                         texts::drawTooFewFields(static_cast<int>(row.size()), kolChisel + 2)};
+                         texts::drawTooFewFields(static_cast<int>(row.size()), numbersPerDraw + 2)};
         }
         std::string line = row[0] + ";";
-        const auto savedDate = func_SYS_DateFormat_toSavedDate(row[1], format);
+        const auto savedDate = shownDateToSaved(row[1], format);
         if (!savedDate) {
             return Error{"", lineNumber, texts::drawBadDate(row[1])};
         }
         line += *savedDate + ";";
-        for (int column = 3; column <= kolChisel + 2; ++column) {
+        for (int column = 3; column <= numbersPerDraw + 2; ++column) {
             const auto value = parseByte(row[column - 1]);
             if (!value || *value > 255) {
                 return Error{"", lineNumber, texts::drawNotANumber(column, row[column - 1])};
@@ -152,11 +152,11 @@ Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int k
 }
 
 Status writeDrawTableFromGrid(const std::filesystem::path& path, const std::vector<GridRow>& rows,
-                              int kolChisel, const DateFormat& format) {
-    return writeBuilt(path, [&] { return drawFileFromGridRows(rows, kolChisel, format); });
+                              int numbersPerDraw, const DateFormat& format) {
+    return writeBuilt(path, [&] { return drawFileFromGridRows(rows, numbersPerDraw, format); });
 }
 
-Result<std::string> drawFileFromImportLines(const std::vector<std::string>& lines, int kolChisel,
+Result<std::string> drawFileFromImportLines(const std::vector<std::string>& lines, int numbersPerDraw,
                                             const DateFormat& format) {
     std::vector<std::string> plainLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -164,11 +164,11 @@ Result<std::string> drawFileFromImportLines(const std::vector<std::string>& line
         const std::string& line = lines[index];
         const auto firstDash = line.find('-');
         const auto secondDash = firstDash == std::string::npos ? firstDash : line.find('-', firstDash + 1);
-        if (secondDash == std::string::npos || std::ranges::count(line, '-') != kolChisel + 1) {
-            return Error{"", lineNumber, texts::importLineFormat(kolChisel)};
+        if (secondDash == std::string::npos || std::ranges::count(line, '-') != numbersPerDraw + 1) {
+            return Error{"", lineNumber, texts::importLineFormat(numbersPerDraw)};
         }
         const std::string typedDate = line.substr(firstDash + 1, secondDash - firstDash - 1);
-        const auto savedDate = func_SYS_DateFormat_toSavedDate(typedDate, format);
+        const auto savedDate = shownDateToSaved(typedDate, format);
         if (!savedDate) {
             return Error{"", lineNumber, texts::importLineBadDate(typedDate)};
         }
@@ -180,8 +180,8 @@ Result<std::string> drawFileFromImportLines(const std::vector<std::string>& line
 }
 
 Status writeDrawTableFromImportLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                                     int kolChisel, const DateFormat& format) {
-    return writeBuilt(path, [&] { return drawFileFromImportLines(lines, kolChisel, format); });
+                                     int numbersPerDraw, const DateFormat& format) {
+    return writeBuilt(path, [&] { return drawFileFromImportLines(lines, numbersPerDraw, format); });
 }
 
 } // namespace quorvex

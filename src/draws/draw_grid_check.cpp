@@ -33,16 +33,16 @@ int numberValue(std::string_view text) {
 
 // A drawn number as the draw file reads it back: digits only ("07" is 7) and inside the lottery, so a save
 // never writes a file that the next load refuses.
-bool isDrawnNumber(std::string_view text, int maxChislo) {
+bool isDrawnNumber(std::string_view text, int highestNumber) {
     if (text.empty() || !digitsOnly(text)) {
         return false;
     }
     const int value = numberValue(text);
-    return value >= 1 && value <= maxChislo;
+    return value >= 1 && value <= highestNumber;
 }
 
-bool rowIsEmpty(const DrawGridCells& grid, int row, int kolChisel) {
-    for (int column = 2; column <= kolChisel + 2; ++column) {
+bool rowIsEmpty(const DrawGridCells& grid, int row, int numbersPerDraw) {
+    for (int column = 2; column <= numbersPerDraw + 2; ++column) {
         if (!cellAt(grid, row, column).empty()) {
             return false;
         }
@@ -51,9 +51,9 @@ bool rowIsEmpty(const DrawGridCells& grid, int row, int kolChisel) {
 }
 
 // Rows 1..the last one with something in it; rows "добавить" left empty after it are not part of the table.
-int lastFilledRow(const DrawGridCells& grid, int kolChisel) {
+int lastFilledRow(const DrawGridCells& grid, int numbersPerDraw) {
     int row = static_cast<int>(grid.size()) - 1;
-    while (row >= 1 && rowIsEmpty(grid, row, kolChisel)) {
+    while (row >= 1 && rowIsEmpty(grid, row, numbersPerDraw)) {
         --row;
     }
     return row;
@@ -70,7 +70,7 @@ bool fitsTheDrawFile(const std::string& hiddenField) {
     return Unit_Cript(stored, drawFileKey, ScrambleDirection::Add).find('\n') == std::string::npos;
 }
 
-bool cellFilledCorrectly(const std::string& text, int column, int maxChislo, const DateFormat& format) {
+bool cellFilledCorrectly(const std::string& text, int column, int highestNumber, const DateFormat& format) {
     if (text.empty()) {
         return false;
     }
@@ -80,7 +80,7 @@ bool cellFilledCorrectly(const std::string& text, int column, int maxChislo, con
     if (column == 2) {
         return format.parse(text).has_value();
     }
-    return isDrawnNumber(text, maxChislo);
+    return isDrawnNumber(text, highestNumber);
 }
 
 // The index of the first number equal to one before it; the numbers are drawn numbers already.
@@ -108,18 +108,18 @@ DrawGridCheck gridRefusal(DrawGridCheck check, DrawGridCheck::Problem problem, i
 // The first refusal inside one filled row, in the order the user reads it: an empty row, then its cells
 // from left to right, then a number drawn twice.
 std::optional<DrawGridCheck> refuseGridRow(const DrawGridCheck& check, const DrawGridCells& grid, int row,
-                                           int kolChisel, int maxChislo, const DateFormat& format) {
+                                           int numbersPerDraw, int highestNumber, const DateFormat& format) {
     using Problem = DrawGridCheck::Problem;
-    if (rowIsEmpty(grid, row, kolChisel)) {
+    if (rowIsEmpty(grid, row, numbersPerDraw)) {
         return gridRefusal(check, Problem::EmptyRow, row, 2, texts::gridEmptyRow(row));
     }
-    for (int column = 1; column <= kolChisel + 2; ++column) {
-        if (!cellFilledCorrectly(cellAt(grid, row, column), column, maxChislo, format)) {
+    for (int column = 1; column <= numbersPerDraw + 2; ++column) {
+        if (!cellFilledCorrectly(cellAt(grid, row, column), column, highestNumber, format)) {
             return gridRefusal(check, Problem::BadCell, row, column, texts::gridCellError());
         }
     }
     std::vector<std::string> numbers;
-    for (int column = 3; column <= kolChisel + 2; ++column) {
+    for (int column = 3; column <= numbersPerDraw + 2; ++column) {
         numbers.push_back(cellAt(grid, row, column));
     }
     if (const auto repeated = firstRepeatedNumber(numbers)) {
@@ -155,7 +155,7 @@ PanelLinesCheck panelRefusal(PanelLinesCheck::Problem problem, int line,
 
 } // namespace
 
-DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int kolChisel, int maxChislo,
+DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int highestNumber,
                             const DateFormat& format) {
     DrawGridCheck check;
     const int gridRows = static_cast<int>(grid.size());
@@ -164,25 +164,25 @@ DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int kolChisel, int maxChi
         check.message = texts::gridFewerThan15Rows();
         return check;
     }
-    check.filledRows = lastFilledRow(grid, kolChisel);
+    check.filledRows = lastFilledRow(grid, numbersPerDraw);
     if (check.filledRows < minimumDraws) {
         check.problem = DrawGridCheck::Problem::NotMoreThan14Draws;
         check.message = texts::gridNotMoreThan14Draws();
         return check;
     }
     for (int row = 1; row <= check.filledRows; ++row) {
-        if (auto refusal = refuseGridRow(check, grid, row, kolChisel, maxChislo, format)) {
+        if (auto refusal = refuseGridRow(check, grid, row, numbersPerDraw, highestNumber, format)) {
             return *refusal;
         }
     }
     return check;
 }
 
-std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int kolChisel) {
+std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int numbersPerDraw) {
     std::vector<GridRow> rows;
     for (int row = 1; row <= filledRows && row < static_cast<int>(grid.size()); ++row) {
         GridRow cells;
-        for (int column = 1; column <= kolChisel + 2; ++column) {
+        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
             cells.push_back(cellAt(grid, row, column));
         }
         rows.push_back(std::move(cells));
@@ -190,11 +190,11 @@ std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, 
     return rows;
 }
 
-std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int kolChisel) {
+std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int numbersPerDraw) {
     std::vector<std::string> lines;
     for (int row = 1; row < static_cast<int>(grid.size()); ++row) {
         std::string line = std::to_string(row) + "-" + cellAt(grid, row, 2);
-        for (int column = 3; column <= kolChisel + 2; ++column) {
+        for (int column = 3; column <= numbersPerDraw + 2; ++column) {
             line += "-" + cellAt(grid, row, column);
         }
         lines.push_back(std::move(line));
@@ -216,8 +216,8 @@ std::vector<std::string> reversePanelLines(const std::vector<std::string>& lines
     return reversed;
 }
 
-PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int kolChisel, int maxChislo,
-                                const DateFormat& format) {
+PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int numbersPerDraw,
+                                int highestNumber, const DateFormat& format) {
     using Problem = PanelLinesCheck::Problem;
     if (static_cast<int>(memoLines.size()) < minimumPanelLines) {
         return panelRefusal(Problem::TooFewLines, -1, texts::panelTooFewLines());
@@ -234,16 +234,17 @@ PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int k
             return panelRefusal(Problem::InvalidCharacter, lineIndex, texts::panelInvalidCharacter());
         }
         const auto fields = splitAtDashes(line);
-        if (static_cast<int>(fields.size()) != kolChisel + 2) {
-            return panelRefusal(Problem::BadFormat, lineIndex, texts::panelLineFormat(kolChisel));
+        if (static_cast<int>(fields.size()) != numbersPerDraw + 2) {
+            return panelRefusal(Problem::BadFormat, lineIndex, texts::panelLineFormat(numbersPerDraw));
         }
         if (!format.parse(fields[1])) {
             return panelRefusal(Problem::BadDate, lineIndex, std::nullopt);
         }
         const std::vector<std::string> numbers(fields.begin() + 2, fields.end());
         for (const auto& number : numbers) {
-            if (!isDrawnNumber(number, maxChislo)) {
-                return panelRefusal(Problem::BadNumber, lineIndex, texts::panelBadNumber(number, maxChislo));
+            if (!isDrawnNumber(number, highestNumber)) {
+                return panelRefusal(Problem::BadNumber, lineIndex,
+                                    texts::panelBadNumber(number, highestNumber));
             }
         }
         if (const auto repeated = firstRepeatedNumber(numbers)) {

@@ -29,16 +29,16 @@ struct DrawGridCheck {
 // The test of "сохранить": at least 15 grid rows; the filled rows end at the last row with something in its
 // date and number columns and must be more than 14 (rows left empty after them, as "добавить" leaves them,
 // are not saved). Then, row by row, a filled row may not be empty in between, every cell of its columns
-// 1 .. kolChisel + 2 must be filled, the date must read in `format`, each number must be a drawn number
-// 1..maxChislo written in digits only, and no number may appear twice in the row.
-DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int kolChisel, int maxChislo,
+// 1 .. numbersPerDraw + 2 must be filled, the date must read in `format`, each number must be a drawn number
+// 1..highestNumber written in digits only, and no number may appear twice in the row.
+DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int highestNumber,
                             const DateFormat& format);
 
-// Rows 1..filledRows, columns 1 .. kolChisel + 2: what the grid writer stores.
-std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int kolChisel);
+// Rows 1..filledRows, columns 1 .. numbersPerDraw + 2: what the grid writer stores.
+std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int numbersPerDraw);
 
 // The editing panel `Memo2` opened on the grid: one line per grid row, "12-05.01.2013-3-17-22-31-40".
-std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int kolChisel);
+std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int numbersPerDraw);
 
 // "R": the lines from last to first, each renumbered 1, 2, 3 ... in the new order (the text before its
 // first "-" replaced). Empty lines are dropped; a line without "-" has no number to replace and stays.
@@ -55,9 +55,9 @@ struct PanelLinesCheck {
 };
 
 // The panel's "сохранить" on the lines of `Memo2`: more than 13 lines; then each line, blanks removed and
-// empty lines skipped, may hold only digits, "-", ".", "/" and "\", must have kolChisel + 1 "-", a date in
-// `format` between the first two, and drawn numbers 1..maxChislo after it, none of them twice.
-PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int kolChisel, int maxChislo,
-                                const DateFormat& format);
+// empty lines skipped, may hold only digits, "-", ".", "/" and "\", must have numbersPerDraw + 1 "-", a date
+// in `format` between the first two, and drawn numbers 1..highestNumber after it, none of them twice.
+PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int numbersPerDraw,
+                                int highestNumber, const DateFormat& format);
 
 } // namespace quorvex

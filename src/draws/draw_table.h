@@ -12,25 +12,25 @@ inline constexpr int maxStoredDraws = 50;
 inline constexpr int fewestDrawsForForecast = 15;
 inline constexpr int drawColumns = 8;
 
-// One stored draw's numbers sorted ascending; the first `kolChisel` entries are used.
+// One stored draw's numbers sorted ascending; the first `numbersPerDraw` entries are used.
 using RankedDraw = std::array<std::uint8_t, 6>;
 
-// The draw table `arr_Statistika` (50 rows x 8 text columns, oldest draw first), the count of rows in use
+// The draw table `cells` (50 rows x 8 text columns, oldest draw first), the count of rows in use
 // and the ranked draw array built from it.
 struct DrawTable {
     DrawTable();
 
     // Rows and columns counted from 1, as everywhere in the program.
-    const std::string& cell(int row, int column) const { return arr_Statistika[row - 1][column - 1]; }
-    std::string& cell(int row, int column) { return arr_Statistika[row - 1][column - 1]; }
+    const std::string& cell(int row, int column) const { return cells[row - 1][column - 1]; }
+    std::string& cell(int row, int column) { return cells[row - 1][column - 1]; }
 
-    std::array<std::array<std::string, drawColumns>, maxStoredDraws> arr_Statistika;
-    int kolTirazzey = 0;
+    std::array<std::array<std::string, drawColumns>, maxStoredDraws> cells;
+    int drawsStored = 0;
     // Index 0 belongs to draw-table row 1.
-    std::vector<RankedDraw> arr_RanzzirStatistika;
+    std::vector<RankedDraw> rankedDraws;
 };
 
-// Sorts columns 3 .. kolChisel + 2 of every stored row into `arr_RanzzirStatistika`.
-void proc_makingArray_RanzzirovStatistika(DrawTable& table, int kolChisel);
+// Sorts columns 3 .. numbersPerDraw + 2 of every stored row into `rankedDraws`.
+void rankDraws(DrawTable& table, int numbersPerDraw);
 
 } // namespace quorvex

@@ -9,11 +9,11 @@
 
 namespace quorvex {
 
-// The draw being forecast: its draw-table row (`kolTirazzey` + 1 for the next, not yet stored draw)
+// The draw being forecast: its draw-table row (`drawsStored` + 1 for the next, not yet stored draw)
 // and its date in the system's short date format.
 struct ForecastTarget {
-    int nomStrokiPrognoza = 1;
-    std::string dataPrognoza;
+    int forecastRow = 1;
+    std::string forecastDate;
 };
 
 // The target a reload sets. With the start-up focus file: the draw before the last one. With a user's

@@ -10,8 +10,8 @@ namespace {
 // of it is far below the smallest double.
 double logShareOfCombinationsUpTo(int highest, DrawShape shape) {
     double logShare = 0;
-    for (int i = 0; i < shape.kolChisel; ++i) {
-        logShare += std::log(static_cast<double>(highest - i) / (shape.maxChislo - i));
+    for (int i = 0; i < shape.numbersPerDraw; ++i) {
+        logShare += std::log(static_cast<double>(highest - i) / (shape.highestNumber - i));
     }
     return logShare;
 }
@@ -21,11 +21,11 @@ double logShareOfCombinationsUpTo(int highest, DrawShape shape) {
 std::vector<const LotteryKind*> kindsFitting(int numbersPerDraw, int highestNumber) {
     std::vector<const LotteryKind*> kinds;
     for (const LotteryKind& kind : lotteryKinds) {
-        if (kind.kolChisel == numbersPerDraw && kind.maxChislo >= highestNumber) {
+        if (kind.numbersPerDraw == numbersPerDraw && kind.highestNumber >= highestNumber) {
             kinds.push_back(&kind);
         }
     }
-    std::ranges::stable_sort(kinds, {}, &LotteryKind::maxChislo);
+    std::ranges::stable_sort(kinds, {}, &LotteryKind::highestNumber);
     return kinds;
 }
 
@@ -37,17 +37,17 @@ LotteryCheck checkLottery(const std::vector<CsvDraw>& draws, DrawShape shape) {
             check.highestNumber = std::max(check.highestNumber, number);
         }
     }
-    if (draws.empty() || check.highestNumber >= shape.maxChislo) {
+    if (draws.empty() || check.highestNumber >= shape.highestNumber) {
         return check;
     }
     check.chanceOfNoHigher =
-        check.highestNumber < shape.kolChisel
+        check.highestNumber < shape.numbersPerDraw
             ? 0.0
             : std::exp(check.draws * logShareOfCombinationsUpTo(check.highestNumber, shape));
     check.mismatch = check.chanceOfNoHigher < neverByChance;
     if (check.mismatch) {
-        for (const LotteryKind* kind : kindsFitting(shape.kolChisel, check.highestNumber)) {
-            if (kind->maxChislo < shape.maxChislo) {
+        for (const LotteryKind* kind : kindsFitting(shape.numbersPerDraw, check.highestNumber)) {
+            if (kind->highestNumber < shape.highestNumber) {
                 check.lookalike = kind;
                 break;
             }

@@ -8,7 +8,7 @@ namespace {
 constexpr year_month_day firstSunDay{year{2010}, March, day{20}};
 } // namespace
 
-int func_nomerDnyaPoSolncu(year_month_day date) {
+int sunDayNumber(year_month_day date) {
     const int n = static_cast<int>((sys_days{date} - sys_days{firstSunDay}).count()) + 1;
     if (n < 0) {
         return 1;
@@ -16,12 +16,12 @@ int func_nomerDnyaPoSolncu(year_month_day date) {
     return n > 365 ? n % 365 : n;
 }
 
-std::optional<int> func_nomerDnyaPoSolncu(std::string_view dateText, const DateFormat& format) {
+std::optional<int> sunDayNumber(std::string_view dateText, const DateFormat& format) {
     const auto date = format.parse(dateText);
     if (!date) {
         return std::nullopt;
     }
-    return func_nomerDnyaPoSolncu(*date);
+    return sunDayNumber(*date);
 }
 
 } // namespace quorvex

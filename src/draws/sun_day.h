@@ -11,8 +11,8 @@ namespace quorvex {
 
 // Day 1 is 20 March 2010; earlier dates are 1; above 365 the number is taken mod 365 once, so it can be 0
 // (and 365 stays 365). Leap years are not looked at.
-int func_nomerDnyaPoSolncu(std::chrono::year_month_day date);
+int sunDayNumber(std::chrono::year_month_day date);
 // The same from a date text in the system's short date format; nothing when the text is no date.
-std::optional<int> func_nomerDnyaPoSolncu(std::string_view dateText, const DateFormat& format);
+std::optional<int> sunDayNumber(std::string_view dateText, const DateFormat& format);
 
 } // namespace quorvex

@@ -13,18 +13,18 @@ namespace quorvex {
 // What a filter reads besides its own settings: the stored draws and the forecast target.
 struct FilterContext {
     const DrawTable& draws;
-    int kolChisel = 6;
-    int maxChislo = 45;
+    int numbersPerDraw = 6;
+    int highestNumber = 45;
     const DateFormat& dateFormat;
-    int nomStrokiPrognoza = 0; // the draw-table row being forecast
-    std::string dataPrognoza;  // its date, in the system's short date format
+    int forecastRow = 0;      // the draw-table row being forecast
+    std::string forecastDate; // its date, in the system's short date format
 };
 
-// A filter's values over the stored draws (`arr_Grafik`, one per draw, oldest first) and the number of
-// leading draws it has no value for (`kolPropuskov`).
+// A filter's values over the stored draws (`series`, one per draw, oldest first) and the number of
+// leading draws it has no value for (`skippedDraws`).
 struct FilterSeries {
     std::vector<int> values;
-    int kolPropuskov = 0;
+    int skippedDraws = 0;
 };
 
 // The statistics of the filters, as their buttons compute them.

@@ -24,11 +24,11 @@ std::optional<std::chrono::weekday> weekdayOf(std::string_view date, const DateF
     return std::chrono::weekday{std::chrono::sys_days{*day}};
 }
 
-// Counts, per number 1..maxChislo, the draws firstDraw..lastDraw that hold it.
+// Counts, per number 1..highestNumber, the draws firstDraw..lastDraw that hold it.
 std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int firstDraw, int lastDraw,
                                          bool sameWeekdayOnly, std::chrono::weekday weekday) {
     std::vector<FrequencyPoint> points;
-    for (int number = 1; number <= context.maxChislo; ++number) {
+    for (int number = 1; number <= context.highestNumber; ++number) {
         points.push_back({number, 0});
     }
     for (int row = firstDraw; row <= lastDraw; ++row) {
@@ -38,11 +38,11 @@ std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int first
                 continue;
             }
         }
-        for (int column = 3; column < 3 + context.kolChisel; ++column) {
+        for (int column = 3; column < 3 + context.numbersPerDraw; ++column) {
             const std::string& text = context.draws.cell(row, column);
             int number = 0;
             std::from_chars(text.data(), text.data() + text.size(), number);
-            if (number >= 1 && number <= context.maxChislo) {
+            if (number >= 1 && number <= context.highestNumber) {
                 ++points[number - 1].count;
             }
         }
@@ -54,19 +54,19 @@ std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int first
 
 FrequencyChart numberFrequency(const FilterContext& context, const FrequencyToolInput& input) {
     FrequencyChart chart;
-    const auto forecastWeekday = weekdayOf(context.dataPrognoza, context.dateFormat);
+    const auto forecastWeekday = weekdayOf(context.forecastDate, context.dateFormat);
     // Without a readable forecast date the tool stops before it changes anything.
     if (!forecastWeekday) {
         return chart;
     }
     chart.dateReadable = true;
     chart.weekday = texts::weekdayName(forecastWeekday->c_encoding());
-    const int kolTirazzey = context.draws.kolTirazzey;
-    chart.spinnerMaximum = std::max(1, kolTirazzey);
+    const int drawsStored = context.draws.drawsStored;
+    chart.spinnerMaximum = std::max(1, drawsStored);
     chart.spinnerPosition = std::clamp(input.spinnerPosition, 1, chart.spinnerMaximum);
     chart.title = texts::allNumbersProcessedTitle();
 
-    chart.lastDraw = context.nomStrokiPrognoza > kolTirazzey ? kolTirazzey : context.nomStrokiPrognoza - 1;
+    chart.lastDraw = context.forecastRow > drawsStored ? drawsStored : context.forecastRow - 1;
     chart.firstDraw = chart.lastDraw - chart.spinnerPosition + 1;
     if (chart.firstDraw <= kLastUnchartedFirstDraw) {
         return chart;

@@ -32,7 +32,7 @@ struct FrequencyChart {
     LocalizedText title;       // the chart title, set whenever the date is readable
     LocalizedText foot;        // set only when plotted
     LocalizedText weekday;     // the forecast date's weekday name
-    std::vector<FrequencyPoint> points; // on the base line series, numbers 1..maxChislo, when plotted
+    std::vector<FrequencyPoint> points; // on the base line series, numbers 1..highestNumber, when plotted
 };
 
 // Counts draws F..L: L is the last stored draw when the forecast is after it, else the draw before the

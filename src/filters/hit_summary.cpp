@@ -31,18 +31,18 @@ std::string HitTable::text(int filterRow, int count) const {
     return std::string(marks.begin(), marks.begin() + std::min(count, numberLineLength));
 }
 
-HitSummary proc_summaAllGraphics(int nomFilter, Condition condition, int baza, int band,
-                                 std::span<const int> arr_Grafik, int kolPropuskov) {
+HitSummary summarizeHits(int filterNumber, Condition condition, int base, int band,
+                         std::span<const int> series, int skippedDraws) {
     HitSummary summary;
     summary.popadaniya.fill('1');
-    const FilterInfo* filter = findFilter(nomFilter);
-    const int stored = std::min<int>(static_cast<int>(arr_Grafik.size()), numberLineLength);
+    const FilterInfo* filter = findFilter(filterNumber);
+    const int stored = std::min<int>(static_cast<int>(series.size()), numberLineLength);
     for (int draw = 1; draw <= stored && filter != nullptr; ++draw) {
-        const int value = arr_Grafik[draw - 1];
+        const int value = series[draw - 1];
         const bool miss =
             filter->kind == FilterKind::TwoCondition
                 ? twoConditionMiss(condition, value)
-                : fourConditionMiss(condition, value, baza, condition == Condition::Equal ? band : 0);
+                : fourConditionMiss(condition, value, base, condition == Condition::Equal ? band : 0);
         if (miss) {
             summary.popadaniya[draw - 1] = '0';
         }
@@ -58,15 +58,15 @@ HitSummary proc_summaAllGraphics(int nomFilter, Condition condition, int baza, i
             --summary.passedDraws;
         }
     }
-    for (int number = 1; number <= std::min(kolPropuskov, numberLineLength); ++number) {
+    for (int number = 1; number <= std::min(skippedDraws, numberLineLength); ++number) {
         summary.numberLine[number - 1] = NumberColour::Navy;
     }
     return summary;
 }
 
-int countHits(std::span<const int> arr_Grafik, Condition condition, int base, int band) {
+int countHits(std::span<const int> series, Condition condition, int base, int band) {
     return static_cast<int>(std::ranges::count_if(
-        arr_Grafik, [&](int value) { return meetsCondition(condition, value, base, band); }));
+        series, [&](int value) { return meetsCondition(condition, value, base, band); }));
 }
 
 } // namespace quorvex

@@ -22,7 +22,7 @@ enum class NumberColour : std::uint8_t {
 
 using NumberLine = std::array<NumberColour, numberLineLength>;
 
-// `arr_Popadaniya`: per filter row and per draw 1..50, '1' for a hit and '0' for a miss.
+// `hitTable`: per filter row and per draw 1..50, '1' for a hit and '0' for a miss.
 class HitTable {
 public:
     using Row = std::array<char, numberLineLength>;
@@ -40,7 +40,7 @@ private:
     std::array<Row, filterTableRows> m_rows;
 };
 
-// What `proc_summaAllGraphics` hands the window: the hit-table row of the filter, the colours of the
+// What `summarizeHits` hands the window: the hit-table row of the filter, the colours of the
 // number line and the count of draws the filter lets through.
 struct HitSummary {
     HitTable::Row popadaniya;
@@ -48,14 +48,14 @@ struct HitSummary {
     int passedDraws = 0;
 };
 
-// The hit summary of filter `nomFilter` over its series `arr_Grafik` (one value per stored draw).
+// The hit summary of filter `filterNumber` over its series `series` (one value per stored draw).
 // Four-condition filters judge value, condition, base and band; two-condition filters the values 0/1 (2 is
-// always a hit); any other row marks no miss. The first `kolPropuskov` numbers are coloured navy.
-HitSummary proc_summaAllGraphics(int nomFilter, Condition condition, int baza, int band,
-                                 std::span<const int> arr_Grafik, int kolPropuskov);
+// always a hit); any other row marks no miss. The first `skippedDraws` numbers are coloured navy.
+HitSummary summarizeHits(int filterNumber, Condition condition, int base, int band,
+                         std::span<const int> series, int skippedDraws);
 
-// The button's hit count (`kolPopadaniy`) of a four-condition filter: the draws whose value meets the
+// The button's hit count (`hitCount`) of a four-condition filter: the draws whose value meets the
 // condition; "=" with the band given (0 for the filters whose button counts "=" exactly).
-int countHits(std::span<const int> arr_Grafik, Condition condition, int base, int band);
+int countHits(std::span<const int> series, Condition condition, int base, int band);
 
 } // namespace quorvex

@@ -15,15 +15,15 @@ int overlaySkip(int filterRow) {
 
 } // namespace
 
-bool filterPresent(int filterRow, int kolChisel) {
+bool filterPresent(int filterRow, int numbersPerDraw) {
     const FilterInfo* filter = findFilter(filterRow);
-    return filter == nullptr || kolChisel == 6 || !filter->sixNumbersOnly;
+    return filter == nullptr || numbersPerDraw == 6 || !filter->sixNumbersOnly;
 }
 
-std::vector<int> enabledFilters(const FilterSettings& settings, int kolChisel) {
+std::vector<int> enabledFilters(const FilterSettings& settings, int numbersPerDraw) {
     std::vector<int> numbers;
     for (const FilterInfo& filter : filterRegistry()) {
-        if (settings[filter.number].enabled && filterPresent(filter.number, kolChisel)) {
+        if (settings[filter.number].enabled && filterPresent(filter.number, numbersPerDraw)) {
             numbers.push_back(filter.number);
         }
     }
@@ -33,24 +33,24 @@ std::vector<int> enabledFilters(const FilterSettings& settings, int kolChisel) {
 HitSummary runFilter(int filterRow, const FilterSetting& setting, const FilterStatistics& statistics,
                      const FilterContext& context) {
     const FilterSeries series = statistics.series(filterRow, context);
-    return proc_summaAllGraphics(filterRow, setting.condition, setting.base, setting.band, series.values,
-                                 series.kolPropuskov);
+    return summarizeHits(filterRow, setting.condition, setting.base, setting.band, series.values,
+                         series.skippedDraws);
 }
 
-void runEveryEnabledFilter(const FilterSettings& settings, HitTable& arr_Popadaniya,
+void runEveryEnabledFilter(const FilterSettings& settings, HitTable& hitTable,
                            const FilterStatistics& statistics, const FilterContext& context) {
     for (const FilterInfo& filter : filterRegistry()) {
         const int row = filter.number;
-        if (settings[row].enabled && filterPresent(row, context.kolChisel)) {
-            arr_Popadaniya.row(row) = runFilter(row, settings[row], statistics, context).popadaniya;
+        if (settings[row].enabled && filterPresent(row, context.numbersPerDraw)) {
+            hitTable.row(row) = runFilter(row, settings[row], statistics, context).popadaniya;
         }
     }
 }
 
-Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& arr_Popadaniya, int kolTirazzey,
-                              int kolChisel) {
+Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& hitTable, int drawsStored,
+                              int numbersPerDraw) {
     Overlay overlay;
-    const int stored = std::min(kolTirazzey, numberLineLength);
+    const int stored = std::min(drawsStored, numberLineLength);
     for (int draw = 1; draw <= numberLineLength; ++draw) {
         overlay.yellow[draw - 1] = draw <= stored;
         overlay.numberLine[draw - 1] = draw <= stored ? NumberColour::Yellow : NumberColour::Grey;
@@ -58,7 +58,7 @@ Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& ar
     int lastSkip = 0;
     for (const FilterInfo& filter : filterRegistry()) {
         const int row = filter.number;
-        if (!settings[row].enabled || !filterPresent(row, kolChisel)) {
+        if (!settings[row].enabled || !filterPresent(row, numbersPerDraw)) {
             continue;
         }
         const int skip = overlaySkip(row);
@@ -67,7 +67,7 @@ Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& ar
             overlay.yellow[draw - 1] = false;
         }
         for (int draw = skip + 1; draw <= stored; ++draw) {
-            if (!arr_Popadaniya.hit(row, draw)) {
+            if (!hitTable.hit(row, draw)) {
                 overlay.yellow[draw - 1] = false;
                 overlay.numberLine[draw - 1] = NumberColour::Red;
                 ++overlay.errors[draw - 1];

@@ -11,12 +11,12 @@ namespace quorvex {
 
 // Whether a filter row takes part for this lottery: the sixth-number filters are absent on 5-number
 // lotteries.
-bool filterPresent(int filterRow, int kolChisel);
+bool filterPresent(int filterRow, int numbersPerDraw);
 // The filters of this lottery that are on, in registry order.
-std::vector<int> enabledFilters(const FilterSettings& settings, int kolChisel);
+std::vector<int> enabledFilters(const FilterSettings& settings, int numbersPerDraw);
 
 // `BitBtn225Click`: runs every enabled filter of this lottery once and stores its row of the hit table.
-void runEveryEnabledFilter(const FilterSettings& settings, HitTable& arr_Popadaniya,
+void runEveryEnabledFilter(const FilterSettings& settings, HitTable& hitTable,
                            const FilterStatistics& statistics, const FilterContext& context);
 
 // The hit-table row of one filter with its setting, as its button leaves it.
@@ -32,7 +32,7 @@ struct Overlay {
     int passedDraws = 0;
 };
 
-Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& arr_Popadaniya, int kolTirazzey,
-                              int kolChisel);
+Overlay overlayEnabledFilters(const FilterSettings& settings, const HitTable& hitTable, int drawsStored,
+                              int numbersPerDraw);
 
 } // namespace quorvex

@@ -8,27 +8,26 @@
 
 namespace quorvex {
 
-std::vector<int> chosenNumberList(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
+std::vector<int> chosenNumberList(const ChosenNumbers& choice, int highestNumber) {
     std::vector<int> numbers;
-    for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
+    for (int number = 1; number <= std::min(highestNumber, numberControls); ++number) {
         // Chosen as the count reads it, so the grid always has as many rows as `Label3` announces.
-        if (numberIsChosen(arr_VybrannyeChisla, number)) {
+        if (numberIsChosen(choice, number)) {
             numbers.push_back(number);
         }
     }
     return numbers;
 }
 
-AdditionalNumbersCounts additionalNumbersCounts(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo,
-                                                int kolChisel, int smallerDrawSize) {
+AdditionalNumbersCounts additionalNumbersCounts(const ChosenNumbers& choice, int highestNumber,
+                                                int numbersPerDraw, int smallerDrawSize) {
     AdditionalNumbersCounts counts;
-    counts.chosen = arr_VybrannyeChisla.chosenCount(maxChislo);
+    counts.chosen = choice.chosenCount(highestNumber);
     const auto combinations = [&](int drawSize) -> std::int64_t {
-        return func_factorialPerestanovok(static_cast<std::uint8_t>(counts.chosen),
-                                          static_cast<std::uint8_t>(drawSize),
-                                          static_cast<std::uint8_t>(kolChisel));
+        return combinationsOf(static_cast<std::uint8_t>(counts.chosen), static_cast<std::uint8_t>(drawSize),
+                              static_cast<std::uint8_t>(numbersPerDraw));
     };
-    counts.combinations = combinations(kolChisel);
+    counts.combinations = combinations(numbersPerDraw);
     counts.smallerCombinations = combinations(smallerDrawSize);
     return counts;
 }
@@ -37,18 +36,18 @@ bool chosenCombinationsTableFits(std::int64_t combinations) {
     return combinations <= largestChosenCombinationsTable;
 }
 
-std::vector<std::vector<int>> proc_makingTable_IzVibrannihChisel(const ChosenNumbers& arr_VybrannyeChisla,
-                                                                 int maxChislo, int kolChisel) {
+std::vector<std::vector<int>> chosenCombinations(const ChosenNumbers& choice, int highestNumber,
+                                                 int numbersPerDraw) {
     std::vector<std::vector<int>> table;
-    const std::vector<int> chosen = chosenNumberList(arr_VybrannyeChisla, maxChislo);
+    const std::vector<int> chosen = chosenNumberList(choice, highestNumber);
     const int n = static_cast<int>(chosen.size());
-    const std::int64_t rows = binomial(n, kolChisel);
+    const std::int64_t rows = binomial(n, numbersPerDraw);
     if (!chosenCombinationsTableFits(rows)) {
         return table;
     }
     table.reserve(static_cast<std::size_t>(rows));
     // The walk yields places 1..n in the list; the row holds the numbers at those places.
-    forEachCombination(n, kolChisel, [&](std::int64_t, std::span<const std::uint8_t> places) {
+    forEachCombination(n, numbersPerDraw, [&](std::int64_t, std::span<const std::uint8_t> places) {
         std::vector<int>& row = table.emplace_back();
         for (const std::uint8_t place : places) {
             row.push_back(chosen[place - 1]);

@@ -15,25 +15,25 @@ inline constexpr std::int64_t largestChosenCombinationsTable = 10'500;
 // The smaller draws the folded-away part counts, one per radio button `RadioButton1`..`RadioButton4`.
 inline constexpr int smallerDrawSizes[] = {5, 4, 3, 2};
 
-// The chosen numbers 1..maxChislo in ascending order, a number counting as chosen as the chosen count
+// The chosen numbers 1..highestNumber in ascending order, a number counting as chosen as the chosen count
 // reads it.
-std::vector<int> chosenNumberList(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+std::vector<int> chosenNumberList(const ChosenNumbers& choice, int highestNumber);
 
 // The counts of the panel for the current choice.
 struct AdditionalNumbersCounts {
     int chosen = 0;                       // `Label14`
-    std::int64_t combinations = 0;        // `Label3`: C(chosen, kolChisel)
+    std::int64_t combinations = 0;        // `Label3`: C(chosen, numbersPerDraw)
     std::int64_t smallerCombinations = 0; // `Label13`: C(chosen, m) for the checked radio button's m
 };
-AdditionalNumbersCounts additionalNumbersCounts(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo,
-                                                int kolChisel, int smallerDrawSize);
+AdditionalNumbersCounts additionalNumbersCounts(const ChosenNumbers& choice, int highestNumber,
+                                                int numbersPerDraw, int smallerDrawSize);
 
 // Whether a choice giving `combinations` combinations is listed in the panel's grid.
 bool chosenCombinationsTableFits(std::int64_t combinations);
 
-// `proc_makingTable_IzVibrannihChisel`: every combination of kolChisel chosen numbers, in lexicographic
+// `chosenCombinations`: every combination of numbersPerDraw chosen numbers, in lexicographic
 // order of the numbers' places in the ascending list; none when they are more than the panel lists.
-std::vector<std::vector<int>> proc_makingTable_IzVibrannihChisel(const ChosenNumbers& arr_VybrannyeChisla,
-                                                                 int maxChislo, int kolChisel);
+std::vector<std::vector<int>> chosenCombinations(const ChosenNumbers& choice, int highestNumber,
+                                                 int numbersPerDraw);
 
 } // namespace quorvex

@@ -4,8 +4,8 @@
 
 namespace quorvex {
 
-int ChosenNumbers::chosenCount(int maxChislo) const {
-    const int last = std::clamp(maxChislo, 0, numberControls);
+int ChosenNumbers::chosenCount(int highestNumber) const {
+    const int last = std::clamp(highestNumber, 0, numberControls);
     return static_cast<int>(std::count(m_chosen.begin(), m_chosen.begin() + last, true));
 }
 

@@ -18,17 +18,17 @@ std::int32_t checkedProduct(const std::vector<std::int32_t>& factors) {
 
 } // namespace
 
-std::int32_t func_factorialPerestanovok(std::uint8_t nIZ_f, std::uint8_t nPO_f, std::uint8_t kolChisel) {
-    if (kolChisel == 0) {
+std::int32_t combinationsOf(std::uint8_t from, std::uint8_t taken, std::uint8_t numbersPerDraw) {
+    if (numbersPerDraw == 0) {
         return 0;
     }
     std::vector<std::int32_t> numerators;
     std::vector<std::int32_t> denominators;
-    for (int i = 1; i <= nPO_f; ++i) {
-        numerators.push_back(nIZ_f - nPO_f + i);
+    for (int i = 1; i <= taken; ++i) {
+        numerators.push_back(from - taken + i);
         denominators.push_back(i);
     }
-    for (std::int32_t divisor = 2; divisor <= nPO_f; ++divisor) {
+    for (std::int32_t divisor = 2; divisor <= taken; ++divisor) {
         for (std::int32_t& numerator : numerators) {
             for (std::int32_t& denominator : denominators) {
                 if (numerator % divisor == 0 && denominator % divisor == 0) {

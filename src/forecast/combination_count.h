@@ -4,9 +4,9 @@
 
 namespace quorvex {
 
-// C(nIZ_f, nPO_f), by cancelling common factors before multiplying; 0 when no lottery is set
-// (`kolChisel` = 0) and when nIZ_f < nPO_f. Throws std::overflow_error if a product leaves the signed
+// C(from, taken), by cancelling common factors before multiplying; 0 when no lottery is set
+// (`numbersPerDraw` = 0) and when from < taken. Throws std::overflow_error if a product leaves the signed
 // 32-bit range, which no lottery of the program reaches.
-std::int32_t func_factorialPerestanovok(std::uint8_t nIZ_f, std::uint8_t nPO_f, std::uint8_t kolChisel);
+std::int32_t combinationsOf(std::uint8_t from, std::uint8_t taken, std::uint8_t numbersPerDraw);
 
 } // namespace quorvex

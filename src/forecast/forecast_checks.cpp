@@ -12,15 +12,15 @@ constexpr int daysAfterIt = 12;
 
 } // namespace
 
-std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& dataPrognoza,
+std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& forecastDate,
                                              const DateFormat& format) {
-    if (draws.kolTirazzey < fewestDrawsForForecast) {
+    if (draws.drawsStored < fewestDrawsForForecast) {
         return texts::tooFewDrawsForForecast();
     }
-    const auto forecastDate = format.parse(dataPrognoza);
+    const auto forecastDay = format.parse(forecastDate);
     const auto twelfthDate = format.parse(draws.cell(rowOfEarliestWindow, 2));
-    if (!forecastDate || !twelfthDate ||
-        (std::chrono::sys_days{*forecastDate} - std::chrono::sys_days{*twelfthDate}).count() < daysAfterIt) {
+    if (!forecastDay || !twelfthDate ||
+        (std::chrono::sys_days{*forecastDay} - std::chrono::sys_days{*twelfthDate}).count() < daysAfterIt) {
         return texts::forecastDateTooEarly();
     }
     return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::
 
 std::vector<int> unchosenNumbers(const ForecastInput& input) {
     std::vector<int> numbers;
-    for (int number = 1; number <= input.maxChislo; ++number) {
+    for (int number = 1; number <= input.highestNumber; ++number) {
         if (!input.chosen[number]) {
             numbers.push_back(number);
         }

@@ -11,10 +11,10 @@ namespace quorvex {
 
 // Why the forecast button refuses to start: fewer than 15 stored draws, or a forecast date less than 12
 // days after the date of draw row 12. Nothing when it may start.
-std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& dataPrognoza,
+std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& forecastDate,
                                              const DateFormat& format);
 
-// The numbers of 1..maxChislo that are not chosen, ascending.
+// The numbers of 1..highestNumber that are not chosen, ascending.
 std::vector<int> unchosenNumbers(const ForecastInput& input);
 // The question asked before a forecast with unchosen numbers; nothing when every number is chosen.
 std::optional<LocalizedText> unchosenQuestion(const ForecastInput& input);

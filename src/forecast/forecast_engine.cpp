@@ -81,8 +81,8 @@ class Sweep {
 public:
     Sweep(const ForecastInput& input, const PassPlan& plan, bool firstPass,
           std::vector<std::uint16_t>& errors)
-        : m_input(input), m_plan(plan), m_compiled(plan, input.kolChisel), m_firstPass(firstPass),
-          m_errors(errors), m_k(input.kolChisel), m_n(input.maxChislo) {}
+        : m_input(input), m_plan(plan), m_compiled(plan, input.numbersPerDraw), m_firstPass(firstPass),
+          m_errors(errors), m_k(input.numbersPerDraw), m_n(input.highestNumber) {}
 
     SweepTotals run(int threads, std::stop_token stop, const SweepProgress& progress) {
         const auto tasks = prefixTasks();
@@ -311,9 +311,9 @@ ForecastProgress passEnd(int pass, const PassSteps& steps, int applied) {
     return progress;
 }
 
-int countBits(std::uint64_t mask, int maxChislo) {
+int countBits(std::uint64_t mask, int highestNumber) {
     int count = 0;
-    for (int n = 1; n <= maxChislo; ++n) {
+    for (int n = 1; n <= highestNumber; ++n) {
         count += (mask >> n) & 1u;
     }
     return count;
@@ -323,10 +323,10 @@ int countBits(std::uint64_t mask, int maxChislo) {
 
 std::int64_t chosenCombinations(const ForecastInput& input) {
     int chosen = 0;
-    for (int number = 1; number <= std::min(input.maxChislo, forecast::maxNumber); ++number) {
+    for (int number = 1; number <= std::min(input.highestNumber, forecast::maxNumber); ++number) {
         chosen += input.chosen[number] ? 1 : 0;
     }
-    return binomial(chosen, input.kolChisel);
+    return binomial(chosen, input.numbersPerDraw);
 }
 
 Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token stop,
@@ -343,7 +343,7 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
     ForecastResult result;
-    result.total = binomial(input.maxChislo, input.kolChisel);
+    result.total = binomial(input.highestNumber, input.numbersPerDraw);
     // The first pass writes every count, so recycled counts need no clearing.
     result.errors = std::move(options.recycledErrors);
     result.errors.resize(static_cast<std::size_t>(result.total));
@@ -415,7 +415,7 @@ Result<ForecastResult> runForecast(const ForecastInput& input, std::stop_token s
         return stopped(*secondSteps.stopFilter);
     }
     result.afterPass2 = secondSteps.remaining;
-    result.numbersInPlay = countBits(secondTotals.numbersInPlay, input.maxChislo);
+    result.numbersInPlay = countBits(secondTotals.numbersInPlay, input.highestNumber);
     if (secondSteps.remaining == 0) {
         result.outcome = ForecastOutcome::NoneLeft;
         emptyArrays(result);

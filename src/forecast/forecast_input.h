@@ -13,13 +13,13 @@ namespace quorvex {
 // Everything a forecast reads, taken as a snapshot when it starts: it never looks at widgets or at the
 // program state while it runs.
 struct ForecastInput {
-    int kolChisel = 6;
-    int maxChislo = 45;
-    DrawTable draws;               // arr_Statistika in table order and the ranked draws
+    int numbersPerDraw = 6;
+    int highestNumber = 45;
+    DrawTable draws;               // cells in table order and the ranked draws
     FilterSettings settings;       // arr_Filtry: enabled flags, conditions, bases, bands
     std::array<bool, 50> chosen{}; // index 1..49: the number is chosen (column 3 of its row is not "0")
-    int nomStrokiPrognoza = 1;     // Z: the draw-table row being forecast
-    std::string dataPrognoza;      // its date, in `dateFormat`
+    int forecastRow = 1;           // Z: the draw-table row being forecast
+    std::string forecastDate;      // its date, in `dateFormat`
     DateFormat dateFormat;
     bool withErrors = false; // CheckBox355: every combination meets every filter
 };

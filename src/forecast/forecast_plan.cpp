@@ -75,16 +75,16 @@ void setRange(Check& check, const Setting& setting) {
 class PlanBuilder {
 public:
     PlanBuilder(const ForecastInput& input, ForecastPass pass) : m_input(input), m_pass(pass) {
-        const std::string dateDigits = catalogue::distinctDigits(input.dataPrognoza);
+        const std::string dateDigits = catalogue::distinctDigits(input.forecastDate);
         for (const char c : dateDigits) {
             m_dateDigit[c - '0'] = true;
         }
-        m_dateDigitSum = catalogue::digitSum(input.dataPrognoza);
+        m_dateDigitSum = catalogue::digitSum(input.forecastDate);
     }
 
     const ForecastInput& input() const { return m_input; }
-    int k() const { return m_input.kolChisel; }
-    int z() const { return m_input.nomStrokiPrognoza; }
+    int k() const { return m_input.numbersPerDraw; }
+    int z() const { return m_input.forecastRow; }
     bool isDateDigit(int digit) const { return m_dateDigit[digit]; }
     int dateDigitSum() const { return m_dateDigitSum; }
 
@@ -336,7 +336,7 @@ void addArithmeticBlocks(PlanBuilder& plan) {
                               [modulus](int s) { return modulus > 0 ? reduceInto(s, modulus) : s; }));
     }
     if (plan.switchedOn(292)) {
-        const auto sunDay = func_nomerDnyaPoSolncu(plan.input().dataPrognoza, plan.input().dateFormat);
+        const auto sunDay = sunDayNumber(plan.input().forecastDate, plan.input().dateFormat);
         const int modulus = reduceInto(sunDay.value_or(0), 7);
         plan.add(
             plan.ofIndex(292, ValueKind::OfDigitSum, 0, [modulus](int s) { return reduceInto(s, modulus); }));
@@ -365,7 +365,7 @@ void addDateBlocks(PlanBuilder& plan) {
             269, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(9 - d); }); }));
     }
     if (plan.switchedOn(5)) {
-        const auto formed = catalogue::numbersFormedFrom(plan.input().dataPrognoza);
+        const auto formed = catalogue::numbersFormedFrom(plan.input().forecastDate);
         plan.add(plan.additive(5, [formed](int n) { return n < 100 && formed[n] ? 1 : 0; }));
     }
     const int last = plan.k() - 1;
@@ -395,7 +395,7 @@ void addDateBlocks(PlanBuilder& plan) {
 // The numbers of draw-table row `row`, in the order stored.
 std::vector<int> numbersOfRow(const ForecastInput& input, int row) {
     std::vector<int> numbers;
-    for (int column = 3; column < 3 + input.kolChisel; ++column) {
+    for (int column = 3; column < 3 + input.numbersPerDraw; ++column) {
         const std::string& text = input.draws.cell(row, column);
         int value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
@@ -449,7 +449,7 @@ void addRepeatBlocks(PlanBuilder& plan) {
 // and the combination itself.
 void addAverageBlocks(PlanBuilder& plan) {
     const ForecastInput& input = plan.input();
-    const int rowsBefore = std::min(plan.z() - 1, input.draws.kolTirazzey);
+    const int rowsBefore = std::min(plan.z() - 1, input.draws.drawsStored);
     for (int p = 0; p < plan.k(); ++p) {
         const int filter = 262 + p;
         if (!plan.switchedOn(filter)) {
@@ -457,7 +457,7 @@ void addAverageBlocks(PlanBuilder& plan) {
         }
         int sum = 0;
         for (int row = 1; row <= rowsBefore; ++row) {
-            sum += input.draws.arr_RanzzirStatistika[row - 1][p];
+            sum += input.draws.rankedDraws[row - 1][p];
         }
         const int z = std::max(1, plan.z());
         plan.add(plan.ofPosition(filter, p, [sum, z](int n) { return std::abs((sum + n) / z - n); }));

@@ -26,13 +26,13 @@ struct BlockStep {
 
 struct ForecastResult {
     ForecastOutcome outcome = ForecastOutcome::NoneLeft;
-    std::int64_t total = 0;                 // kolPerestanovokVsego
+    std::int64_t total = 0;                 // combinationsTotal
     std::int64_t afterUnchosen = 0;         // without error once the unchosen numbers are marked
     std::optional<std::int64_t> afterPass1; // kolPosleFiltrov; nothing after a stop in the first pass
     std::optional<std::int64_t> afterPass2; // kolOstalos; nothing when the second pass did not run
     std::optional<int> stopFilter;          // the filter that left nothing
     std::optional<int> stopPage;            // the page of `PageControl1` that holds it
-    int numbersInPlay = 0;                  // numbers 1..maxChislo in a combination without error
+    int numbersInPlay = 0;                  // numbers 1..highestNumber in a combination without error
     std::vector<BlockStep> steps;           // the blocks applied, in order (`Label49` counts them)
     double firstPassMilliseconds = 0;
     double secondPassMilliseconds = 0;

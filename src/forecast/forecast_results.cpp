@@ -17,7 +17,7 @@ constexpr int distributionNumbers = 50;
 constexpr std::int64_t rowsBetweenChecks = 1 << 16;
 
 bool forecastDrawIsStored(const ForecastInput& input) {
-    return input.nomStrokiPrognoza >= 1 && input.nomStrokiPrognoza <= input.draws.kolTirazzey;
+    return input.forecastRow >= 1 && input.forecastRow <= input.draws.drawsStored;
 }
 
 BackTestPoint bestOf(const std::array<std::int64_t, 7>& tally) {
@@ -42,24 +42,25 @@ std::span<const WinnersLabel> winnersLabels() {
     return labels;
 }
 
-int porogOshibokForWinners(int winners, int kolChisel) {
-    return std::max(0, kolChisel - winners);
+int errorsListedForWinners(int winners, int numbersPerDraw) {
+    return std::max(0, numbersPerDraw - winners);
 }
 
 namespace {
 
 // False when `control.stop` ended the walk before the last row.
-bool forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int porogOshibok,
+bool forEachListedCombination(const ForecastInput& input, const ForecastResult& result, int errorsListed,
                               const ListedCombinationVisitor& visit, const ListingControl& control = {}) {
     const auto& errors = result.errors;
-    const int kolChisel = input.kolChisel;
-    if (errors.empty() || kolChisel < 1 || kolChisel > mostNumbersInDraw || input.maxChislo < kolChisel) {
+    const int numbersPerDraw = input.numbersPerDraw;
+    if (errors.empty() || numbersPerDraw < 1 || numbersPerDraw > mostNumbersInDraw ||
+        input.highestNumber < numbersPerDraw) {
         return true;
     }
     const std::int64_t rows =
-        std::min(static_cast<std::int64_t>(errors.size()), binomial(input.maxChislo, kolChisel));
+        std::min(static_cast<std::int64_t>(errors.size()), binomial(input.highestNumber, numbersPerDraw));
     ListedCombination entry{0, {}};
-    for (int i = 0; i < kolChisel; ++i) {
+    for (int i = 0; i < numbersPerDraw; ++i) {
         entry.numbers[i] = static_cast<std::uint8_t>(i + 1);
     }
     for (; entry.row < rows; ++entry.row) {
@@ -71,25 +72,26 @@ bool forEachListedCombination(const ForecastInput& input, const ForecastResult& 
                 control.progress(static_cast<double>(entry.row) / static_cast<double>(rows));
             }
         }
-        if (errors[static_cast<std::size_t>(entry.row)] == porogOshibok) {
+        if (errors[static_cast<std::size_t>(entry.row)] == errorsListed) {
             visit(entry);
         }
-        nextCombination(std::span(entry.numbers).first(static_cast<std::size_t>(kolChisel)), input.maxChislo);
+        nextCombination(std::span(entry.numbers).first(static_cast<std::size_t>(numbersPerDraw)),
+                        input.highestNumber);
     }
     return !control.stop.stop_requested();
 }
 
-std::uint64_t maskOf(const Combination& numbers, int kolChisel) {
+std::uint64_t maskOf(const Combination& numbers, int numbersPerDraw) {
     std::uint64_t mask = 0;
-    for (int position = 0; position < kolChisel; ++position) {
+    for (int position = 0; position < numbersPerDraw; ++position) {
         mask |= std::uint64_t{1} << (numbers[position] & 63);
     }
     return mask;
 }
 
-std::vector<DistributionPoint> distributionOf(std::span<const std::int64_t> counts, int maxChislo) {
+std::vector<DistributionPoint> distributionOf(std::span<const std::int64_t> counts, int highestNumber) {
     std::vector<DistributionPoint> points;
-    for (int number = 1; number <= std::min(maxChislo, distributionNumbers); ++number) {
+    for (int number = 1; number <= std::min(highestNumber, distributionNumbers); ++number) {
         points.push_back({number, counts[number]});
     }
     return points;
@@ -106,32 +108,32 @@ ListingTally tallyOf(const ForecastInput& input, std::span<const ListedCombinati
 } // namespace
 
 std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
-                                                  int porogOshibok) {
+                                                  int errorsListed) {
     std::vector<ListedCombination> listed;
-    forEachListedCombination(input, result, porogOshibok,
+    forEachListedCombination(input, result, errorsListed,
                              [&](const ListedCombination& entry) { listed.push_back(entry); });
     return listed;
 }
 
 ListingTally::ListingTally(const ForecastInput& input)
-    : m_kolChisel(input.kolChisel), m_forecastDraw(forecastDrawNumbers(input)) {
-    for (int draw = 1; draw <= input.draws.kolTirazzey; ++draw) {
-        m_storedDraws.push_back(drawNumberSet(input.draws, draw, input.kolChisel).to_ullong());
+    : m_numbersPerDraw(input.numbersPerDraw), m_forecastDraw(forecastDrawNumbers(input)) {
+    for (int draw = 1; draw <= input.draws.drawsStored; ++draw) {
+        m_storedDraws.push_back(drawNumberSet(input.draws, draw, input.numbersPerDraw).to_ullong());
     }
     m_storedTallies.resize(m_storedDraws.size());
 }
 
 void ListingTally::add(const ListedCombination& combination) {
     ++m_count;
-    const std::uint64_t numbers = maskOf(combination.numbers, m_kolChisel);
+    const std::uint64_t numbers = maskOf(combination.numbers, m_numbersPerDraw);
     for (std::size_t draw = 0; draw < m_storedDraws.size(); ++draw) {
         ++m_storedTallies[draw][std::popcount(numbers & m_storedDraws[draw])];
     }
-    for (int position = 0; position < m_kolChisel; ++position) {
+    for (int position = 0; position < m_numbersPerDraw; ++position) {
         ++m_numberCounts[combination.numbers[position] & 63];
     }
     if (m_forecastDraw) {
-        ++m_forecastTally[matchCount(combination.numbers, m_kolChisel, *m_forecastDraw)];
+        ++m_forecastTally[matchCount(combination.numbers, m_numbersPerDraw, *m_forecastDraw)];
     }
 }
 
@@ -139,7 +141,7 @@ std::optional<bool> ListingTally::forecastDrawFound() const {
     if (!m_forecastDraw) {
         return std::nullopt;
     }
-    return m_forecastTally[m_kolChisel] > 0;
+    return m_forecastTally[m_numbersPerDraw] > 0;
 }
 
 std::vector<BackTestPoint> ListingTally::backTest() const {
@@ -150,8 +152,8 @@ std::vector<BackTestPoint> ListingTally::backTest() const {
     return points;
 }
 
-std::vector<DistributionPoint> ListingTally::distribution(int maxChislo) const {
-    return distributionOf(m_numberCounts, maxChislo);
+std::vector<DistributionPoint> ListingTally::distribution(int highestNumber) const {
+    return distributionOf(m_numberCounts, highestNumber);
 }
 
 std::optional<WinnersCounters> ListingTally::winners(const ForecastResult& result) const {
@@ -165,12 +167,12 @@ std::optional<WinnersCounters> ListingTally::winners(const ForecastResult& resul
     return counters;
 }
 
-NumberSet drawNumberSet(const DrawTable& draws, int row, int kolChisel) {
+NumberSet drawNumberSet(const DrawTable& draws, int row, int numbersPerDraw) {
     NumberSet numbers;
     if (row < 1 || row > maxStoredDraws) {
         return numbers;
     }
-    for (int column = 3; column < 3 + kolChisel; ++column) {
+    for (int column = 3; column < 3 + numbersPerDraw; ++column) {
         const std::string& text = draws.cell(row, column);
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -188,27 +190,28 @@ std::optional<NumberSet> forecastDrawNumbers(const ForecastInput& input) {
     if (!forecastDrawIsStored(input)) {
         return std::nullopt;
     }
-    return drawNumberSet(input.draws, input.nomStrokiPrognoza, input.kolChisel);
+    return drawNumberSet(input.draws, input.forecastRow, input.numbersPerDraw);
 }
 
 std::vector<std::string> forecastDrawCells(const ForecastInput& input) {
     std::vector<std::string> cells;
     if (forecastDrawIsStored(input)) {
-        for (int column = 3; column < 3 + input.kolChisel; ++column) {
-            cells.push_back(input.draws.cell(input.nomStrokiPrognoza, column));
+        for (int column = 3; column < 3 + input.numbersPerDraw; ++column) {
+            cells.push_back(input.draws.cell(input.forecastRow, column));
         }
     }
     return cells;
 }
 
-int matchCount(const Combination& numbers, int kolChisel, const NumberSet& draw) {
-    return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + kolChisel,
+int matchCount(const Combination& numbers, int numbersPerDraw, const NumberSet& draw) {
+    return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + numbersPerDraw,
                                           [&](std::uint8_t number) { return draw.test(number); }));
 }
 
-std::array<bool, 6> markedCells(const Combination& numbers, int kolChisel, const NumberSet& forecastDraw) {
+std::array<bool, 6> markedCells(const Combination& numbers, int numbersPerDraw,
+                                const NumberSet& forecastDraw) {
     std::array<bool, 6> marked{};
-    for (int position = 0; position < kolChisel; ++position) {
+    for (int position = 0; position < numbersPerDraw; ++position) {
         marked[position] = forecastDraw.test(numbers[position]);
     }
     return marked;
@@ -228,26 +231,26 @@ std::string winnersCounterText(const std::optional<WinnersCounters>& counters, i
 }
 
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
-                                          int porogOshibok) {
+                                          int errorsListed) {
     std::vector<ListedCombination> combinations;
     ForecastListing listing = listRemainingCombinations(
-        input, result, porogOshibok, [&](const ListedCombination& entry) { combinations.push_back(entry); });
+        input, result, errorsListed, [&](const ListedCombination& entry) { combinations.push_back(entry); });
     listing.combinations = std::move(combinations);
     return listing;
 }
 
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
-                                          int porogOshibok, const ListedCombinationVisitor& visit) {
-    return *listRemainingCombinations(input, result, porogOshibok, visit, ListingControl{});
+                                          int errorsListed, const ListedCombinationVisitor& visit) {
+    return *listRemainingCombinations(input, result, errorsListed, visit, ListingControl{});
 }
 
 std::optional<ForecastListing> listRemainingCombinations(const ForecastInput& input,
-                                                         const ForecastResult& result, int porogOshibok,
+                                                         const ForecastResult& result, int errorsListed,
                                                          const ListedCombinationVisitor& visit,
                                                          const ListingControl& control) {
     ListingTally tally(input);
     const bool walked = forEachListedCombination(
-        input, result, porogOshibok,
+        input, result, errorsListed,
         [&](const ListedCombination& entry) {
             tally.add(entry);
             visit(entry);
@@ -257,43 +260,43 @@ std::optional<ForecastListing> listRemainingCombinations(const ForecastInput& in
         return std::nullopt;
     }
     ForecastListing listing;
-    listing.porogOshibok = porogOshibok;
-    listing.inGame = porogOshibok == 0 ? result.afterPass2.value_or(tally.count()) : tally.count();
+    listing.errorsListed = errorsListed;
+    listing.inGame = errorsListed == 0 ? result.afterPass2.value_or(tally.count()) : tally.count();
     listing.forecastDraw = forecastDrawNumbers(input);
     listing.forecastDrawFound = tally.forecastDrawFound();
     listing.backTest = tally.backTest();
     listing.winners = tally.winners(result);
-    listing.distribution = tally.distribution(input.maxChislo);
+    listing.distribution = tally.distribution(input.highestNumber);
     return listing;
 }
 
-std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int kolChisel) {
+std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int numbersPerDraw) {
     std::vector<std::vector<std::string>> rows;
-    rows.emplace_back(kolChisel + 1);
+    rows.emplace_back(numbersPerDraw + 1);
     for (const ListedCombination& entry : listing.combinations) {
-        rows.push_back(resultGridRow(static_cast<std::int64_t>(rows.size()), entry, kolChisel));
+        rows.push_back(resultGridRow(static_cast<std::int64_t>(rows.size()), entry, numbersPerDraw));
     }
     return rows;
 }
 
 std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedCombination& entry,
-                                       int kolChisel) {
+                                       int numbersPerDraw) {
     std::vector<std::string> row{std::to_string(runningNumber)};
-    for (int position = 0; position < kolChisel; ++position) {
+    for (int position = 0; position < numbersPerDraw; ++position) {
         row.push_back(std::to_string(entry.numbers[position]));
     }
     return row;
 }
 
-std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
-                                                  int maxChislo) {
+std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed,
+                                                  int numbersPerDraw, int highestNumber) {
     std::array<std::int64_t, 64> counts{};
     for (const ListedCombination& entry : listed) {
-        for (int position = 0; position < kolChisel; ++position) {
+        for (int position = 0; position < numbersPerDraw; ++position) {
             ++counts[entry.numbers[position] & 63];
         }
     }
-    return distributionOf(counts, maxChislo);
+    return distributionOf(counts, highestNumber);
 }
 
 bool itogTableQuestionNeeded(int gridRowCount) {

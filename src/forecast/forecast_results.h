@@ -20,7 +20,7 @@
 // distribution of the numbers. Everything here is data; the windows and the command line draw it.
 namespace quorvex {
 
-// A combination's numbers ascending; the first `kolChisel` entries are used.
+// A combination's numbers ascending; the first `numbersPerDraw` entries are used.
 using Combination = std::array<std::uint8_t, 6>;
 // Lottery numbers as bits: bit n set when n belongs to the set.
 using NumberSet = std::bitset<64>;
@@ -41,24 +41,25 @@ std::span<const WinnersLabel> winnersLabels();
 
 // The error count a winners label lists: each winning number fewer is one error more, counted from the
 // lottery's own draw size, so on a 5-number lottery "with 6 winners" lists the forecast as "with 5" does.
-int porogOshibokForWinners(int winners, int kolChisel);
+int errorsListedForWinners(int winners, int numbersPerDraw);
 
-// The combinations whose error count equals `porogOshibok`, in row order (0 lists the forecast).
+// The combinations whose error count equals `errorsListed`, in row order (0 lists the forecast).
 std::vector<ListedCombination> listedCombinations(const ForecastInput& input, const ForecastResult& result,
-                                                  int porogOshibok);
+                                                  int errorsListed);
 
 // The numbers of draw-table row `row`: a number is in when one of the row's number cells holds exactly its
 // decimal text, as the grid compares them.
-NumberSet drawNumberSet(const DrawTable& draws, int row, int kolChisel);
-// The numbers of the forecast draw Z when it is a stored draw (Z <= kolTirazzey); nothing otherwise.
+NumberSet drawNumberSet(const DrawTable& draws, int row, int numbersPerDraw);
+// The numbers of the forecast draw Z when it is a stored draw (Z <= drawsStored); nothing otherwise.
 std::optional<NumberSet> forecastDrawNumbers(const ForecastInput& input);
 // The texts of the forecast draw's number cells when it is a stored draw, empty otherwise: the HTML pages
 // mark the grid cells that equal one of them.
 std::vector<std::string> forecastDrawCells(const ForecastInput& input);
 
-int matchCount(const Combination& numbers, int kolChisel, const NumberSet& draw);
+int matchCount(const Combination& numbers, int numbersPerDraw, const NumberSet& draw);
 // The cells of a grid row that are painted yellow and written in bold navy: entry i for column i + 1.
-std::array<bool, 6> markedCells(const Combination& numbers, int kolChisel, const NumberSet& forecastDraw);
+std::array<bool, 6> markedCells(const Combination& numbers, int numbersPerDraw,
+                                const NumberSet& forecastDraw);
 
 // How the listed combinations would have played in one stored draw: the most matches in 2..6 that any of
 // them reaches and how many reach it; [0, 0] when none reaches 2 (and the chart point has no label).
@@ -81,7 +82,7 @@ std::optional<WinnersCounters> winnersCounters(const ForecastInput& input, const
 // `StaticText143`, `StaticText142`, `StaticText141`, `StaticText107`, `StaticText21` for 2..6 matches.
 std::string winnersCounterText(const std::optional<WinnersCounters>& counters, int matches);
 
-// How often each number 1..maxChislo occurs in the listed combinations.
+// How often each number 1..highestNumber occurs in the listed combinations.
 struct DistributionPoint {
     int number;
     std::int64_t count;
@@ -90,23 +91,23 @@ struct DistributionPoint {
 
 // Everything one listing fills in.
 struct ForecastListing {
-    int porogOshibok = 0;
+    int errorsListed = 0;
     std::int64_t inGame = 0; // `StaticText20`
     std::vector<ListedCombination> combinations;
     std::optional<NumberSet> forecastDraw;
     std::optional<bool> forecastDrawFound; // a listed combination holds the whole forecast draw
     std::vector<BackTestPoint> backTest;   // one point per stored draw
     std::optional<WinnersCounters> winners;
-    std::vector<DistributionPoint> distribution; // of the listed combinations, numbers 1..maxChislo
+    std::vector<DistributionPoint> distribution; // of the listed combinations, numbers 1..highestNumber
 };
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
-                                          int porogOshibok);
+                                          int errorsListed);
 
 // The same in one pass that holds no combination: `visit` sees each listed combination in row order and
 // keeps what it wants; the listing returned has everything but `combinations`.
 using ListedCombinationVisitor = std::function<void(const ListedCombination&)>;
 ForecastListing listRemainingCombinations(const ForecastInput& input, const ForecastResult& result,
-                                          int porogOshibok, const ListedCombinationVisitor& visit);
+                                          int errorsListed, const ListedCombinationVisitor& visit);
 
 // A walk over the start array that answers `stop` and reports the share walked every few thousand rows.
 struct ListingControl {
@@ -115,7 +116,7 @@ struct ListingControl {
 };
 // The same, for a listing long enough to be stopped: nothing when `control.stop` ended the walk early.
 std::optional<ForecastListing> listRemainingCombinations(const ForecastInput& input,
-                                                         const ForecastResult& result, int porogOshibok,
+                                                         const ForecastResult& result, int errorsListed,
                                                          const ListedCombinationVisitor& visit,
                                                          const ListingControl& control);
 
@@ -131,11 +132,11 @@ public:
     std::optional<bool> forecastDrawFound() const;
     std::vector<BackTestPoint> backTest() const;
     std::optional<WinnersCounters> winners(const ForecastResult& result) const;
-    std::vector<DistributionPoint> distribution(int maxChislo) const;
+    std::vector<DistributionPoint> distribution(int highestNumber) const;
 
 private:
     using Tally = std::array<std::int64_t, 7>; // combinations per match count 0..6
-    int m_kolChisel;
+    int m_numbersPerDraw;
     // Bit masks rather than bitsets: one AND and a population count per draw keep a back-test of
     // millions of combinations within a second or so.
     std::vector<std::uint64_t> m_storedDraws;
@@ -147,14 +148,14 @@ private:
 };
 
 // The result grid as text: an empty header row, then per listed combination its running number and numbers.
-std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int kolChisel);
+std::vector<std::vector<std::string>> resultGridRows(const ForecastListing& listing, int numbersPerDraw);
 // One data row of that grid: the running number (from 1), then the numbers.
 std::vector<std::string> resultGridRow(std::int64_t runningNumber, const ListedCombination& entry,
-                                       int kolChisel);
+                                       int numbersPerDraw);
 
 // The distribution of a listing held as rows; a listing of any length has it in `distribution`.
-std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed, int kolChisel,
-                                                  int maxChislo);
+std::vector<DistributionPoint> numberDistribution(std::span<const ListedCombination> listed,
+                                                  int numbersPerDraw, int highestNumber);
 
 // A result grid of more than this many rows, the header row included, is printed only after a question.
 inline constexpr int printQuestionRows = 500;

@@ -24,9 +24,9 @@ bool drawnNumberIsChosen(const ChosenNumbers& table, const std::string& cell) {
     return number && *number >= 1 && *number <= numberControls && numberIsChosen(table, *number);
 }
 
-std::string joinedNumbers(const ChosenNumbers& table, int maxChislo, bool wanted) {
+std::string joinedNumbers(const ChosenNumbers& table, int highestNumber, bool wanted) {
     std::string text;
-    for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
+    for (int number = 1; number <= std::min(highestNumber, numberControls); ++number) {
         if (numberIsChosen(table, number) != wanted) {
             continue;
         }
@@ -44,70 +44,70 @@ bool mayUncheck(int chosenCountBefore, bool formPokazana) {
     return !(formPokazana && chosenCountBefore >= 1 && chosenCountBefore <= fewestChosenNumbers);
 }
 
-NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, int number, bool nowChecked,
-                                    int maxChislo, bool formPokazana) {
-    const int countBefore = formPokazana ? arr_VybrannyeChisla.chosenCount(maxChislo) : maxChislo;
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& choice, int number, bool nowChecked, int highestNumber,
+                                    bool formPokazana) {
+    const int countBefore = formPokazana ? choice.chosenCount(highestNumber) : highestNumber;
     NumberCheckOutcome outcome;
     outcome.chosen = nowChecked;
-    outcome.rowFound = number >= 1 && number <= std::min(maxChislo, numberControls);
+    outcome.rowFound = number >= 1 && number <= std::min(highestNumber, numberControls);
     if (outcome.rowFound) {
         if (!nowChecked && !mayUncheck(countBefore, formPokazana)) {
             outcome.refused = true;
             outcome.chosen = true;
             outcome.message = texts::fewerThanSixChosen();
         }
-        arr_VybrannyeChisla.choose(number, outcome.chosen);
+        choice.choose(number, outcome.chosen);
     }
-    outcome.chosenCountAfter = arr_VybrannyeChisla.chosenCount(maxChislo);
+    outcome.chosenCountAfter = choice.chosenCount(highestNumber);
     return outcome;
 }
 
-void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
-    for (int number = 1; number <= std::min(maxChislo, numberControls); ++number) {
-        arr_VybrannyeChisla.choose(number, true);
+void chooseAllNumbers(ChosenNumbers& choice, int highestNumber) {
+    for (int number = 1; number <= std::min(highestNumber, numberControls); ++number) {
+        choice.choose(number, true);
     }
 }
 
-bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number) {
-    return arr_VybrannyeChisla.chosen(number);
+bool numberIsChosen(const ChosenNumbers& choice, int number) {
+    return choice.chosen(number);
 }
 
-std::string chosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
-    return joinedNumbers(arr_VybrannyeChisla, maxChislo, true);
+std::string chosenNumbersText(const ChosenNumbers& choice, int highestNumber) {
+    return joinedNumbers(choice, highestNumber, true);
 }
 
-std::string unchosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo) {
-    return joinedNumbers(arr_VybrannyeChisla, maxChislo, false);
+std::string unchosenNumbersText(const ChosenNumbers& choice, int highestNumber) {
+    return joinedNumbers(choice, highestNumber, false);
 }
 
-ChosenNumbersChart proc_igrayutVseVibrannieChisla(const DrawTable& draws,
-                                                  const ChosenNumbers& arr_VybrannyeChisla, int kolChisel) {
+ChosenNumbersChart chosenNumbersHits(const DrawTable& draws, const ChosenNumbers& choice,
+                                     int numbersPerDraw) {
     ChosenNumbersChart chart;
-    for (int draw = 1; draw <= draws.kolTirazzey; ++draw) {
+    for (int draw = 1; draw <= draws.drawsStored; ++draw) {
         int hits = 0;
-        for (int column = 3; column < 3 + kolChisel; ++column) {
-            hits += drawnNumberIsChosen(arr_VybrannyeChisla, draws.cell(draw, column)) ? 1 : 0;
+        for (int column = 3; column < 3 + numbersPerDraw; ++column) {
+            hits += drawnNumberIsChosen(choice, draws.cell(draw, column)) ? 1 : 0;
         }
         chart.hits.push_back(hits);
     }
     chart.filterCaption = texts::chosenNumbersFilterCaption();
-    chart.title = texts::chosenNumbersChartTitle(draws.kolTirazzey);
-    chart.foot = texts::chosenNumbersChartFoot(draws.kolTirazzey);
+    chart.title = texts::chosenNumbersChartTitle(draws.drawsStored);
+    chart.foot = texts::chosenNumbersChartFoot(draws.drawsStored);
     return chart;
 }
 
-NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel) {
+NumberHitsChart numberHits(const DrawTable& draws, int number, int numbersPerDraw) {
     NumberHitsChart chart;
     const std::string text = std::to_string(number);
     for (int row = 1; row <= maxStoredDraws; ++row) {
         int hits = 0;
         // Rows past the stored draws are not draws, whatever an earlier table left in them.
-        for (int column = 3; row <= draws.kolTirazzey && column < 3 + kolChisel; ++column) {
+        for (int column = 3; row <= draws.drawsStored && column < 3 + numbersPerDraw; ++column) {
             hits += draws.cell(row, column) == text ? 1 : 0;
         }
         chart.hits.push_back(hits);
     }
-    chart.axisMaximum = draws.kolTirazzey + 1;
+    chart.axisMaximum = draws.drawsStored + 1;
     chart.foot = texts::numberHitsFoot(number);
     return chart;
 }

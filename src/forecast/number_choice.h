@@ -18,7 +18,7 @@ inline constexpr int fewestChosenNumbers = 6;
 
 // What a click on a number's check box did.
 struct NumberCheckOutcome {
-    bool rowFound = false;    // the number is one of 1..maxChislo
+    bool rowFound = false;    // the number is one of 1..highestNumber
     bool refused = false;     // unchecking would leave fewer than 6: the box is checked again
     bool chosen = false;      // how the box ends: yellow when chosen, red when not
     int chosenCountAfter = 0; // the chosen count once the click is applied
@@ -27,40 +27,39 @@ struct NumberCheckOutcome {
 
 // The box of `number` was checked (`nowChecked`) or unchecked. Before the main window has been shown
 // (`formPokazana` false) the reload sets the boxes and nothing is refused.
-NumberCheckOutcome applyNumberCheck(ChosenNumbers& arr_VybrannyeChisla, int number, bool nowChecked,
-                                    int maxChislo, bool formPokazana);
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& choice, int number, bool nowChecked, int highestNumber,
+                                    bool formPokazana);
 
 // May a number be unchecked when `chosenCountBefore` numbers are chosen?
 bool mayUncheck(int chosenCountBefore, bool formPokazana);
 
-// "+": every number 1..maxChislo chosen.
-void chooseAllNumbers(ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+// "+": every number 1..highestNumber chosen.
+void chooseAllNumbers(ChosenNumbers& choice, int highestNumber);
 
 // Whether the user chose `number` (1..49).
-bool numberIsChosen(const ChosenNumbers& arr_VybrannyeChisla, int number);
+bool numberIsChosen(const ChosenNumbers& choice, int number);
 
-// The chosen numbers 1..maxChislo ascending joined by " - " (`Memo1` of the additional numbers panel), and
-// the numbers not chosen the same way (`Memo2`).
-std::string chosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
-std::string unchosenNumbersText(const ChosenNumbers& arr_VybrannyeChisla, int maxChislo);
+// The chosen numbers 1..highestNumber ascending joined by " - " (`Memo1` of the additional numbers panel),
+// and the numbers not chosen the same way (`Memo2`).
+std::string chosenNumbersText(const ChosenNumbers& choice, int highestNumber);
+std::string unchosenNumbersText(const ChosenNumbers& choice, int highestNumber);
 
 // The hits of the chosen numbers in every stored draw.
 struct ChosenNumbersChart {
-    std::vector<int> hits;       // h(t) for t = 1..kolTirazzey, the points of `Series2` and `arr_Grafik`
+    std::vector<int> hits;       // h(t) for t = 1..drawsStored, the points of `Series2` and `series`
     LocalizedText filterCaption; // `StaticText4`
     LocalizedText title;
     LocalizedText foot;
 };
-ChosenNumbersChart proc_igrayutVseVibrannieChisla(const DrawTable& draws,
-                                                  const ChosenNumbers& arr_VybrannyeChisla, int kolChisel);
+ChosenNumbersChart chosenNumbersHits(const DrawTable& draws, const ChosenNumbers& choice, int numbersPerDraw);
 
 // The hits of one number in draw-table rows 1..50 (rows past the stored draws give 0).
 struct NumberHitsChart {
     std::vector<int> hits; // rows 1..50, the points of `Series1`
     int axisMinimum = 1;
-    int axisMaximum = 1; // kolTirazzey + 1
+    int axisMaximum = 1; // drawsStored + 1
     LocalizedText foot;
 };
-NumberHitsChart numberHits(const DrawTable& draws, int number, int kolChisel);
+NumberHitsChart numberHits(const DrawTable& draws, int number, int numbersPerDraw);
 
 } // namespace quorvex

@@ -15,8 +15,9 @@ static_assert(std::endian::native == std::endian::little, "rows are stored as li
 // Writes every ascending tuple that extends the first `depth` numbers of `prefix` (byte i of `prefix` holds
 // number i). The innermost loop stores each row as one 8-byte write and advances by `width`; the array
 // keeps spare bytes after its last row for the overhang.
-void fillFrom(int depth, int width, int maxChislo, std::uint64_t prefix, int previous, std::uint8_t*& out) {
-    const int last = maxChislo - (width - 1 - depth);
+void fillFrom(int depth, int width, int highestNumber, std::uint64_t prefix, int previous,
+              std::uint8_t*& out) {
+    const int last = highestNumber - (width - 1 - depth);
     if (depth + 1 == width) {
         for (int number = previous + 1; number <= last; ++number) {
             const std::uint64_t row = prefix | (static_cast<std::uint64_t>(number) << (8 * depth));
@@ -26,15 +27,15 @@ void fillFrom(int depth, int width, int maxChislo, std::uint64_t prefix, int pre
         return;
     }
     for (int number = previous + 1; number <= last; ++number) {
-        fillFrom(depth + 1, width, maxChislo, prefix | (static_cast<std::uint64_t>(number) << (8 * depth)),
-                 number, out);
+        fillFrom(depth + 1, width, highestNumber,
+                 prefix | (static_cast<std::uint64_t>(number) << (8 * depth)), number, out);
     }
 }
 
-Status buildStartArray(StartArray& array, int width, std::uint8_t maxChislo,
+Status buildStartArray(StartArray& array, int width, std::uint8_t highestNumber,
                        const StartArrayProgress& progress) {
-    const auto rows = static_cast<std::size_t>(func_factorialPerestanovok(
-        maxChislo, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width)));
+    const auto rows = static_cast<std::size_t>(
+        combinationsOf(highestNumber, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width)));
     std::uint8_t* out = nullptr;
     try {
         out = array.prepare(width, rows);
@@ -42,9 +43,9 @@ Status buildStartArray(StartArray& array, int width, std::uint8_t maxChislo,
         array.release();
         return Error{"", 0, texts::notEnoughMemory()};
     }
-    const int lastFirst = maxChislo - width + 1;
+    const int lastFirst = highestNumber - width + 1;
     for (int first = 1; first <= lastFirst; ++first) {
-        fillFrom(1, width, maxChislo, static_cast<std::uint64_t>(first), first, out);
+        fillFrom(1, width, highestNumber, static_cast<std::uint64_t>(first), first, out);
         if (progress) {
             progress(first, lastFirst);
         }
@@ -72,14 +73,12 @@ std::uint8_t* StartArray::prepare(int width, std::size_t rows) {
     return m_numbers.get();
 }
 
-Status proc_makingStartArray5_nIZ(StartArray& array, std::uint8_t maxChislo,
-                                  const StartArrayProgress& progress) {
-    return buildStartArray(array, 5, maxChislo, progress);
+Status makeStartArray5(StartArray& array, std::uint8_t highestNumber, const StartArrayProgress& progress) {
+    return buildStartArray(array, 5, highestNumber, progress);
 }
 
-Status proc_makingStartArray6_nIZ(StartArray& array, std::uint8_t maxChislo,
-                                  const StartArrayProgress& progress) {
-    return buildStartArray(array, 6, maxChislo, progress);
+Status makeStartArray6(StartArray& array, std::uint8_t highestNumber, const StartArrayProgress& progress) {
+    return buildStartArray(array, 6, highestNumber, progress);
 }
 
 } // namespace quorvex

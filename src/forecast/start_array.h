@@ -10,7 +10,7 @@
 
 namespace quorvex {
 
-// `arr_Perestanovki`: every combination of `width` numbers out of 1..maxChislo in lexicographic order,
+// `arr_Perestanovki`: every combination of `width` numbers out of 1..highestNumber in lexicographic order,
 // stored flat, one byte per number (no row of its own per combination).
 class StartArray {
 public:
@@ -46,11 +46,11 @@ private:
 // Called after each first number with (first number, last first number), to move a progress bar.
 using StartArrayProgress = std::function<void(int position, int maximum)>;
 
-// Fill `array` with all C(maxChislo, 5) or C(maxChislo, 6) combinations; an Error when memory runs out
-// (the array is then empty).
-Status proc_makingStartArray5_nIZ(StartArray& array, std::uint8_t maxChislo,
-                                  const StartArrayProgress& progress = {});
-Status proc_makingStartArray6_nIZ(StartArray& array, std::uint8_t maxChislo,
-                                  const StartArrayProgress& progress = {});
+// Fill `array` with all C(highestNumber, 5) or C(highestNumber, 6) combinations; an Error when memory runs
+// out (the array is then empty).
+Status makeStartArray5(StartArray& array, std::uint8_t highestNumber,
+                       const StartArrayProgress& progress = {});
+Status makeStartArray6(StartArray& array, std::uint8_t highestNumber,
+                       const StartArrayProgress& progress = {});
 
 } // namespace quorvex

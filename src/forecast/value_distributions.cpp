@@ -16,7 +16,7 @@ namespace {
 
 std::vector<int> chosenNumbers(const ForecastInput& input) {
     std::vector<int> numbers;
-    for (int n = 1; n <= std::min(input.maxChislo, maxNumber); ++n) {
+    for (int n = 1; n <= std::min(input.highestNumber, maxNumber); ++n) {
         if (input.chosen[n]) {
             numbers.push_back(n);
         }
@@ -101,7 +101,7 @@ struct Counts {
 class DistributionWalk {
 public:
     DistributionWalk(const PassPlan& plan, const ForecastInput& input)
-        : m_plan(plan), m_compiled(plan, input.kolChisel), m_k(input.kolChisel) {
+        : m_plan(plan), m_compiled(plan, input.numbersPerDraw), m_k(input.numbersPerDraw) {
         for (const int n : chosenNumbers(input)) {
             m_numbers.push_back(static_cast<std::uint8_t>(n));
         }
@@ -302,14 +302,14 @@ PassDistributions valueDistributions(const ForecastInput& input, ForecastPass pa
     PassDistributions result;
     result.plan = planWholePass(input, pass);
     const PassPlan& plan = result.plan;
-    ValueCounter counter(plan, chosenNumbers(input), input.kolChisel);
+    ValueCounter counter(plan, chosenNumbers(input), input.numbersPerDraw);
     std::vector<std::size_t> walked;
     for (std::size_t i = 0; i < plan.checks.size(); ++i) {
         if (const ValueHistogram* kept = keptCounts(plan, plan.checks[i], earlier)) {
             result.histograms.push_back(*kept);
             continue;
         }
-        const Bounds bounds = valueBounds(plan, plan.checks[i], input.kolChisel);
+        const Bounds bounds = valueBounds(plan, plan.checks[i], input.numbersPerDraw);
         ValueHistogram& histogram = result.histograms.emplace_back();
         histogram = {bounds.lowest, std::vector<std::int64_t>(
                                         static_cast<std::size_t>(bounds.highest - bounds.lowest + 1), 0)};

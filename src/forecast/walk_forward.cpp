@@ -65,7 +65,7 @@ ForecastInput firstPassOnly(ForecastInput input) {
 void collectSurvivors(const ForecastInput& input, FirstPass& first) {
     first.survivorIndices.reserve(static_cast<std::size_t>(first.afterPass1));
     first.survivors.reserve(static_cast<std::size_t>(first.afterPass1));
-    forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t index, auto numbers) {
+    forEachCombination(input.highestNumber, input.numbersPerDraw, [&](std::int64_t index, auto numbers) {
         if (first.errors[static_cast<std::size_t>(index)] == 0) {
             Combination combination{};
             std::copy(numbers.begin(), numbers.end(), combination.begin());
@@ -102,17 +102,17 @@ Result<std::optional<FirstPass>> sweepFirstPass(const ForecastInput& target, con
 
 // The index of the target row's draw among the combinations; -1 when it is none of them.
 std::int64_t drawIndex(const ForecastInput& input, int row) {
-    const RankedDraw& ranked = input.draws.arr_RanzzirStatistika[static_cast<std::size_t>(row - 1)];
-    const auto index =
-        combinationIndex({ranked.data(), static_cast<std::size_t>(input.kolChisel)}, input.maxChislo);
-    return index >= 0 && index < binomial(input.maxChislo, input.kolChisel) ? index : -1;
+    const RankedDraw& ranked = input.draws.rankedDraws[static_cast<std::size_t>(row - 1)];
+    const auto index = combinationIndex({ranked.data(), static_cast<std::size_t>(input.numbersPerDraw)},
+                                        input.highestNumber);
+    return index >= 0 && index < binomial(input.highestNumber, input.numbersPerDraw) ? index : -1;
 }
 
 // As a whole forecast ends: a stop in the first pass keeps nothing, and 2 000 000 or more after it are kept
 // without a second pass. A stop in the second pass needs no case of its own: it comes only when nothing is
 // left.
 WalkForwardTarget judgeTarget(const ForecastInput& target, int row, const FirstPass& first) {
-    WalkForwardTarget result{row, target.dataPrognoza, 0, false};
+    WalkForwardTarget result{row, target.forecastDate, 0, false};
     const std::int64_t index = drawIndex(target, row);
     if (first.stopped) {
         return result;
@@ -123,7 +123,7 @@ WalkForwardTarget judgeTarget(const ForecastInput& target, int row, const FirstP
         return result;
     }
     const PassPlan second = forecast::planSecondPass(target);
-    const forecast::CompiledPass judged(second, target.kolChisel);
+    const forecast::CompiledPass judged(second, target.numbersPerDraw);
     for (std::size_t i = 0; i < first.survivors.size(); ++i) {
         if (judged.failures(first.survivors[i].data()) == 0) {
             ++result.survivors;
@@ -134,8 +134,8 @@ WalkForwardTarget judgeTarget(const ForecastInput& target, int row, const FirstP
 }
 
 void aimAt(ForecastInput& input, int row) {
-    input.nomStrokiPrognoza = row;
-    input.dataPrognoza = input.draws.cell(row, 2);
+    input.forecastRow = row;
+    input.forecastDate = input.draws.cell(row, 2);
 }
 
 // The targets of a check, each with its first-pass checks; those alike share one sweep, in whatever order
@@ -174,7 +174,8 @@ public:
     WalkForward result(bool cancelled) const {
         WalkForward walk;
         walk.cancelled = cancelled;
-        const auto combinations = static_cast<double>(binomial(m_target.maxChislo, m_target.kolChisel));
+        const auto combinations =
+            static_cast<double>(binomial(m_target.highestNumber, m_target.numbersPerDraw));
         for (const auto& target : m_judged) {
             if (target) {
                 walk.targets.push_back(*target);

@@ -78,7 +78,7 @@ int r9(int x) {
     return rest == 0 ? 9 : rest;
 }
 
-int func_SovmestimostDvuhChisel(int first, int second) {
+int pairCompatibility(int first, int second) {
     if (second < 1 || second > 9) {
         return 2;
     }
@@ -95,7 +95,7 @@ int func_SovmestimostDvuhChisel(int first, int second) {
     return 2;
 }
 
-int func_yulianskiyDen(year_month_day date) {
+int julianDay(year_month_day date) {
     int y = yearOf(date);
     int m = monthOf(date);
     const int d = dayOf(date);
@@ -107,8 +107,8 @@ int func_yulianskiyDen(year_month_day date) {
     return (146097 * (y / 100)) / 4 + (1461 * (y % 100)) / 4 + (153 * m - 457) / 5 + d + 1721119;
 }
 
-long double func_vozrastLuny(year_month_day date) {
-    const long double cycles = (func_yulianskiyDen(date) + 4.867L) / meanLunation;
+long double moonAge(year_month_day date) {
+    const long double cycles = (julianDay(date) + 4.867L) / meanLunation;
     const long double phase = cycles - std::floor(cycles);
     const long double g = 2 * phase - 1;
     const long double age = g >= 0 ? g * meanLunation / 2 : (g / 2 + 1) * meanLunation;
@@ -116,14 +116,14 @@ long double func_vozrastLuny(year_month_day date) {
 }
 
 int lunarDay(year_month_day date) {
-    return static_cast<int>(func_vozrastLuny(date));
+    return static_cast<int>(moonAge(date));
 }
 
-std::optional<std::string_view> func_DecodeMonth_Int_ToStr(int month, Language language) {
+std::optional<std::string_view> monthNameOf(int month, Language language) {
     return texts::monthName(month, language);
 }
 
-int dneyVMesyace(year_month month) {
+int daysInMonth(year_month month) {
     return static_cast<int>(
         static_cast<unsigned>(year_month_day_last{month.year(), month_day_last{month.month()}}.day()));
 }
@@ -184,7 +184,7 @@ const GradeLook& gradeLook(int grade) {
 }
 
 int lotteryCompatibility(int firstDrawDay, int birthDay) {
-    return func_SovmestimostDvuhChisel(r9(firstDrawDay), r9(birthDay));
+    return pairCompatibility(r9(firstDrawDay), r9(birthDay));
 }
 
 NumerologyMonth numerologyCalendar(year_month_day birth, year_month_day firstDraw, year_month_day today) {
@@ -200,7 +200,7 @@ NumerologyMonth numerologyCalendar(year_month_day birth, year_month_day firstDra
     const std::string_view weekdays =
         weekdayKey >= 1 && weekdayKey <= 9 ? luckyWeekdays[static_cast<std::size_t>(weekdayKey - 1)] : "";
 
-    const int monthLength = dneyVMesyace(result.month);
+    const int monthLength = daysInMonth(result.month);
     for (int d = 1; d <= monthLength; ++d) {
         const year_month_day date{result.month / day{static_cast<unsigned>(d)}};
         NumerologyDay cell;
@@ -210,11 +210,10 @@ NumerologyMonth numerologyCalendar(year_month_day birth, year_month_day firstDra
         cell.financeLucky = r9(financeSum + d) == 8;
         cell.weekdayLucky = holdsDigit(weekdays, static_cast<int>(weekday{date}.iso_encoding()));
         // An impossible birth date has a day of 29..31, for which the birth-day row gives 2 anyway.
-        cell.birthCountGrade =
-            birth.ok() ? func_SovmestimostDvuhChisel(r9(daysBetween(birth, date)), birthDay) : 2;
+        cell.birthCountGrade = birth.ok() ? pairCompatibility(r9(daysBetween(birth, date)), birthDay) : 2;
         if (!result.drawDayError) {
             cell.drawDayGrade =
-                func_SovmestimostDvuhChisel(r9(daysBetween(firstDraw, date)), r9(daysBetween(birth, date)));
+                pairCompatibility(r9(daysBetween(firstDraw, date)), r9(daysBetween(birth, date)));
         }
         result.days.push_back(cell);
     }
@@ -247,7 +246,7 @@ Result<OverlaySeries> overlaySeries(const OverlayMenuItem& item, const DrawTable
     }
     series.title = item.kind == OverlayKind::LunarDay ? texts::lunarDaysChartTitle()
                                                       : texts::sunDayChartTitle(item.modulus);
-    const int stored = std::min(draws.kolTirazzey, maxStoredDraws);
+    const int stored = std::min(draws.drawsStored, maxStoredDraws);
     for (int row = 1; row <= stored; ++row) {
         const std::string& text = draws.cell(row, 2);
         const auto date = format.parse(text);
@@ -256,7 +255,7 @@ Result<OverlaySeries> overlaySeries(const OverlayMenuItem& item, const DrawTable
         }
         series.values.push_back(item.kind == OverlayKind::LunarDay
                                     ? lunarDay(*date)
-                                    : catalogue::reduceInto(func_nomerDnyaPoSolncu(*date), item.modulus));
+                                    : catalogue::reduceInto(sunDayNumber(*date), item.modulus));
     }
     return series;
 }

@@ -37,22 +37,22 @@ int r9(int x);
 
 // Grade 4 (best), 3, 2 or 1 of a pair; the row is chosen by `second`, the column by `first`. Pairs the
 // table does not list, and every `second` outside 1..9, are 2.
-int func_SovmestimostDvuhChisel(int first, int second);
+int pairCompatibility(int first, int second);
 
 // Julian day number of a Gregorian calendar day.
-int func_yulianskiyDen(std::chrono::year_month_day date);
+int julianDay(std::chrono::year_month_day date);
 
 // Days since the last new moon by a mean lunation of 29.530589 days, in 0 .. 29.53058.
-long double func_vozrastLuny(std::chrono::year_month_day date);
+long double moonAge(std::chrono::year_month_day date);
 // The whole days of the moon age (0..29).
 int lunarDay(std::chrono::year_month_day date);
 
 // The month's name (1..12) in the given language; nothing for any other value, so the caller keeps what
 // its display showed.
-std::optional<std::string_view> func_DecodeMonth_Int_ToStr(int month, Language language);
+std::optional<std::string_view> monthNameOf(int month, Language language);
 
-// The number of days of a month (`dneyVMesyace`).
-int dneyVMesyace(std::chrono::year_month month);
+// The number of days of a month (`daysInMonth`).
+int daysInMonth(std::chrono::year_month month);
 
 // Day, separator, month name, separator, year: "5 / март / 2024" (`Label22`).
 LocalizedText dateWithMonthName(std::chrono::year_month_day date, std::string_view separator);
@@ -117,7 +117,7 @@ struct NumerologyDay {
 
 struct NumerologyMonth {
     std::chrono::year_month month;
-    std::vector<NumerologyDay> days; // 1..dneyVMesyace
+    std::vector<NumerologyDay> days; // 1..daysInMonth
     // Why indicator (4) is missing: the window shows it when that indicator's box is checked.
     std::optional<Error> drawDayError;
 };

@@ -63,7 +63,7 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
         report.copied.push_back(relative.generic_string());
     }
     for (const auto& kind : lotteryKinds) {
-        if (auto made = ensureLotteryFolder(target, kind.nameLotery); !made) {
+        if (auto made = ensureLotteryFolder(target, kind.lotteryName); !made) {
             return made.error();
         }
     }

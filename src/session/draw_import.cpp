@@ -118,11 +118,11 @@ Status importDrawHistory(ProgramState& state, const DrawCsvReading& reading, boo
         return *refused;
     }
     const auto rows = gridRowsFromCsv(reading.draws, state.shortDateFormat);
-    auto drawFileBytes = drawFileFromGridRows(rows, state.kolChisel, state.shortDateFormat);
+    auto drawFileBytes = drawFileFromGridRows(rows, state.numbersPerDraw, state.shortDateFormat);
     if (!drawFileBytes) {
         return drawFileBytes.error();
     }
-    if (auto made = ensureLotteryFolder(state.papkaProgrammy, state.nameLotery); !made) {
+    if (auto made = ensureLotteryFolder(state.dataFolder, state.lotteryName); !made) {
         return made;
     }
     auto step = keepFilesForUndo(state);
@@ -131,7 +131,8 @@ Status importDrawHistory(ProgramState& state, const DrawCsvReading& reading, boo
     }
     Status written = writeFileAtomically(state.drawFile(), drawFileBytes.value());
     if (written) {
-        written = writeFileAtomically(historyFilePath(state), historyCsv(reading.draws, state.kolChisel));
+        written =
+            writeFileAtomically(historyFilePath(state), historyCsv(reading.draws, state.numbersPerDraw));
     }
     std::error_code ec;
     if (!written) {
@@ -169,7 +170,7 @@ Result<HistorySummary> historySummary(const ProgramState& state) {
     }
     const DrawCsvReading reading = readDrawHistoryFile(
         summary.file,
-        {.shape = {state.kolChisel, state.maxChislo}, .dateOrder = std::nullopt, .force = true});
+        {.shape = {state.numbersPerDraw, state.highestNumber}, .dateOrder = std::nullopt, .force = true});
     if (auto refused = reading.refusal(true)) {
         return *refused;
     }

@@ -10,14 +10,14 @@
 namespace quorvex {
 namespace {
 
-LocalizedText columnHolds(const CsvColumn& column, int kolChisel) {
+LocalizedText columnHolds(const CsvColumn& column, int numbersPerDraw) {
     switch (column.role) {
     case ColumnRole::Date:
         return texts::importColumnDate();
     case ColumnRole::Number:
         return texts::importColumnNumber(column.number);
     case ColumnRole::Numbers:
-        return texts::importColumnNumbers(kolChisel);
+        return texts::importColumnNumbers(numbersPerDraw);
     case ColumnRole::Ignored:
         return texts::importColumnIgnored();
     case ColumnRole::Unknown:
@@ -43,9 +43,9 @@ ImportPreview importPreview(DrawCsvReading reading, const std::filesystem::path&
     preview.filePath = file.string();
     preview.encoding = std::string(encodingName(reading.encoding));
     preview.header = reading.headerLine > 0 ? texts::importHeaderLine(reading.headerLine)
-                                            : texts::importNoHeader(shape.kolChisel);
+                                            : texts::importNoHeader(shape.numbersPerDraw);
     for (const CsvColumn& column : reading.columns) {
-        preview.columns.push_back({column.name, columnHolds(column, shape.kolChisel)});
+        preview.columns.push_back({column.name, columnHolds(column, shape.numbersPerDraw)});
     }
     preview.dateOrder = reading.dateOrder;
     if (reading.dateOrderGuessed) {
@@ -57,7 +57,7 @@ ImportPreview importPreview(DrawCsvReading reading, const std::filesystem::path&
         preview.lotteryCheck = texts::importNoDrawsRead();
     } else {
         preview.lotteryCheck =
-            texts::importLotteryFits(texts::lotteryCaption(shape.kolChisel, shape.maxChislo));
+            texts::importLotteryFits(texts::lotteryCaption(shape.numbersPerDraw, shape.highestNumber));
     }
     for (const GridRow& row : gridRowsFromCsv(reading.draws, format)) {
         // The grid row's first field is the hidden one the draw file keeps.

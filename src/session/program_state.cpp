@@ -12,28 +12,28 @@
 namespace quorvex {
 
 std::filesystem::path ProgramState::drawFile() const {
-    return drawFilePath(papkaProgrammy, nameLotery);
+    return drawFilePath(dataFolder, lotteryName);
 }
 
 bool ProgramState::usesStartupFocusFile() const {
-    return fileFokusirovki.filename().string().find("1-st.ini") != std::string::npos;
+    return focusFile.filename().string().find("1-st.ini") != std::string::npos;
 }
 
 FilterContext ProgramState::filterContext() const {
-    return FilterContext{draws, kolChisel, maxChislo, shortDateFormat, nomStrokiPrognoza, dataPrognoza};
+    return FilterContext{draws, numbersPerDraw, highestNumber, shortDateFormat, forecastRow, forecastDate};
 }
 
 ForecastInput ProgramState::forecastInput(bool withErrors) const {
     ForecastInput input;
-    input.kolChisel = kolChisel;
-    input.maxChislo = maxChislo;
+    input.numbersPerDraw = numbersPerDraw;
+    input.highestNumber = highestNumber;
     input.draws = draws;
     input.settings = focus.settings;
     for (int number = 1; number <= numberControls; ++number) {
         input.chosen[number] = focus.numbers.chosen(number);
     }
-    input.nomStrokiPrognoza = nomStrokiPrognoza;
-    input.dataPrognoza = dataPrognoza;
+    input.forecastRow = forecastRow;
+    input.forecastDate = forecastDate;
     input.dateFormat = shortDateFormat;
     input.withErrors = withErrors;
     return input;
@@ -42,28 +42,28 @@ ForecastInput ProgramState::forecastInput(bool withErrors) const {
 void setForecastTarget(ProgramState& state) {
     std::string& savedDate = state.focus.settings.savedForecastDate;
     const ForecastTarget target = forecastTargetAtReload(state.draws, state.usesStartupFocusFile(), savedDate,
-                                                         state.nomStrokiPrognoza, state.shortDateFormat);
-    state.nomStrokiPrognoza = target.nomStrokiPrognoza;
-    state.dataPrognoza = target.dataPrognoza;
+                                                         state.forecastRow, state.shortDateFormat);
+    state.forecastRow = target.forecastRow;
+    state.forecastDate = target.forecastDate;
     if (state.usesStartupFocusFile()) {
-        savedDate = target.dataPrognoza;
+        savedDate = target.forecastDate;
     }
 }
 
 void applyLotteryKind(ProgramState& state, const LotteryKind& kind) {
-    state.kolChisel = kind.kolChisel;
-    state.maxChislo = kind.maxChislo;
-    state.nameLotery = std::string(kind.nameLotery);
-    state.papkaLotery = state.papkaProgrammy / "bd" / state.nameLotery;
-    state.kolPerestanovokVsego = func_factorialPerestanovok(kind.maxChislo, kind.kolChisel, kind.kolChisel);
+    state.numbersPerDraw = kind.numbersPerDraw;
+    state.highestNumber = kind.highestNumber;
+    state.lotteryName = std::string(kind.lotteryName);
+    state.lotteryFolder = state.dataFolder / "bd" / state.lotteryName;
+    state.combinationsTotal = combinationsOf(kind.highestNumber, kind.numbersPerDraw, kind.numbersPerDraw);
 }
 
 std::string lotteryCaption(const ProgramState& state) {
-    return texts::lotteryCaption(state.kolChisel, state.maxChislo).in(state.yazyk);
+    return texts::lotteryCaption(state.numbersPerDraw, state.highestNumber).in(state.language);
 }
 
-Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery) {
-    const auto lotteryFolder = papkaProgrammy / "bd" / std::string(nameLotery);
+Status ensureLotteryFolder(const std::filesystem::path& dataFolder, std::string_view lotteryName) {
+    const auto lotteryFolder = dataFolder / "bd" / std::string(lotteryName);
     std::error_code ec;
     std::filesystem::create_directories(lotteryFolder / "bd_statist", ec);
     if (!ec) {
@@ -72,7 +72,7 @@ Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::str
     if (ec) {
         return Error{lotteryFolder.string(), 0, texts::fileUnwritable(ec.message())};
     }
-    const auto drawFile = drawFilePath(papkaProgrammy, nameLotery);
+    const auto drawFile = drawFilePath(dataFolder, lotteryName);
     if (!std::filesystem::exists(drawFile, ec)) {
         return writeFileAtomically(drawFile, "");
     }
@@ -82,15 +82,13 @@ Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::str
 Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
     Status status;
     std::error_code ec;
-    if (state.fileFokusirovki == state.startupFocusFile() &&
-        !std::filesystem::exists(state.fileFokusirovki, ec)) {
+    if (state.focusFile == state.startupFocusFile() && !std::filesystem::exists(state.focusFile, ec)) {
         state.focus = defaultFocusSetup();
         if (missing == MissingFiles::Create) {
             // A new start-up file carries the registry's English short names whatever the language.
-            status =
-                writeFocusFile(state.fileFokusirovki, state.focus, state.shortDateFormat, Language::English);
+            status = writeFocusFile(state.focusFile, state.focus, state.shortDateFormat, Language::English);
         }
-    } else if (auto read = readFocusFile(state.fileFokusirovki, state.shortDateFormat)) {
+    } else if (auto read = readFocusFile(state.focusFile, state.shortDateFormat)) {
         state.focus = std::move(read.value());
     } else {
         state.focus = defaultFocusSetup();
@@ -100,7 +98,8 @@ Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
 }
 
 Status reloadDraws(ProgramState& state) {
-    auto loaded = loadDrawTable(state.drawFile(), {state.kolChisel, state.maxChislo}, state.shortDateFormat);
+    auto loaded =
+        loadDrawTable(state.drawFile(), {state.numbersPerDraw, state.highestNumber}, state.shortDateFormat);
     if (!loaded) {
         state.draws = DrawTable{};
         return loaded.error();
@@ -109,34 +108,34 @@ Status reloadDraws(ProgramState& state) {
     return {};
 }
 
-std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& papkaProgrammy) {
+std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& dataFolder) {
     std::vector<Error> problems;
     const auto report = [&](const Status& status) {
         if (!status) {
             problems.push_back(status.error());
         }
     };
-    state.papkaProgrammy = papkaProgrammy;
-    state.fileFokusirovki = state.startupFocusFile();
+    state.dataFolder = dataFolder;
+    state.focusFile = state.startupFocusFile();
     DatIni setting = defaultDatIni;
     std::error_code ec;
     if (!std::filesystem::exists(state.datIniPath(), ec)) {
         std::filesystem::create_directories(state.datIniPath().parent_path(), ec);
-        report(writeDatIni(state.datIniPath(), lotteryName(setting.kolChisel, setting.maxChislo),
-                           setting.yazyk));
+        report(writeDatIni(state.datIniPath(), lotteryNameOf(setting.numbersPerDraw, setting.highestNumber),
+                           setting.language));
     } else if (auto read = readDatIni(state.datIniPath())) {
         setting = read.value();
     } else {
         problems.push_back(read.error());
     }
-    state.yazyk = setting.yazyk;
-    applyLotteryKind(state, *findLotteryKind(setting.kolChisel, setting.maxChislo));
+    state.language = setting.language;
+    applyLotteryKind(state, *findLotteryKind(setting.numbersPerDraw, setting.highestNumber));
     // Saves killed half way leave their temporary files in the folders the program writes to.
     for (const auto& folder :
-         {papkaProgrammy / "bd", state.papkaLotery / "bd_statist", state.papkaLotery / "bd_filters"}) {
+         {dataFolder / "bd", state.lotteryFolder / "bd_statist", state.lotteryFolder / "bd_filters"}) {
         removeLeftoverTemporaries(folder);
     }
-    report(ensureLotteryFolder(papkaProgrammy, state.nameLotery));
+    report(ensureLotteryFolder(dataFolder, state.lotteryName));
     report(reloadFocusSetup(state));
     report(reloadDraws(state));
     setForecastTarget(state);
@@ -152,17 +151,18 @@ std::vector<Error> reloadProgramState(ProgramState& state) {
     };
     if (state.usesStartupFocusFile()) {
         if (auto read = readDatIni(state.datIniPath())) {
-            state.yazyk = read.value().yazyk;
-            applyLotteryKind(state, *findLotteryKind(read.value().kolChisel, read.value().maxChislo));
+            state.language = read.value().language;
+            applyLotteryKind(state,
+                             *findLotteryKind(read.value().numbersPerDraw, read.value().highestNumber));
         } else {
             problems.push_back(read.error());
         }
     }
-    report(ensureLotteryFolder(state.papkaProgrammy, state.nameLotery));
+    report(ensureLotteryFolder(state.dataFolder, state.lotteryName));
     const Status focusRead = reloadFocusSetup(state);
     if (!focusRead) {
         // The default setup standing in for a damaged focus file carries no date: the one in force stays.
-        state.focus.settings.savedForecastDate = state.dataPrognoza;
+        state.focus.settings.savedForecastDate = state.forecastDate;
     }
     report(focusRead);
     report(reloadDraws(state));
@@ -171,18 +171,18 @@ std::vector<Error> reloadProgramState(ProgramState& state) {
 }
 
 Status chooseLottery(ProgramState& state, const LotteryKind& kind) {
-    const Status written = writeDatIni(state.datIniPath(), kind.nameLotery, state.yazyk);
+    const Status written = writeDatIni(state.datIniPath(), kind.lotteryName, state.language);
     if (!written) {
         return written;
     }
     applyLotteryKind(state, kind);
-    state.fileFokusirovki = state.startupFocusFile();
+    state.focusFile = state.startupFocusFile();
     return {};
 }
 
 Status chooseLanguage(ProgramState& state, Language language) {
-    state.yazyk = language;
-    return writeDatIni(state.datIniPath(), state.nameLotery, language);
+    state.language = language;
+    return writeDatIni(state.datIniPath(), state.lotteryName, language);
 }
 
 } // namespace quorvex

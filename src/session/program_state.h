@@ -19,23 +19,23 @@ namespace quorvex {
 // The program-wide state every part reads: which lottery is open, the language, the folders and the
 // stored draws. One instance, owned by the window or the command line; replaced as a whole at reload.
 struct ProgramState {
-    std::uint8_t kolChisel = 6;
-    std::uint8_t maxChislo = 45;
-    std::string nameLotery = "6_45";
-    Language yazyk = Language::English;
-    std::filesystem::path papkaProgrammy;
-    std::filesystem::path papkaLotery;
-    std::filesystem::path fileFokusirovki;
-    std::int32_t kolPerestanovokVsego = 0;
+    std::uint8_t numbersPerDraw = 6;
+    std::uint8_t highestNumber = 45;
+    std::string lotteryName = "6_45";
+    Language language = Language::English;
+    std::filesystem::path dataFolder;
+    std::filesystem::path lotteryFolder;
+    std::filesystem::path focusFile;
+    std::int32_t combinationsTotal = 0;
     DateFormat shortDateFormat;
     DrawTable draws;
-    FocusSetup focus; // arr_Filtry, arr_VybrannyeChisla and the notebook of fileFokusirovki
-    int nomStrokiPrognoza = 1;
-    std::string dataPrognoza;
+    FocusSetup focus; // arr_Filtry, choice and the notebook of focusFile
+    int forecastRow = 1;
+    std::string forecastDate;
 
-    int kolTirazzey() const { return draws.kolTirazzey; }
-    std::filesystem::path datIniPath() const { return papkaProgrammy / "bd" / "dat.ini"; }
-    std::filesystem::path startupFocusFile() const { return papkaProgrammy / "bd" / "1-st.ini"; }
+    int drawsStored() const { return draws.drawsStored; }
+    std::filesystem::path datIniPath() const { return dataFolder / "bd" / "dat.ini"; }
+    std::filesystem::path startupFocusFile() const { return dataFolder / "bd" / "1-st.ini"; }
     std::filesystem::path drawFile() const;
     bool usesStartupFocusFile() const;
     // What the filters read: the stored draws and the forecast target.
@@ -48,7 +48,7 @@ struct ProgramState {
 // start-up focus file the saved forecast date becomes the target's date.
 void setForecastTarget(ProgramState& state);
 
-// Sets kolChisel, maxChislo, nameLotery, papkaLotery and kolPerestanovokVsego for `kind`.
+// Sets numbersPerDraw, highestNumber, lotteryName, lotteryFolder and combinationsTotal for `kind`.
 void applyLotteryKind(ProgramState& state, const LotteryKind& kind);
 
 // "6 из 45" in Russian, "6 / 45" in English: the lottery caption.
@@ -58,13 +58,13 @@ std::string lotteryCaption(const ProgramState& state);
 // left untouched, and the defaults are used), the lottery folder (created when missing), the start-up
 // focus file and the draw statistics file (a damaged one is reported and left untouched; the table stays
 // empty). Returns every problem met; the state is usable in every case.
-std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& papkaProgrammy);
+std::vector<Error> openProgramFolder(ProgramState& state, const std::filesystem::path& dataFolder);
 
 // Whether reading the program folder makes what is missing (the window) or leaves the disk as it is (the
 // command line's read-only commands).
 enum class MissingFiles { Create, LeaveAlone };
 
-// Reads the focus file `fileFokusirovki` into state.focus. A missing start-up file bd/1-st.ini is created
+// Reads the focus file `focusFile` into state.focus. A missing start-up file bd/1-st.ini is created
 // with the default setup (with LeaveAlone the default setup is used and nothing is written); a damaged focus
 // file is reported, left as it is, and the default setup is used.
 Status reloadFocusSetup(ProgramState& state, MissingFiles missing = MissingFiles::Create);
@@ -73,8 +73,8 @@ Status reloadFocusSetup(ProgramState& state, MissingFiles missing = MissingFiles
 // empty and the file is left as it is.
 Status reloadDraws(ProgramState& state);
 
-// Makes bd/<nameLotery>/bd_statist/bd_statist.txt (empty) and bd/<nameLotery>/bd_filters where missing.
-Status ensureLotteryFolder(const std::filesystem::path& papkaProgrammy, std::string_view nameLotery);
+// Makes bd/<lotteryName>/bd_statist/bd_statist.txt (empty) and bd/<lotteryName>/bd_filters where missing.
+Status ensureLotteryFolder(const std::filesystem::path& dataFolder, std::string_view lotteryName);
 
 // The file part of the reload sequence: dat.ini again when the start-up focus file is in use (a damaged one
 // is reported and the current kind and language stay), the lottery folder, the focus file (a damaged one

@@ -7,17 +7,17 @@
 
 namespace quorvex {
 
-std::vector<Error> Session::open(const std::filesystem::path& papkaProgrammy) {
-    return openProgramFolder(m_state, papkaProgrammy);
+std::vector<Error> Session::open(const std::filesystem::path& dataFolder) {
+    return openProgramFolder(m_state, dataFolder);
 }
 
-std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& papkaProgrammy,
+std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& dataFolder,
                                                 const LotteryKind& kind, Language language,
                                                 const std::filesystem::path& focusFile) {
-    m_state.papkaProgrammy = papkaProgrammy;
-    m_state.yazyk = language;
+    m_state.dataFolder = dataFolder;
+    m_state.language = language;
     applyLotteryKind(m_state, kind);
-    m_state.fileFokusirovki = focusFile.empty() ? m_state.startupFocusFile() : focusFile;
+    m_state.focusFile = focusFile.empty() ? m_state.startupFocusFile() : focusFile;
     std::vector<Error> problems;
     if (auto loaded = reloadFocusSetup(m_state, MissingFiles::LeaveAlone); !loaded) {
         problems.push_back(loaded.error());
@@ -70,14 +70,14 @@ Result<HistorySummary> Session::history() const {
 
 ImportPreview Session::previewImport(const std::filesystem::path& file,
                                      std::optional<DateOrder> dateOrder) const {
-    const DrawShape shape{m_state.kolChisel, m_state.maxChislo};
+    const DrawShape shape{m_state.numbersPerDraw, m_state.highestNumber};
     DrawCsvReading reading =
         readDrawHistoryFile(file, {.shape = shape, .dateOrder = dateOrder, .force = false});
     return importPreview(std::move(reading), file, shape, m_state.shortDateFormat);
 }
 
 std::string Session::drawsCsv() const {
-    return drawTableCsv(m_state.draws, m_state.kolChisel, m_state.shortDateFormat);
+    return drawTableCsv(m_state.draws, m_state.numbersPerDraw, m_state.shortDateFormat);
 }
 
 Status Session::exportDraws(const std::filesystem::path& file) const {
@@ -85,12 +85,12 @@ Status Session::exportDraws(const std::filesystem::path& file) const {
 }
 
 std::filesystem::path Session::focusFileFolder() const {
-    return m_state.papkaProgrammy / "bd" / m_state.nameLotery / "bd_filters";
+    return m_state.dataFolder / "bd" / m_state.lotteryName / "bd_filters";
 }
 
 void Session::useFocusFile(const std::filesystem::path& path) {
     if (!path.empty()) {
-        m_state.fileFokusirovki = path;
+        m_state.focusFile = path;
     }
 }
 
@@ -102,7 +102,7 @@ FocusSetup Session::setupToSave(const SpinnerDate& firstDrawDate, const SpinnerD
 }
 
 Status Session::saveFocusFile(const std::filesystem::path& path, const FocusSetup& setup) {
-    Status written = writeFocusFile(path, setup, m_state.shortDateFormat, m_state.yazyk);
+    Status written = writeFocusFile(path, setup, m_state.shortDateFormat, m_state.language);
     if (written) {
         m_state.focus = setup;
     }
@@ -112,8 +112,8 @@ Status Session::saveFocusFile(const std::filesystem::path& path, const FocusSetu
 std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_month_day day) {
     auto target = forecastTargetForDate(m_state.draws, day, m_state.shortDateFormat);
     if (target) {
-        m_state.nomStrokiPrognoza = target->nomStrokiPrognoza;
-        m_state.dataPrognoza = target->dataPrognoza;
+        m_state.forecastRow = target->forecastRow;
+        m_state.forecastDate = target->forecastDate;
         m_state.focus.settings.savedForecastDate = m_state.shortDateFormat.format(day);
     }
     return target;
@@ -151,8 +151,8 @@ namespace {
 
 // The lottery and the chosen numbers: distributions counted for others share nothing with these.
 std::string choiceKey(const ForecastInput& input) {
-    std::string key = std::to_string(input.kolChisel) + "/" + std::to_string(input.maxChislo) + "/";
-    for (int number = 1; number <= input.maxChislo; ++number) {
+    std::string key = std::to_string(input.numbersPerDraw) + "/" + std::to_string(input.highestNumber) + "/";
+    for (int number = 1; number <= input.highestNumber; ++number) {
         key += input.chosen[number] ? '1' : '0';
     }
     return key;
@@ -160,9 +160,9 @@ std::string choiceKey(const ForecastInput& input) {
 
 // What the second pass reads besides: the target row and date, and the stored draws.
 std::string targetAndDrawsKey(const ForecastInput& input) {
-    std::string key = std::to_string(input.nomStrokiPrognoza) + "/" + input.dataPrognoza;
-    for (int row = 1; row <= input.draws.kolTirazzey; ++row) {
-        for (int column = 1; column <= input.kolChisel + 2; ++column) {
+    std::string key = std::to_string(input.forecastRow) + "/" + input.forecastDate;
+    for (int row = 1; row <= input.draws.drawsStored; ++row) {
+        for (int column = 1; column <= input.numbersPerDraw + 2; ++column) {
             key += "/" + input.draws.cell(row, column);
         }
     }
@@ -177,10 +177,10 @@ const ForecastDistributions& Session::distributions() const {
     const bool sameChoice = choice == m_choiceCounted;
     // The first pass reads no stored draw; a new target date or draw changes only the checks that read
     // them, and every other check keeps its counts.
-    if (!sameChoice || input.dataPrognoza != m_firstPassDate) {
+    if (!sameChoice || input.forecastDate != m_firstPassDate) {
         m_distributions.first = forecast::valueDistributions(input, ForecastPass::First, 0, {},
                                                              sameChoice ? &m_distributions.first : nullptr);
-        m_firstPassDate = input.dataPrognoza;
+        m_firstPassDate = input.forecastDate;
     }
     std::string targetAndDraws = targetAndDrawsKey(input);
     if (!sameChoice || targetAndDraws != m_secondPassCounted) {
@@ -202,11 +202,11 @@ std::optional<FilterStrength> Session::suggestSetting(const FilterResult& presse
 }
 
 NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
-    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.maxChislo, windowShown);
+    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, windowShown);
 }
 
 void Session::chooseAllNumbers() {
-    quorvex::chooseAllNumbers(m_state.focus.numbers, m_state.maxChislo);
+    quorvex::chooseAllNumbers(m_state.focus.numbers, m_state.highestNumber);
 }
 
 void Session::setNotebook(std::string text) {

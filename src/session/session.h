@@ -30,13 +30,12 @@ public:
 
     // ---- Files and folders ----
     // The start-up reading of a program folder, creating what is missing (see openProgramFolder).
-    std::vector<Error> open(const std::filesystem::path& papkaProgrammy);
+    std::vector<Error> open(const std::filesystem::path& dataFolder);
     // The command line's reading of a folder whose dat.ini it has read: nothing is created, a missing
     // start-up focus file gives the default setup, a lottery never used has no draws. An empty `focusFile`
     // means the start-up one.
-    std::vector<Error> openWithoutCreating(const std::filesystem::path& papkaProgrammy,
-                                           const LotteryKind& kind, Language language,
-                                           const std::filesystem::path& focusFile);
+    std::vector<Error> openWithoutCreating(const std::filesystem::path& dataFolder, const LotteryKind& kind,
+                                           Language language, const std::filesystem::path& focusFile);
     // Files read again: dat.ini with the start-up focus file, the focus file, the draws, the target.
     std::vector<Error> reload();
     // The draws alone read again, after the draw statistics file was written.

@@ -11,14 +11,14 @@ Result<SetupStrength> setupStrength(const ProgramState& state, std::stop_token s
                                     const SetupStrengthProgress& progress) {
     const ForecastInput input = state.forecastInput(false);
     const ForecastDistributions distributions = forecastDistributions(input);
-    const std::vector<int> filters = enabledFilters(state.focus.settings, state.kolChisel);
-    const int lastRow = state.kolTirazzey();
+    const std::vector<int> filters = enabledFilters(state.focus.settings, state.numbersPerDraw);
+    const int lastRow = state.drawsStored();
     const int targets = std::max(0, lastRow - firstWalkForwardRow + 1);
     const int steps = static_cast<int>(filters.size()) + targets;
 
     SetupStrength strength;
-    strength.targetRow = input.nomStrokiPrognoza;
-    strength.targetDate = input.dataPrognoza;
+    strength.targetRow = input.forecastRow;
+    strength.targetDate = input.forecastDate;
     strength.combinations = distributions.combinations;
     strength.targets = targets;
     const FilterContext context = state.filterContext();

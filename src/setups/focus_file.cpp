@@ -170,7 +170,7 @@ Result<FilterSettings> readFilterRows(const std::vector<std::string>& lines, con
         }
     }
     if (!settings.savedForecastDate.empty()) {
-        const auto shown = func_SavedDate_toSYS_DateFormat(settings.savedForecastDate, format);
+        const auto shown = savedDateToShown(settings.savedForecastDate, format);
         if (!shown) {
             return Error{fileName, savedForecastDateRow + 1,
                          texts::focusFileBadDate(settings.savedForecastDate)};
@@ -234,7 +234,7 @@ Result<FocusSetup> readFocusFile(const std::filesystem::path& path, const DateFo
 std::string focusFileBytes(const FocusSetup& setup, const DateFormat& format, Language language) {
     std::vector<FocusFileRow> rows = focusFileRows(setup.settings, language);
     std::string& savedDate = cell(rows[savedForecastDateRow - 1], column::enabled);
-    savedDate = func_SYS_DateFormat_toSavedDate(savedDate, format).value_or(savedDate);
+    savedDate = shownDateToSaved(savedDate, format).value_or(savedDate);
     std::string bytes = std::string(focusFileHeader) + "\r\n";
     for (int number = 1; number <= focusFileRowCount; ++number) {
         bytes += scrambledFilterLine(rows[static_cast<std::size_t>(number - 1)], number) + "\r\n";

@@ -149,9 +149,9 @@ bool chosenCombinationsQuestionNeeded(int gridRowCount) {
     return gridRowCount > printQuestionRows;
 }
 
-std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLotery, Language language,
+std::string drawTablePage(const ReportGrid& drawGrid, std::string_view lotteryName, Language language,
                           const PrintStamp& stamp) {
-    const std::string lottery = htmlEscaped(nameLotery);
+    const std::string lottery = htmlEscaped(lotteryName);
     const std::string product = texts::drawTablePageProduct(lottery).in(language);
     const std::string title = texts::drawTablePageTitle(lottery).in(language);
     Page page;
@@ -184,7 +184,7 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLoter
     return page.bytes();
 }
 
-std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view dataPrognoza,
+std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view forecastDate,
                                       std::span<const std::string> forecastDrawNumbers, Language language,
                                       const PrintStamp& stamp) {
     const std::string heading = texts::remainingPageHeading().in(language);
@@ -197,7 +197,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
         .line(concat({"<div align=\"center\"><strong>", texts::remainingPageSubject().in(language),
                       "</strong></div>"}))
         .line(concat({"<h4 align=center>", texts::forecastForCaption().in(language),
-                      htmlEscaped(dataPrognoza), "</h4>"}))
+                      htmlEscaped(forecastDate), "</h4>"}))
         .lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
@@ -215,7 +215,7 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
     return page.bytes();
 }
 
-std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view dataPrognoza,
+std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view forecastDate,
                                    std::span<const std::string> forecastDrawNumbers,
                                    const PrintStamp& stamp) {
     using texts::chosenPageProduct;
@@ -227,7 +227,7 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
         .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
         .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
         .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
-        .line(concat({"<h4 align=center>", texts::chosenPageHeading, htmlEscaped(dataPrognoza), "</h4></p>"}))
+        .line(concat({"<h4 align=center>", texts::chosenPageHeading, htmlEscaped(forecastDate), "</h4></p>"}))
         .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"100%\" border=0 cellpadding=3 cellspacing=\"1\">"});

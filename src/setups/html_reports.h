@@ -40,18 +40,18 @@ bool reportGridEmpty(const ReportGrid& grid);
 
 // `statistica.html` from the draw grid `StringGrid1`: every row, header first, every column but the hidden
 // first field (column 1).
-std::string drawTablePage(const ReportGrid& drawGrid, std::string_view nameLotery, Language language,
+std::string drawTablePage(const ReportGrid& drawGrid, std::string_view lotteryName, Language language,
                           const PrintStamp& stamp);
 
 // `itog_table.html` from the result grid. Data cells whose text is one of `forecastDrawNumbers` (the number
 // cells of the forecast draw, empty when it is not a stored draw) are set in bold and larger.
-std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view dataPrognoza,
+std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view forecastDate,
                                       std::span<const std::string> forecastDrawNumbers, Language language,
                                       const PrintStamp& stamp);
 
 // `var_q-v_6x45.html` from the grid of the additional numbers panel, in Russian whatever the language.
 // Data cells whose text is one of `forecastDrawNumbers` are set in bold.
-std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view dataPrognoza,
+std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view forecastDate,
                                    std::span<const std::string> forecastDrawNumbers, const PrintStamp& stamp);
 
 // The panel's page asks before printing a grid of more than 500 rows, the header row included.

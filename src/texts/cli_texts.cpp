@@ -39,10 +39,10 @@ LocalizedText notANumberList() {
             "expected all or numbers separated by commas n,n,..."};
 }
 
-LocalizedText numberOutsideLottery(int number, int maxChislo) {
+LocalizedText numberOutsideLottery(int number, int highestNumber) {
     const std::string text = std::to_string(number) + " ";
-    return {"число " + text + "вне " + range(1, maxChislo),
-            "the number " + text + "is outside " + range(1, maxChislo)};
+    return {"число " + text + "вне " + range(1, highestNumber),
+            "the number " + text + "is outside " + range(1, highestNumber)};
 }
 
 LocalizedText numberRepeated(int number) {

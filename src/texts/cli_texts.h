@@ -18,7 +18,7 @@ LocalizedText emptyValue();
 LocalizedText unknownLotteryKind(std::string_view knownKinds);
 LocalizedText notADate();
 LocalizedText notANumberList();
-LocalizedText numberOutsideLottery(int number, int maxChislo);
+LocalizedText numberOutsideLottery(int number, int highestNumber);
 LocalizedText numberRepeated(int number);
 LocalizedText noSuchFilter(int filter);
 LocalizedText rangeReversed(int from, int to);

@@ -19,23 +19,23 @@ std::string number(int value) {
 }
 
 // "date,n1,n2,...,nk", our own plain header.
-std::string plainHeader(int kolChisel) {
+std::string plainHeader(int numbersPerDraw) {
     std::string header = "date";
-    for (int i = 1; i <= kolChisel; ++i) {
+    for (int i = 1; i <= numbersPerDraw; ++i) {
         header += ",n" + number(i);
     }
     return header;
 }
 
-LocalizedText lotteryName(LotteryFigures lottery) {
-    return {number(lottery.kolChisel) + " из " + number(lottery.maxChislo),
-            number(lottery.kolChisel) + " of " + number(lottery.maxChislo)};
+LocalizedText lotteryNameOf(LotteryFigures lottery) {
+    return {number(lottery.numbersPerDraw) + " из " + number(lottery.highestNumber),
+            number(lottery.numbersPerDraw) + " of " + number(lottery.highestNumber)};
 }
 
 LocalizedText lotteryList(const std::vector<LotteryFigures>& lotteries) {
     LocalizedText list;
     for (const LotteryFigures& lottery : lotteries) {
-        const LocalizedText name = lotteryName(lottery);
+        const LocalizedText name = lotteryNameOf(lottery);
         list.ru += (list.ru.empty() ? "" : ", ") + name.ru;
         list.en += (list.en.empty() ? "" : ", ") + name.en;
     }
@@ -91,18 +91,18 @@ LocalizedText csvIsFolder() {
             "this is a folder, not a file: choose the draw history file inside it"};
 }
 
-LocalizedText csvNoHeader(int kolChisel, int linesSearched) {
-    const std::string header = quoted(plainHeader(kolChisel));
+LocalizedText csvNoHeader(int numbersPerDraw, int linesSearched) {
+    const std::string header = quoted(plainHeader(numbersPerDraw));
     return {"ни одна из первых " + number(linesSearched) +
                 " непустых строк не является заголовком со столбцом даты и столбцами чисел, а первая строка "
                 "— не тираж из "
                 "даты и " +
-                number(kolChisel) + " чисел: начните файл заголовком вида " + header +
+                number(numbersPerDraw) + " чисел: начните файл заголовком вида " + header +
                 " (понимаются и названия вроде «Дата», «Шар 1», «Шары», Draw Date, Ball 1, Winning Numbers)",
             "none of the first " + number(linesSearched) +
                 " non-blank lines is a header naming a date column and number columns, and the first line is "
                 "no draw of a date and " +
-                number(kolChisel) + " numbers: start the file with a header such as " + header +
+                number(numbersPerDraw) + " numbers: start the file with a header such as " + header +
                 " (names such as Draw Date, Ball 1, Winning Numbers, Дата, Шары are understood too)"};
 }
 LocalizedText csvNoDateColumn() {
@@ -112,29 +112,30 @@ LocalizedText csvNoDateColumn() {
         "the header names number columns but no date column: name it \"date\" (Draw Date, Datum, Дата, Fecha "
         "are understood too)"};
 }
-LocalizedText csvNoNumberColumns(int kolChisel) {
-    const std::string last = quoted("n" + number(kolChisel));
+LocalizedText csvNoNumberColumns(int numbersPerDraw) {
+    const std::string last = quoted("n" + number(numbersPerDraw));
     return {"в заголовке есть столбец даты, но нет столбцов чисел: назовите их \"n1\" … " + last +
                 " (понимаются и «Шар 1», Ball 1, Zahl1) или дайте один столбец «Шары» со всеми " +
-                number(kolChisel) + " числами тиража",
+                number(numbersPerDraw) + " числами тиража",
             "the header names a date column but no number columns: name them \"n1\" to " + last +
                 " (Ball 1, Zahl1, Шар 1 are understood too), or give one column \"Numbers\" holding all " +
-                number(kolChisel) + " numbers of a draw"};
+                number(numbersPerDraw) + " numbers of a draw"};
 }
 LocalizedText csvMissingNumberColumn(int missing) {
     const std::string example = quoted("n" + number(missing));
     return {"в заголовке нет столбца для числа " + number(missing) + ": добавьте его, например " + example,
             "the header has no column for number " + number(missing) + ": add one, such as " + example};
 }
-LocalizedText csvNumbersPerDraw(int found, int kolChisel, int highest,
+LocalizedText csvNumbersPerDraw(int found, int numbersPerDraw, int highest,
                                 const std::vector<LotteryFigures>& fitting) {
     const LocalizedText kinds = lotteryList(fitting);
-    return {"чисел в тираже файла — " + number(found) + ", а в этой лотерее — " + number(kolChisel) + ": " +
+    return {"чисел в тираже файла — " + number(found) + ", а в этой лотерее — " + number(numbersPerDraw) +
+                ": " +
                 (fitting.empty() ? "такой лотереи в программе нет (чисел " + number(found) + ", наибольшее " +
                                        number(highest) + ")"
                                  : "выберите лотерею, которой подходит файл: " + kinds.ru),
-            "the file's draws have " + number(found) + " numbers, this lottery draws " + number(kolChisel) +
-                ": " +
+            "the file's draws have " + number(found) + " numbers, this lottery draws " +
+                number(numbersPerDraw) + ": " +
                 (fitting.empty() ? "the program has no such lottery (" + number(found) + " numbers, up to " +
                                        number(highest) + ")"
                                  : "choose a lottery the file fits: " + kinds.en)};
@@ -193,18 +194,18 @@ LocalizedText csvNotANumber(std::string_view column, std::string_view text) {
     return {holds.ru + " — это не целое число: пишите выпавшие числа цифрами",
             holds.en + ", which is not a whole number: write the drawn numbers in digits"};
 }
-LocalizedText csvNumbersInField(std::string_view column, int found, int kolChisel) {
+LocalizedText csvNumbersInField(std::string_view column, int found, int numbersPerDraw) {
     return {"в столбце " + quoted(column) + " чисел: " + number(found) + ", а в тираже этой лотереи их " +
-                number(kolChisel) + ": запишите там все числа тиража",
+                number(numbersPerDraw) + ": запишите там все числа тиража",
             "the column " + quoted(column) + " holds " + number(found) + " numbers, this lottery draws " +
-                number(kolChisel) + ": write all numbers of the draw there"};
+                number(numbersPerDraw) + ": write all numbers of the draw there"};
 }
-LocalizedText csvNumberOutsideLottery(std::string_view column, int value, int maxChislo,
+LocalizedText csvNumberOutsideLottery(std::string_view column, int value, int highestNumber,
                                       const std::vector<LotteryFigures>& fitting) {
     const LocalizedText holds = columnHolds(column, number(value));
-    const std::string range = "1.." + number(maxChislo);
+    const std::string range = "1.." + number(highestNumber);
     LocalizedText fix{"номера шаров начинаются с 1", "balls are numbered from 1"};
-    if (value > maxChislo) {
+    if (value > highestNumber) {
         fix = fitting.empty()
                   ? LocalizedText{"в программе нет лотереи с такими числами",
                                   "the program has no lottery with numbers that high"}
@@ -226,16 +227,17 @@ LocalizedText csvTooFewDraws(int found, int needed) {
 
 LocalizedText csvLotteryMismatch(int draws, int highest, LotteryFigures lottery, double chanceOfIt,
                                  std::optional<LotteryFigures> lookalike) {
-    const LocalizedText name = lotteryName(lottery);
+    const LocalizedText name = lotteryNameOf(lottery);
     const LocalizedText odds = chance(chanceOfIt);
     const std::string top = number(highest);
     const std::string count = number(draws);
-    LocalizedText verdict{"числа не поднимаются выше " + top + ", а лотереи из " + number(lottery.kolChisel) +
+    LocalizedText verdict{"числа не поднимаются выше " + top + ", а лотереи из " +
+                              number(lottery.numbersPerDraw) +
                               " чисел с таким диапазоном в программе нет: проверьте файл",
                           "the numbers never go above " + top + ", and the program has no lottery of " +
-                              number(lottery.kolChisel) + " numbers with that range: check the file"};
+                              number(lottery.numbersPerDraw) + " numbers with that range: check the file"};
     if (lookalike) {
-        const LocalizedText other = lotteryName(*lookalike);
+        const LocalizedText other = lotteryNameOf(*lookalike);
         verdict = {"похоже на историю лотереи " + other.ru + ": выберите эту лотерею",
                    "this looks like a " + other.en + " history: choose that lottery"};
     }

@@ -13,8 +13,8 @@ namespace quorvex::texts {
 
 // A lottery named in a reason: "6 of 45".
 struct LotteryFigures {
-    int kolChisel = 0;
-    int maxChislo = 0;
+    int numbersPerDraw = 0;
+    int highestNumber = 0;
 };
 
 LocalizedText csvEmpty();
@@ -22,13 +22,13 @@ LocalizedText csvTooLarge(std::uintmax_t bytes, std::uintmax_t limit);
 LocalizedText csvIsFolder();
 
 // None of the first `linesSearched` lines is a header, and the first is no draw either.
-LocalizedText csvNoHeader(int kolChisel, int linesSearched);
+LocalizedText csvNoHeader(int numbersPerDraw, int linesSearched);
 LocalizedText csvNoDateColumn();
-LocalizedText csvNoNumberColumns(int kolChisel);
+LocalizedText csvNoNumberColumns(int numbersPerDraw);
 // The header numbers its columns past `number` but has none for it.
 LocalizedText csvMissingNumberColumn(int number);
 // The file's draws have `found` numbers; `fitting` are the kinds with as many up to the file's `highest`.
-LocalizedText csvNumbersPerDraw(int found, int kolChisel, int highest,
+LocalizedText csvNumbersPerDraw(int found, int numbersPerDraw, int highest,
                                 const std::vector<LotteryFigures>& fitting);
 
 // `referenceLine` is the header or, in a file without one, the first draw.
@@ -45,9 +45,9 @@ LocalizedText csvFutureDate(std::string_view column, std::string_view text, std:
 LocalizedText csvSameDate(std::string_view column, std::string_view text, int otherLine);
 LocalizedText csvNotANumber(std::string_view column, std::string_view text);
 // One field holds a draw's numbers, `found` of them.
-LocalizedText csvNumbersInField(std::string_view column, int found, int kolChisel);
+LocalizedText csvNumbersInField(std::string_view column, int found, int numbersPerDraw);
 // `fitting`: the kinds the whole file fits (with its highest number), named when the number is above N.
-LocalizedText csvNumberOutsideLottery(std::string_view column, int number, int maxChislo,
+LocalizedText csvNumberOutsideLottery(std::string_view column, int number, int highestNumber,
                                       const std::vector<LotteryFigures>& fitting);
 LocalizedText csvRepeatedNumber(std::string_view column, int number);
 LocalizedText csvTooFewDraws(int found, int needed);

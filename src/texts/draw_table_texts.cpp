@@ -46,17 +46,17 @@ LocalizedText panelInvalidCharacter() {
     return {"Недопустимый символ", "Invalid character"};
 }
 
-LocalizedText panelLineFormat(int kolChisel) {
-    const std::string tail = kolChisel == 6 ? "-N6" : "";
+LocalizedText panelLineFormat(int numbersPerDraw) {
+    const std::string tail = numbersPerDraw == 6 ? "-N6" : "";
     return {"Недопустимый формат записи\nдолжно быть: НОМЕР-ДАТА-N1-N2-N3-N4-N5" + tail +
                 "\nНомер строки может быть ЛЮБОЙ",
             "Invalid format of record.\nShould be: NUMBER-DATE-N1-N2-N3-N4-N5" + tail +
                 ".\nThe line number can be any"};
 }
 
-LocalizedText panelBadNumber(std::string_view number, int maxChislo) {
+LocalizedText panelBadNumber(std::string_view number, int highestNumber) {
     const std::string shown = "\"" + std::string(number) + "\"";
-    const std::string last = std::to_string(maxChislo);
+    const std::string last = std::to_string(highestNumber);
     return {"Неверное число " + shown + ": числа лотереи - от 1 до " + last,
             "Wrong number " + shown + ": the numbers of the lottery are 1 to " + last};
 }

@@ -9,15 +9,15 @@
 namespace quorvex::texts {
 
 // Messages.
-LocalizedText drawAddedNotice();              // after "добавить": save the new version
-LocalizedText gridFewerThan15Rows();          // "сохранить" with fewer than 14 draw rows in the grid
-LocalizedText panelTooFewLines();             // the panel's "сохранить" with 13 lines or fewer
-LocalizedText gridNotMoreThan14Draws();       // the filled rows end at 14 or earlier
-LocalizedText gridCellError();                // an empty or malformed cell
-LocalizedText panelInvalidCharacter();        // a character other than digits, "-", ".", "/", "\"
-LocalizedText panelLineFormat(int kolChisel); // the wrong count of "-"
-// A drawn number of a panel line that is empty, not a number, or outside 1..maxChislo.
-LocalizedText panelBadNumber(std::string_view number, int maxChislo);
+LocalizedText drawAddedNotice();        // after "добавить": save the new version
+LocalizedText gridFewerThan15Rows();    // "сохранить" with fewer than 14 draw rows in the grid
+LocalizedText panelTooFewLines();       // the panel's "сохранить" with 13 lines or fewer
+LocalizedText gridNotMoreThan14Draws(); // the filled rows end at 14 or earlier
+LocalizedText gridCellError();          // an empty or malformed cell
+LocalizedText panelInvalidCharacter();  // a character other than digits, "-", ".", "/", "\"
+LocalizedText panelLineFormat(int numbersPerDraw); // the wrong count of "-"
+// A drawn number of a panel line that is empty, not a number, or outside 1..highestNumber.
+LocalizedText panelBadNumber(std::string_view number, int highestNumber);
 // An empty grid row with draws after it: saving would cut the table there.
 LocalizedText gridEmptyRow(int row);
 // A draw of the grid (row) or of the editing panel (line, counted from 1) holding `number` twice.

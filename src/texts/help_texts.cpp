@@ -435,8 +435,8 @@ std::string notebookCaption() {
     return "Блокнот";
 }
 
-std::string notebookCaptionForLottery(std::string_view nameLotery) {
-    return "Блокнот. Лотерея " + std::string(nameLotery);
+std::string notebookCaptionForLottery(std::string_view lotteryName) {
+    return "Блокнот. Лотерея " + std::string(lotteryName);
 }
 
 std::string programInformationMessage(std::string_view webSite) {

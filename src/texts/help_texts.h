@@ -20,7 +20,7 @@ struct HelpTopic {
     std::vector<std::string_view> lines;
 };
 
-// Topic 0..18 (`nomPodskazki`) in `language`; another number is a programming error (std::out_of_range).
+// Topic 0..18 (`hintNumber`) in `language`; another number is a programming error (std::out_of_range).
 const HelpTopic& helpTopic(int topic, Language language);
 
 // The help images of the main window, `Image59` of the draw-table editing box included: the images the
@@ -64,7 +64,7 @@ inline constexpr std::string_view makerEmail = "support@quorvex-lotto.example";
 // The notebook window `TForm3`: the caption it is made with, and the caption it gets each time it is
 // shown (the same in both languages).
 std::string notebookCaption();
-std::string notebookCaptionForLottery(std::string_view nameLotery);
+std::string notebookCaptionForLottery(std::string_view lotteryName);
 
 // The message of the `Panel14` click: a Russian and an English block of four lines (name and version,
 // copyright, web site, place and year) with a line of dashes between them, whatever the language.

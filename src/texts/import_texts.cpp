@@ -77,8 +77,8 @@ LocalizedText importHeaderLine(int line) {
     return {"строка " + std::to_string(line), "line " + std::to_string(line)};
 }
 
-LocalizedText importNoHeader(int kolChisel) {
-    const std::string k = std::to_string(kolChisel);
+LocalizedText importNoHeader(int numbersPerDraw) {
+    const std::string k = std::to_string(numbersPerDraw);
     return {"нет: каждая строка читается как дата и " + k + " чисел",
             "none: every line is read as a date and " + k + " numbers"};
 }
@@ -123,8 +123,9 @@ LocalizedText importColumnNumber(int number) {
     return {"число " + std::to_string(number), "number " + std::to_string(number)};
 }
 
-LocalizedText importColumnNumbers(int kolChisel) {
-    return {"все " + std::to_string(kolChisel) + " чисел", "all " + std::to_string(kolChisel) + " numbers"};
+LocalizedText importColumnNumbers(int numbersPerDraw) {
+    return {"все " + std::to_string(numbersPerDraw) + " чисел",
+            "all " + std::to_string(numbersPerDraw) + " numbers"};
 }
 
 LocalizedText importColumnIgnored() {
@@ -148,9 +149,9 @@ LocalizedText importStoredBox(int stored) {
     return {"Будут сохранены (последние " + kept + ")", "To be stored (the last " + kept + ")"};
 }
 
-std::vector<LocalizedText> importStoredHeadings(int kolChisel) {
+std::vector<LocalizedText> importStoredHeadings(int numbersPerDraw) {
     std::vector<LocalizedText> headings{{"Дата", "Date"}};
-    for (int place = 1; place <= kolChisel; ++place) {
+    for (int place = 1; place <= numbersPerDraw; ++place) {
         headings.push_back({std::to_string(place), std::to_string(place)});
     }
     return headings;

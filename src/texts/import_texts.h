@@ -33,7 +33,7 @@ LocalizedText importLotteryCaption();
 LocalizedText importDrawsCaption();
 
 LocalizedText importHeaderLine(int line);
-LocalizedText importNoHeader(int kolChisel);
+LocalizedText importNoHeader(int numbersPerDraw);
 LocalizedText importDayFirst();
 LocalizedText importMonthFirst();
 // Every slash date read both ways: day first was taken, and how to take the other order.
@@ -47,15 +47,15 @@ LocalizedText importDrawCount(int draws, std::string_view first, std::string_vie
 // What a column of the file holds.
 LocalizedText importColumnDate();
 LocalizedText importColumnNumber(int number);
-LocalizedText importColumnNumbers(int kolChisel);
+LocalizedText importColumnNumbers(int numbersPerDraw);
 LocalizedText importColumnIgnored();
 LocalizedText importColumnUnknown();
 
 LocalizedText importColumnsBox();
 std::vector<LocalizedText> importColumnsHeadings();
 LocalizedText importStoredBox(int stored);
-// "Date" and the number places 1..kolChisel.
-std::vector<LocalizedText> importStoredHeadings(int kolChisel);
+// "Date" and the number places 1..numbersPerDraw.
+std::vector<LocalizedText> importStoredHeadings(int numbersPerDraw);
 LocalizedText importRefusedBox(int lines);
 std::vector<LocalizedText> importRefusedHeadings();
 // The line of a refusal of the whole file.

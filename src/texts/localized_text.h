@@ -5,10 +5,10 @@
 
 namespace quorvex {
 
-// The interface language as dat.ini stores it (`yazyk`).
+// The interface language as dat.ini stores it (`language`).
 enum class Language : std::uint8_t { Russian = 1, English = 2 };
 
-// One user-visible text in both languages; the caller picks by `yazyk` at the point of use.
+// One user-visible text in both languages; the caller picks by `language` at the point of use.
 struct LocalizedText {
     std::string ru;
     std::string en;

@@ -95,9 +95,9 @@ std::vector<ControlText> buildControlTexts() {
 
 } // namespace
 
-LocalizedText lotteryCaption(int kolChisel, int maxChislo) {
-    const std::string k = std::to_string(kolChisel);
-    const std::string n = std::to_string(maxChislo);
+LocalizedText lotteryCaption(int numbersPerDraw, int highestNumber) {
+    const std::string k = std::to_string(numbersPerDraw);
+    const std::string n = std::to_string(highestNumber);
     return {k + " из " + n, k + " / " + n};
 }
 
@@ -109,12 +109,12 @@ LocalizedText filterPageSaveLink() {
     return {"сохр.", "save"};
 }
 
-std::vector<std::string> drawGridHeadings(Language language, int kolChisel) {
+std::vector<std::string> drawGridHeadings(Language language, int numbersPerDraw) {
     std::vector<std::string> headings =
         language == Language::Russian
             ? std::vector<std::string>{"N п/п", "", " Дата ", "1-е", "2-е", "3-е", "4-е", "5-е", "6-е"}
             : std::vector<std::string>{"#", "", " Date ", "1st", "2nd", "3d", "4th", "5th", "6th"};
-    headings.resize(kolChisel + 3);
+    headings.resize(numbersPerDraw + 3);
     return headings;
 }
 
@@ -159,13 +159,13 @@ LocalizedText statisticsFileLoaded() {
     return {"Файл статистики загружен", "File of statistics is loaded"};
 }
 
-LocalizedText forecastGroupCaption(std::string_view dataPrognoza) {
-    const std::string date(dataPrognoza);
+LocalizedText forecastGroupCaption(std::string_view forecastDate) {
+    const std::string date(forecastDate);
     return {" Прогноз на " + date + " ", " Forecast for " + date + " "};
 }
 
-LocalizedText additionalPanelCaption(std::string_view dataPrognoza) {
-    const std::string date(dataPrognoza);
+LocalizedText additionalPanelCaption(std::string_view forecastDate) {
+    const std::string date(forecastDate);
     return {"Числа - дополнительная панель. Прогноз на " + date + " ",
             "The numbers - additional panel. Forecast for " + date + " "};
 }

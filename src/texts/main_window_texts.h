@@ -18,12 +18,12 @@ inline constexpr const char* textFileFilter = "Text file (*.txt)";
 // `StaticText14`: "Лотерея" / "Lottery".
 LocalizedText lotteryHeading();
 // "6 из 45" in Russian, "6 / 45" in English.
-LocalizedText lotteryCaption(int kolChisel, int maxChislo);
+LocalizedText lotteryCaption(int numbersPerDraw, int highestNumber);
 // The save link of every filter page.
 LocalizedText filterPageSaveLink();
 
 // Row 0 of the draw grid `StringGrid1`: 8 headings for 5 numbers, 9 for 6.
-std::vector<std::string> drawGridHeadings(Language language, int kolChisel);
+std::vector<std::string> drawGridHeadings(Language language, int numbersPerDraw);
 
 // One text of a main-window control: what a reload puts on it in each language.
 enum class ControlTextKind { Caption, Hint };
@@ -53,9 +53,9 @@ LocalizedText focusFileLoading();
 LocalizedText statisticsFileLoaded();
 
 // `GroupBox1`: " Прогноз на " + date + " ".
-LocalizedText forecastGroupCaption(std::string_view dataPrognoza);
+LocalizedText forecastGroupCaption(std::string_view forecastDate);
 // The caption of the additional numbers panel after a forecast date was chosen.
-LocalizedText additionalPanelCaption(std::string_view dataPrognoza);
+LocalizedText additionalPanelCaption(std::string_view forecastDate);
 LocalizedText switchOffAllFiltersQuestion();
 
 // Focus files: dialogs and notices.

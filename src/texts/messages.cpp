@@ -77,11 +77,11 @@ LocalizedText drawNumberOver255(int field, std::string_view text) {
     return {"поле " + std::to_string(field) + " " + quoted(text) + " больше 255",
             "field " + std::to_string(field) + " " + quoted(text) + " is over 255"};
 }
-LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo) {
+LocalizedText drawNumberOutsideLottery(int field, int number, int highestNumber) {
     return {"поле " + std::to_string(field) + ": число " + std::to_string(number) + " вне 1.." +
-                std::to_string(maxChislo),
+                std::to_string(highestNumber),
             "field " + std::to_string(field) + ": the number " + std::to_string(number) + " is outside 1.." +
-                std::to_string(maxChislo)};
+                std::to_string(highestNumber)};
 }
 LocalizedText drawNumberRepeated(int field, int number) {
     return {"поле " + std::to_string(field) + ": число " + std::to_string(number) + " уже есть в этом тираже",
@@ -89,8 +89,8 @@ LocalizedText drawNumberRepeated(int field, int number) {
                 " is already in this draw"};
 }
 
-LocalizedText importLineFormat(int kolChisel) {
-    const std::string tail = kolChisel == 6 ? "-N6" : "";
+LocalizedText importLineFormat(int numbersPerDraw) {
+    const std::string tail = numbersPerDraw == 6 ? "-N6" : "";
     return {"строка должна быть НОМЕР-ДАТА-N1-N2-N3-N4-N5" + tail,
             "the line must be NUMBER-DATE-N1-N2-N3-N4-N5" + tail};
 }

@@ -31,10 +31,10 @@ LocalizedText drawTooFewFields(int found, int expected);
 LocalizedText drawBadDate(std::string_view text);
 LocalizedText drawNotANumber(int field, std::string_view text);
 LocalizedText drawNumberOver255(int field, std::string_view text);
-LocalizedText drawNumberOutsideLottery(int field, int number, int maxChislo);
+LocalizedText drawNumberOutsideLottery(int field, int number, int highestNumber);
 LocalizedText drawNumberRepeated(int field, int number);
 
-LocalizedText importLineFormat(int kolChisel);
+LocalizedText importLineFormat(int numbersPerDraw);
 LocalizedText importLineBadDate(std::string_view text);
 
 LocalizedText notEnoughMemory();

@@ -68,12 +68,12 @@ std::span<const ControlText> additionalPanelControlTexts() {
     return table;
 }
 
-std::vector<std::string> chosenCombinationsHeadings(Language language, int kolChisel) {
+std::vector<std::string> chosenCombinationsHeadings(Language language, int numbersPerDraw) {
     std::vector<std::string> headings =
         language == Language::Russian
             ? std::vector<std::string>{"N п/п", "1-е", "2-е", "3-е", "4-е", "5-е", "6-е"}
             : std::vector<std::string>{"#", "1t", "2d", "3d", "4th", "5th", "6th"};
-    headings.resize(static_cast<std::size_t>(kolChisel) + 1);
+    headings.resize(static_cast<std::size_t>(numbersPerDraw) + 1);
     return headings;
 }
 

@@ -19,8 +19,8 @@ LocalizedText numberCaptionHint();
 LocalizedText additionalPanelTitle();
 // Captions and hints of the panel, applied every time it is shown.
 std::span<const ControlText> additionalPanelControlTexts();
-// Row 0 of the panel's grid `StringGrid1`: the running number and kolChisel numbers.
-std::vector<std::string> chosenCombinationsHeadings(Language language, int kolChisel);
+// Row 0 of the panel's grid `StringGrid1`: the running number and numbersPerDraw numbers.
+std::vector<std::string> chosenCombinationsHeadings(Language language, int numbersPerDraw);
 
 // The chart of the chosen numbers' hits over the draws 1..lastDraw (`BitBtn26`).
 LocalizedText chosenNumbersFilterCaption(); // `StaticText4`

@@ -7,13 +7,13 @@
 
 namespace quorvex::texts {
 
-std::vector<std::string> resultGridHeadings(Language language, int kolChisel) {
+std::vector<std::string> resultGridHeadings(Language language, int numbersPerDraw) {
     static constexpr std::array<std::string_view, 7> russian{"Ном.", "1-е", "2-е", "3-е",
                                                              "4-е",  "5-е", "6-е"};
     static constexpr std::array<std::string_view, 7> english{" # ",  "1-st", "2-nd", "3-d",
                                                              "4-th", "5-th", "6-th"};
     const auto& headings = language == Language::Russian ? russian : english;
-    const auto count = static_cast<std::size_t>(kolChisel) + 1;
+    const auto count = static_cast<std::size_t>(numbersPerDraw) + 1;
     return {headings.begin(),
             headings.begin() + static_cast<std::ptrdiff_t>(std::min(count, headings.size()))};
 }
@@ -63,19 +63,19 @@ LocalizedText combinationsInGame(std::optional<std::int64_t> count) {
     return {"Перестановок в игре: " + number, "Combinations in the game: " + number};
 }
 
-LocalizedText errorThreshold(int porogOshibok) {
-    const std::string number = std::to_string(porogOshibok);
+LocalizedText errorThreshold(int errorsListed) {
+    const std::string number = std::to_string(errorsListed);
     return {"Ош.=> " + number, "Err.=> " + number};
 }
 
-LocalizedText forecastDrawCheckCaption(int kolChisel) {
+LocalizedText forecastDrawCheckCaption(int numbersPerDraw) {
     return {"Проверяем, есть- ли 6-ка на дату прогноза для заданной фокусировки фильтров",
-            "Check whether there is " + std::to_string(kolChisel) +
+            "Check whether there is " + std::to_string(numbersPerDraw) +
                 " winner numbers for the forecast date and for a given filter-s focus"};
 }
 
-LocalizedText forecastDrawFoundCaption(bool found, int kolChisel) {
-    const std::string number = std::to_string(kolChisel);
+LocalizedText forecastDrawFoundCaption(bool found, int numbersPerDraw) {
+    const std::string number = std::to_string(numbersPerDraw);
     if (found) {
         return {"Есть " + number + "выигрышных шаров на дату прогноза",
                 "There are " + number + "winning balls on the date of the forecast"};

@@ -12,7 +12,7 @@
 namespace quorvex::texts {
 
 // The heading row of the result grid `StringGrid3`: the running number and one heading per drawn number.
-std::vector<std::string> resultGridHeadings(Language language, int kolChisel);
+std::vector<std::string> resultGridHeadings(Language language, int numbersPerDraw);
 
 LocalizedText distributionImageHint();   // Image126
 LocalizedText printRemainingImageHint(); // Image32
@@ -26,9 +26,9 @@ LocalizedText printedPageTooLong(std::int64_t rows, std::int64_t largest);
 LocalizedText withWinnersCaption(int winners);
 // "Перестановок в игре: " + count; the count is left out while unknown.
 LocalizedText combinationsInGame(std::optional<std::int64_t> count);
-LocalizedText errorThreshold(int porogOshibok); // "Ош.=> " + porogOshibok
-LocalizedText forecastDrawCheckCaption(int kolChisel);
-LocalizedText forecastDrawFoundCaption(bool found, int kolChisel);
+LocalizedText errorThreshold(int errorsListed); // "Ош.=> " + errorsListed
+LocalizedText forecastDrawCheckCaption(int numbersPerDraw);
+LocalizedText forecastDrawFoundCaption(bool found, int numbersPerDraw);
 LocalizedText backTestFoot();
 LocalizedText distributionNoData();
 LocalizedText distributionFilterCaption();

@@ -216,7 +216,7 @@ QGroupBox* AdditionalPanel::buildChosenBox() {
     auto* clear = imageLabel("Image58", style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16), box);
     connect(clear, &ClickableLabel::clicked, this, &AdditionalPanel::clearTable);
     auto* print = imageLabel("Image4", printerImage(), box);
-    connect(print, &ClickableLabel::clicked, this, &AdditionalPanel::Image4Click);
+    connect(print, &ClickableLabel::clicked, this, &AdditionalPanel::openVariantsPage);
     auto* help = imageLabel("Image55", helpImage(box), box);
     connect(help, &ClickableLabel::clicked, this, [this] { emit helpRequested(helpTopic); });
     tools->addWidget(clear);
@@ -226,7 +226,7 @@ QGroupBox* AdditionalPanel::buildChosenBox() {
     auto* widen = new ClickableLabel("Label6", box);
     widen->setFont(bold);
     widen->setStyleSheet("color: #000080;");
-    connect(widen, &ClickableLabel::clicked, this, &AdditionalPanel::Label6Click);
+    connect(widen, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
     tools->addWidget(widen);
     layout->addLayout(tools);
     return box;
@@ -245,7 +245,7 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
         radio->setObjectName(radioNames[index]);
         m_radioButtons.push_back(radio);
         auto* label = new ClickableLabel(labelNames[index], box);
-        connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::Label6Click);
+        connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
         const int row = static_cast<int>(index);
         layout->addWidget(label, row, 0);
         layout->addWidget(radio, row, 1);
@@ -268,7 +268,7 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
     auto* byRow = new QHBoxLayout;
     for (const char* name : {"Label16", "Label17"}) {
         auto* label = new ClickableLabel(name, box);
-        connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::Label6Click);
+        connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
         byRow->addWidget(label);
     }
     auto* check = new QCheckBox(box);
@@ -291,7 +291,7 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
 }
 
 QString AdditionalPanel::text(const LocalizedText& localized) const {
-    const Language language = m_state != nullptr ? m_state->yazyk : Language::Russian;
+    const Language language = m_state != nullptr ? m_state->language : Language::Russian;
     return QString::fromStdString(localized.in(language));
 }
 
@@ -308,30 +308,30 @@ void AdditionalPanel::setWindowShown(bool shown) {
 void AdditionalPanel::retranslate() {
     setWindowTitle(text(texts::additionalPanelTitle()));
     applyControlTexts(this, texts::additionalPanelControlTexts(),
-                      m_state != nullptr ? m_state->yazyk : Language::Russian);
+                      m_state != nullptr ? m_state->language : Language::Russian);
     setHeadings();
 }
 
 void AdditionalPanel::setHeadings() {
-    const Language language = m_state != nullptr ? m_state->yazyk : Language::Russian;
-    const int kolChisel = m_state != nullptr ? m_state->kolChisel : 6;
-    m_model->setHeadings(texts::chosenCombinationsHeadings(language, kolChisel));
+    const Language language = m_state != nullptr ? m_state->language : Language::Russian;
+    const int numbersPerDraw = m_state != nullptr ? m_state->numbersPerDraw : 6;
+    m_model->setHeadings(texts::chosenCombinationsHeadings(language, numbersPerDraw));
     m_grid->setColumnWidth(0, runningNumberWidth);
-    for (int column = 1; column <= kolChisel; ++column) {
+    for (int column = 1; column <= numbersPerDraw; ++column) {
         m_grid->setColumnWidth(column, numberColumnWidth);
     }
 }
 
-void AdditionalPanel::setForecastCaption(const std::string& dataPrognoza) {
-    setWindowTitle(text(texts::additionalPanelCaption(dataPrognoza)));
+void AdditionalPanel::setForecastCaption(const std::string& forecastDate) {
+    setWindowTitle(text(texts::additionalPanelCaption(forecastDate)));
 }
 
 void AdditionalPanel::showCounts() {
     if (m_state == nullptr) {
         return;
     }
-    const AdditionalNumbersCounts counts = additionalNumbersCounts(m_state->focus.numbers, m_state->maxChislo,
-                                                                   m_state->kolChisel, smallerDrawSize());
+    const AdditionalNumbersCounts counts = additionalNumbersCounts(
+        m_state->focus.numbers, m_state->highestNumber, m_state->numbersPerDraw, smallerDrawSize());
     m_chosenCount->setText(QString::number(counts.chosen));
     m_combinations->setText(QString::number(counts.combinations));
     m_smallerCombinations->setText(QString::number(counts.smallerCombinations));
@@ -342,9 +342,9 @@ void AdditionalPanel::showChosenNumbers() {
         return;
     }
     const ChosenNumbers& chosen = m_state->focus.numbers;
-    m_chosenMemo->setPlainText(QString::fromStdString(chosenNumbersText(chosen, m_state->maxChislo)));
-    m_unchosenMemo->setPlainText(QString::fromStdString(unchosenNumbersText(chosen, m_state->maxChislo)));
-    m_chosenCount->setText(QString::number(chosen.chosenCount(m_state->maxChislo)));
+    m_chosenMemo->setPlainText(QString::fromStdString(chosenNumbersText(chosen, m_state->highestNumber)));
+    m_unchosenMemo->setPlainText(QString::fromStdString(unchosenNumbersText(chosen, m_state->highestNumber)));
+    m_chosenCount->setText(QString::number(chosen.chosenCount(m_state->highestNumber)));
 }
 
 int AdditionalPanel::smallerDrawSize() const {
@@ -360,13 +360,13 @@ void AdditionalPanel::clearTable() {
     m_model->setRows({});
 }
 
-void AdditionalPanel::proc_makingTable_IzVibrannihChisel() {
+void AdditionalPanel::chosenCombinations() {
     if (!m_windowShown || m_state == nullptr) {
         return;
     }
     setHeadings();
-    m_model->setRows(quorvex::proc_makingTable_IzVibrannihChisel(m_state->focus.numbers, m_state->maxChislo,
-                                                                 m_state->kolChisel));
+    m_model->setRows(
+        quorvex::chosenCombinations(m_state->focus.numbers, m_state->highestNumber, m_state->numbersPerDraw));
     QApplication::beep();
 }
 
@@ -383,13 +383,13 @@ ReportGrid AdditionalPanel::reportGrid() const {
     return grid;
 }
 
-void AdditionalPanel::Label6Click() {
+void AdditionalPanel::toggleWidth() {
     m_widened = !m_widened;
     m_smallerDrawsBox->setVisible(m_widened);
     setFixedWidth(m_widened ? wideWidth : narrowWidth);
 }
 
-void AdditionalPanel::Image4Click() {
+void AdditionalPanel::openVariantsPage() {
     if (m_state == nullptr) {
         return;
     }
@@ -408,11 +408,11 @@ void AdditionalPanel::Image4Click() {
         return;
     }
     const std::vector<std::string> forecastDraw = forecastDrawCells(m_state->forecastInput(false));
-    const std::string page = chosenCombinationsPage(grid, m_state->dataPrognoza, forecastDraw,
+    const std::string page = chosenCombinationsPage(grid, m_state->forecastDate, forecastDraw,
                                                     printStampNow(m_state->shortDateFormat));
-    const auto path = m_state->papkaProgrammy / std::string(chosenCombinationsPageFileName);
+    const auto path = m_state->dataFolder / std::string(chosenCombinationsPageFileName);
     if (const Status written = writeFileAtomically(path, page); !written) {
-        MessageBox::information(this, QString::fromStdString(written.error().describe(m_state->yazyk)));
+        MessageBox::information(this, QString::fromStdString(written.error().describe(m_state->language)));
         return;
     }
     Shell::open(QString::fromStdString(path.string()));
@@ -432,10 +432,10 @@ void AdditionalPanel::showEvent(QShowEvent* event) {
         m_placed = true;
     }
     if (m_state != nullptr) {
-        const auto counts = additionalNumbersCounts(m_state->focus.numbers, m_state->maxChislo,
-                                                    m_state->kolChisel, smallerDrawSize());
+        const auto counts = additionalNumbersCounts(m_state->focus.numbers, m_state->highestNumber,
+                                                    m_state->numbersPerDraw, smallerDrawSize());
         if (chosenCombinationsTableFits(counts.combinations)) {
-            proc_makingTable_IzVibrannihChisel();
+            chosenCombinations();
         }
     }
     retranslate();

@@ -54,7 +54,7 @@ public:
     // showing of the panel runs it.
     void retranslate();
     // After a forecast date was chosen: "Числа - дополнительная панель. Прогноз на " + date.
-    void setForecastCaption(const std::string& dataPrognoza);
+    void setForecastCaption(const std::string& forecastDate);
     // formPokazana: the grid is filled only once the main window has been shown.
     void setWindowShown(bool shown);
 
@@ -65,7 +65,7 @@ public:
     // `Image58`: the grid keeps its header only.
     void clearTable();
     // Fills the grid with every combination of the chosen numbers (none when they are more than 10 500).
-    void proc_makingTable_IzVibrannihChisel();
+    void chosenCombinations();
     // m of the checked radio button `RadioButton1`..`RadioButton4`: 5, 4, 3 or 2.
     int smallerDrawSize() const;
     // The grid as text, header row first, as the printed page takes it.
@@ -73,8 +73,8 @@ public:
     bool widened() const { return m_widened; }
 
 public slots:
-    void Label6Click(); // ">>" and the labels beside it: widen or narrow the window
-    void Image4Click(); // the page `var_q-v_6x45.html`
+    void toggleWidth();      // ">>" and the labels beside it: widen or narrow the window
+    void openVariantsPage(); // the page `var_q-v_6x45.html`
 
 signals:
     // `Image55` and `Image1`: the main window's help panel shows the topic.

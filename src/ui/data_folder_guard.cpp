@@ -7,10 +7,10 @@
 
 namespace quorvex::ui {
 
-DataFolderHold holdDataFolder(const std::filesystem::path& papkaProgrammy) {
+DataFolderHold holdDataFolder(const std::filesystem::path& dataFolder) {
     std::error_code ec;
-    std::filesystem::create_directories(papkaProgrammy / "bd", ec); // the lock file's folder
-    const auto path = dataFolderLockPath(papkaProgrammy);
+    std::filesystem::create_directories(dataFolder / "bd", ec); // the lock file's folder
+    const auto path = dataFolderLockPath(dataFolder);
     auto lock = std::make_unique<QLockFile>(QString::fromStdString(path.string()));
     // The window stays open for days: only a holder that is gone makes a lock stale, never its age.
     lock->setStaleLockTime(0);
@@ -24,8 +24,7 @@ DataFolderHold holdDataFolder(const std::filesystem::path& papkaProgrammy) {
         program.clear();
     }
     const QString otherHost = host == QSysInfo::machineHostName() ? QString() : host;
-    return texts::dataFolderInUse(papkaProgrammy.string(), program.toStdString(), pid,
-                                  otherHost.toStdString());
+    return texts::dataFolderInUse(dataFolder.string(), program.toStdString(), pid, otherHost.toStdString());
 }
 
 } // namespace quorvex::ui

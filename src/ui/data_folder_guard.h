@@ -16,6 +16,6 @@ namespace quorvex::ui {
 using DataFolderHold = std::variant<std::unique_ptr<QLockFile>, LocalizedText>;
 
 // The lock held, or why not: which program holds it.
-DataFolderHold holdDataFolder(const std::filesystem::path& papkaProgrammy);
+DataFolderHold holdDataFolder(const std::filesystem::path& dataFolder);
 
 } // namespace quorvex::ui

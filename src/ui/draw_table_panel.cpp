@@ -144,16 +144,16 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     m_editBox = qobject_cast<QGroupBox*>(buildEditingPanel());
     m_editBox->hide();
 
-    connect(m_addLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label7Click);
+    connect(m_addLabel, &ClickableLabel::clicked, this, &DrawTablePanel::addDraw);
     connect(m_saveLabel, &ClickableLabel::clicked, this, &DrawTablePanel::saveGrid);
     connect(m_saveImage, &ClickableLabel::clicked, this, &DrawTablePanel::saveGrid);
-    connect(m_editLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label1Click);
+    connect(m_editLabel, &ClickableLabel::clicked, this, &DrawTablePanel::openEditingPanel);
     connect(m_printLabel, &ClickableLabel::clicked, this, &DrawTablePanel::printTable);
     connect(m_printImage, &ClickableLabel::clicked, this, &DrawTablePanel::printTable);
-    connect(m_reverseButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn300Click);
-    connect(m_savePanelButton, &QPushButton::clicked, this, &DrawTablePanel::BitBtn301Click);
-    connect(m_closeLabel, &ClickableLabel::clicked, this, &DrawTablePanel::Label29Click);
-    closeOnEscape(m_editBox, [this] { Label29Click(); });
+    connect(m_reverseButton, &QPushButton::clicked, this, &DrawTablePanel::reverseDraws);
+    connect(m_savePanelButton, &QPushButton::clicked, this, &DrawTablePanel::saveEditedDraw);
+    connect(m_closeLabel, &ClickableLabel::clicked, this, &DrawTablePanel::closeEditingPanel);
+    closeOnEscape(m_editBox, [this] { closeEditingPanel(); });
 }
 
 QWidget* DrawTablePanel::buildEditingPanel() {
@@ -217,7 +217,7 @@ void DrawTablePanel::retranslate() {
     if (m_state == nullptr) {
         return;
     }
-    const Language language = m_state->yazyk;
+    const Language language = m_state->language;
     auto in = [language](const LocalizedText& text) { return qText(text.in(language)); };
     setTitle(in(texts::drawTableGroupCaption()));
     m_addLabel->setText(in(texts::addDrawCaption()));
@@ -240,7 +240,7 @@ void DrawTablePanel::retranslate() {
     m_closeLabel->setText(in(texts::closePanelCaption()));
     m_closeLabel->setToolTip(in(texts::closePanelHint()));
     m_helpImage->setToolTip(in(texts::panelHelpHint()));
-    const auto headings = texts::drawGridHeadings(language, m_state->kolChisel);
+    const auto headings = texts::drawGridHeadings(language, m_state->numbersPerDraw);
     if (m_grid->columnCount() == static_cast<int>(headings.size())) {
         QStringList labels;
         for (const auto& heading : headings) {
@@ -254,14 +254,14 @@ void DrawTablePanel::fill() {
     if (m_state == nullptr) {
         return;
     }
-    const int kolChisel = m_state->kolChisel;
-    const int kolTirazzey = m_state->kolTirazzey();
+    const int numbersPerDraw = m_state->numbersPerDraw;
+    const int drawsStored = m_state->drawsStored();
     m_grid->clearContents();
-    m_grid->setColumnCount(kolChisel + 3);
-    m_grid->setRowCount(kolTirazzey);
-    for (int row = 1; row <= kolTirazzey; ++row) {
+    m_grid->setColumnCount(numbersPerDraw + 3);
+    m_grid->setRowCount(drawsStored);
+    for (int row = 1; row <= drawsStored; ++row) {
         m_grid->setItem(row - 1, 0, newCell(QString::number(row), false));
-        for (int column = 1; column <= kolChisel + 2; ++column) {
+        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
             m_grid->setItem(row - 1, column, newCell(qText(m_state->draws.cell(row, column)), true));
         }
     }
@@ -303,7 +303,7 @@ bool DrawTablePanel::hasUnsavedEdits() const {
 bool DrawTablePanel::saveEdits() {
     m_lastSaveWritten = false;
     if (panelEdited()) {
-        BitBtn301Click();
+        saveEditedDraw();
     } else {
         saveGrid();
     }
@@ -351,47 +351,47 @@ void DrawTablePanel::paintRow(int tableRow, bool forecast) {
     }
 }
 
-void DrawTablePanel::setForecastRow(int nomStrokiPrognoza) {
+void DrawTablePanel::setForecastRow(int forecastRow) {
     if (m_forecastRow >= 1 && m_forecastRow <= m_grid->rowCount()) {
         paintRow(m_forecastRow - 1, false);
     }
-    m_forecastRow = nomStrokiPrognoza;
-    const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
-    if (m_forecastRow >= 1 && m_forecastRow <= kolTirazzey && m_forecastRow <= m_grid->rowCount()) {
+    m_forecastRow = forecastRow;
+    const int drawsStored = m_state != nullptr ? m_state->drawsStored() : 0;
+    if (m_forecastRow >= 1 && m_forecastRow <= drawsStored && m_forecastRow <= m_grid->rowCount()) {
         paintRow(m_forecastRow - 1, true);
     }
 }
 
-bool DrawTablePanel::makeCurrent(int nomRow, int nomCol) {
+bool DrawTablePanel::makeCurrent(int row, int column) {
     const int gridRowCount = m_grid->rowCount() + 1;
-    if (nomRow == gridRowCount) {
-        nomRow = gridRowCount - 1;
-        nomCol = 3;
+    if (row == gridRowCount) {
+        row = gridRowCount - 1;
+        column = 3;
     }
-    if (nomRow < 1 || nomRow >= gridRowCount || nomCol < 0 || nomCol >= m_grid->columnCount()) {
+    if (row < 1 || row >= gridRowCount || column < 0 || column >= m_grid->columnCount()) {
         return false;
     }
     m_grid->clearSelection();
-    m_grid->setCurrentCell(nomRow - 1, nomCol, QItemSelectionModel::ClearAndSelect);
+    m_grid->setCurrentCell(row - 1, column, QItemSelectionModel::ClearAndSelect);
     // The view scrolls by itself only when the current cell changes while it is visible: a refill or a
     // refusal on the cell that was already current would leave it out of sight.
     m_grid->scrollTo(m_grid->currentIndex());
     return true;
 }
 
-void DrawTablePanel::proc_SetGridFocus(int nomRow, int nomCol) {
-    if (makeCurrent(nomRow, nomCol)) {
+void DrawTablePanel::setGridFocus(int row, int column) {
+    if (makeCurrent(row, column)) {
         m_grid->setFocus();
     }
 }
 
 // The draw being forecast, or the last draw while the forecast is for the next one.
 void DrawTablePanel::makeForecastRowCurrent() {
-    const int kolTirazzey = m_state->kolTirazzey();
-    if (kolTirazzey < m_state->nomStrokiPrognoza) {
-        makeCurrent(kolTirazzey, 3);
+    const int drawsStored = m_state->drawsStored();
+    if (drawsStored < m_state->forecastRow) {
+        makeCurrent(drawsStored, 3);
     } else {
-        makeCurrent(m_state->nomStrokiPrognoza, 2);
+        makeCurrent(m_state->forecastRow, 2);
     }
 }
 
@@ -400,8 +400,8 @@ void DrawTablePanel::focusForecastRow() {
     m_grid->setFocus();
 }
 
-void DrawTablePanel::scrollRowToTop(int nomRow) {
-    if (QTableWidgetItem* item = m_grid->item(nomRow - 1, 0)) {
+void DrawTablePanel::scrollRowToTop(int row) {
+    if (QTableWidgetItem* item = m_grid->item(row - 1, 0)) {
         m_grid->scrollToItem(item, QAbstractItemView::PositionAtTop);
         m_grid->viewport()->update();
     }
@@ -449,11 +449,11 @@ void DrawTablePanel::placeEditingPanel() {
 }
 
 void DrawTablePanel::inform(const LocalizedText& text) {
-    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
+    const Language language = m_state != nullptr ? m_state->language : Language::English;
     MessageBox::information(this, qText(text.in(language)));
 }
 
-void DrawTablePanel::Label7Click() {
+void DrawTablePanel::addDraw() {
     if (!m_addLabel->isEnabled()) {
         return;
     }
@@ -467,7 +467,7 @@ void DrawTablePanel::Label7Click() {
     for (int column = 2; column < m_grid->columnCount(); ++column) {
         m_grid->setItem(row, column, newCell({}, true));
     }
-    proc_SetGridFocus(row + 1, 2);
+    setGridFocus(row + 1, 2);
     inform(texts::drawAddedNotice());
 }
 
@@ -477,7 +477,7 @@ void DrawTablePanel::saveGrid() {
     }
     const ReportGrid grid = reportGrid();
     const DrawGridCheck check =
-        checkDrawGrid(grid, m_state->kolChisel, m_state->maxChislo, m_state->shortDateFormat);
+        checkDrawGrid(grid, m_state->numbersPerDraw, m_state->highestNumber, m_state->shortDateFormat);
     if (check.problem == DrawGridCheck::Problem::FewerThan15Rows) {
         inform(*check.message);
         return;
@@ -488,19 +488,19 @@ void DrawTablePanel::saveGrid() {
     hideChart();
     if (check.problem == DrawGridCheck::Problem::None) {
         const Status written = writeDrawTableFromGrid(
-            m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->kolChisel),
-            m_state->kolChisel, m_state->shortDateFormat);
+            m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->numbersPerDraw),
+            m_state->numbersPerDraw, m_state->shortDateFormat);
         if (written) {
             m_lastSaveWritten = true;
             inform(texts::drawTableSavedFromGrid());
             emit drawTableWritten();
             focusForecastRow();
         } else {
-            MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+            MessageBox::information(this, qText(written.error().describe(m_state->language)));
         }
     } else {
         if (check.row > 0) {
-            proc_SetGridFocus(check.row, check.column);
+            setGridFocus(check.row, check.column);
         }
         inform(*check.message);
     }
@@ -517,7 +517,7 @@ void DrawTablePanel::setEditingEnabled(bool enabled) {
     m_addLabel->setEnabled(enabled && m_editBox->isHidden());
 }
 
-void DrawTablePanel::Label1Click() {
+void DrawTablePanel::openEditingPanel() {
     if (m_state == nullptr) {
         return;
     }
@@ -525,15 +525,15 @@ void DrawTablePanel::Label1Click() {
     m_editBox->show();
     m_addLabel->setEnabled(false);
     m_memo->clear();
-    m_memo->setPlainText(joinLines(panelLinesFromGrid(reportGrid(), m_state->kolChisel)));
+    m_memo->setPlainText(joinLines(panelLinesFromGrid(reportGrid(), m_state->numbersPerDraw)));
     m_memoAsOpened = m_memo->toPlainText();
 }
 
-void DrawTablePanel::BitBtn300Click() {
+void DrawTablePanel::reverseDraws() {
     m_memo->setPlainText(joinLines(reversePanelLines(memoLines(m_memo))));
 }
 
-void DrawTablePanel::Label29Click() {
+void DrawTablePanel::closeEditingPanel() {
     m_editBox->hide();
     m_addLabel->setEnabled(true);
     if (m_chartHidden) {
@@ -555,12 +555,12 @@ void DrawTablePanel::selectMemoLine(int line) {
     m_memo->setFocus();
 }
 
-void DrawTablePanel::BitBtn301Click() {
+void DrawTablePanel::saveEditedDraw() {
     if (m_state == nullptr || m_editBox->isHidden()) {
         return;
     }
-    const PanelLinesCheck check =
-        checkPanelLines(memoLines(m_memo), m_state->kolChisel, m_state->maxChislo, m_state->shortDateFormat);
+    const PanelLinesCheck check = checkPanelLines(memoLines(m_memo), m_state->numbersPerDraw,
+                                                  m_state->highestNumber, m_state->shortDateFormat);
     if (check.problem == PanelLinesCheck::Problem::TooFewLines) {
         inform(*check.message);
         return;
@@ -576,10 +576,10 @@ void DrawTablePanel::BitBtn301Click() {
         }
         return;
     }
-    const Status written = writeDrawTableFromImportLines(m_state->drawFile(), check.lines, m_state->kolChisel,
-                                                         m_state->shortDateFormat);
+    const Status written = writeDrawTableFromImportLines(m_state->drawFile(), check.lines,
+                                                         m_state->numbersPerDraw, m_state->shortDateFormat);
     if (!written) {
-        MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+        MessageBox::information(this, qText(written.error().describe(m_state->language)));
         return;
     }
     m_editBox->hide();
@@ -596,12 +596,12 @@ void DrawTablePanel::printTable() {
     if (m_state == nullptr) {
         return;
     }
-    const auto path = m_state->papkaProgrammy / std::string(drawTablePageFileName);
-    const std::string page = drawTablePage(reportGrid(), m_state->nameLotery, m_state->yazyk,
+    const auto path = m_state->dataFolder / std::string(drawTablePageFileName);
+    const std::string page = drawTablePage(reportGrid(), m_state->lotteryName, m_state->language,
                                            printStampNow(m_state->shortDateFormat));
     const Status written = writeFileAtomically(path, page);
     if (!written) {
-        MessageBox::information(this, qText(written.error().describe(m_state->yazyk)));
+        MessageBox::information(this, qText(written.error().describe(m_state->language)));
         return;
     }
     Shell::open(qText(path.string()));

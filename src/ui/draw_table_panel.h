@@ -35,15 +35,15 @@ public:
     void setState(const ProgramState* state);
     // Captions, hints and grid headings in the state's language.
     void retranslate();
-    // `StringGrid1` from the stored draws: kolChisel + 3 columns, one row per draw; the current cell is the
-    // draw being forecast, scrolled into view.
+    // `StringGrid1` from the stored draws: numbersPerDraw + 3 columns, one row per draw; the current cell is
+    // the draw being forecast, scrolled into view.
     void fill();
     // The draw being forecast is painted yellow with grey text while it is a stored draw.
-    void setForecastRow(int nomStrokiPrognoza);
+    void setForecastRow(int forecastRow);
     // Rows and columns as the grid counts them: row 1 is the first draw, column 2 the date. The row after
     // the last (the grid's row count) means the last row, column 3. The cell is scrolled into view.
-    void proc_SetGridFocus(int nomRow, int nomCol);
-    void scrollRowToTop(int nomRow);
+    void setGridFocus(int row, int column);
+    void scrollRowToTop(int row);
     // The heading row and every grid row, all columns, as the grid shows them: unsaved edits included, also
     // the text of a cell editor still open.
     ReportGrid reportGrid() const;
@@ -60,13 +60,13 @@ public:
     void setWriteGuard(std::function<bool()> guard);
 
 public slots:
-    void Label7Click();    // "добавить"
-    void saveGrid();       // Label2Click: "сохранить", Image10 and the menu item N9
-    void Label1Click();    // "редактировать": open the editing panel
-    void BitBtn300Click(); // "R"
-    void BitBtn301Click(); // the panel's "сохранить"
-    void Label29Click();   // " X"
-    void printTable();     // Image30, Label3: statistica.html
+    void addDraw();           // "добавить"
+    void saveGrid();          // Label2Click: "сохранить", Image10 and the menu item N9
+    void openEditingPanel();  // "редактировать": open the editing panel
+    void reverseDraws();      // "R"
+    void saveEditedDraw();    // the panel's "сохранить"
+    void closeEditingPanel(); // " X"
+    void printTable();        // Image30, Label3: statistica.html
 
 signals:
     void chartHideRequested();
@@ -88,7 +88,7 @@ private:
     void placeEditingPanel();
     void selectMemoLine(int line);
     void hideChart();
-    bool makeCurrent(int nomRow, int nomCol);
+    bool makeCurrent(int row, int column);
     void makeForecastRowCurrent();
     void focusForecastRow(); // after a save: the reload has refilled the grid
     bool writeAllowed() const;

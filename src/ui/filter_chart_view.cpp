@@ -156,7 +156,7 @@ FilterChartView::FilterChartView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_view, 1);
     layout->addWidget(m_foot);
 
-    procReloadChartToNTirazzey(50);
+    resetAxisToDraws(50);
     rescaleLeftAxis();
 }
 
@@ -211,13 +211,13 @@ void FilterChartView::rescaleLeftAxis() {
     setTicks(m_leftAxis, step);
 }
 
-void FilterChartView::clearAllSeries(int nomStrokiPrognoza, int kolTirazzey) {
+void FilterChartView::clearAllSeries(int forecastRow, int drawsStored) {
     for (QLineSeries* line : m_series) {
         line->clear();
     }
     showRandomBand(std::nullopt);
     setSeriesLineWidth(2, 2);
-    series(6)->replace(outline({nomStrokiPrognoza - 1.0, static_cast<double>(kolTirazzey), 1.0, 0.0}));
+    series(6)->replace(outline({forecastRow - 1.0, static_cast<double>(drawsStored), 1.0, 0.0}));
     rescaleLeftAxis();
 }
 
@@ -228,8 +228,8 @@ void FilterChartView::clearChartsForm1() {
     rescaleLeftAxis();
 }
 
-void FilterChartView::procReloadChartToNTirazzey(int kolTirazzey) {
-    const double last = kolTirazzey + 1.0;
+void FilterChartView::resetAxisToDraws(int drawsStored) {
+    const double last = drawsStored + 1.0;
     m_bottomAxis->setRange(1.0, std::max(last, 2.0));
     // About 25 labels at most, so that two-digit draw numbers do not run into each other.
     setTicks(m_bottomAxis, std::max(1.0, niceStep((last - 1.0) / 25.0)));

@@ -35,12 +35,12 @@ public:
     ~FilterChartView() override;
 
     // Empties all eleven series, gives the base line its width 2 back and marks the draws after the
-    // forecast row: `Series6` spans x from nomStrokiPrognoza - 1 to kolTirazzey, y from 1 to 0.
-    void clearAllSeries(int nomStrokiPrognoza, int kolTirazzey);
+    // forecast row: `Series6` spans x from forecastRow - 1 to drawsStored, y from 1 to 0.
+    void clearAllSeries(int forecastRow, int drawsStored);
     // The difference filters redraw only the filter series and the base line.
     void clearChartsForm1();
-    // The bottom axis runs from 1 to kolTirazzey + 1; points outside it are clipped.
-    void procReloadChartToNTirazzey(int kolTirazzey);
+    // The bottom axis runs from 1 to drawsStored + 1; points outside it are clipped.
+    void resetAxisToDraws(int drawsStored);
     std::pair<double, double> bottomAxisRange() const;
     std::pair<double, double> leftAxisRange() const;
 

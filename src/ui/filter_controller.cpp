@@ -56,9 +56,9 @@ constexpr int usualSuggestionShare = 90;
 
 } // namespace
 
-FilterController::FilterController(QWidget* window, Session& session, HitTable& arr_Popadaniya,
+FilterController::FilterController(QWidget* window, Session& session, HitTable& hitTable,
                                    FilterChartView* chart, NumberLineView* numberLine, FigureLabels& figures)
-    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_hits(arr_Popadaniya),
+    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_hits(hitTable),
       m_chart(chart), m_numberLine(numberLine), m_figures(figures) {
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
@@ -87,7 +87,7 @@ FilterController::FilterController(QWidget* window, Session& session, HitTable& 
 }
 
 QString FilterController::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_state.yazyk));
+    return QString::fromStdString(localized.in(m_state.language));
 }
 
 void FilterController::addPage(FilterPage* page) {
@@ -135,7 +135,7 @@ void FilterController::applySettingsToControls() {
         if (UpDown* upDown = row->upDown()) {
             upDown->setPosition(setting.base, QString::number(setting.base));
         }
-        row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.yazyk)));
+        row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.language)));
         row->enableBox()->setChecked(setting.enabled);
     }
     emit spinnerDatesLoaded(settings.firstDrawDate, settings.birthDate);
@@ -144,7 +144,7 @@ void FilterController::applySettingsToControls() {
 
 void FilterController::applyLotteryShape() {
     for (const auto& [filter, row] : m_bindings.rows()) {
-        row->setAvailable(filterPresent(filter, m_state.kolChisel));
+        row->setAvailable(filterPresent(filter, m_state.numbersPerDraw));
     }
 }
 
@@ -163,10 +163,10 @@ void FilterController::retranslate() {
 bool FilterController::pressFilter(int filter) {
     auto result = m_session.pressFilter(filter);
     if (!result) {
-        MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
+        MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.language)));
         return false;
     }
-    m_nomFiltra = filter;
+    m_pressedFilter = filter;
     m_hits.row(filter) = result.value().summary.popadaniya;
     showFigures(result.value());
     m_strength = m_session.strengthOf(result.value());
@@ -223,7 +223,7 @@ void FilterController::suggestForMenuRow(double share) {
     const int filter = m_menuRow->filter().number;
     auto pressed = m_session.pressFilter(filter);
     if (!pressed) {
-        MessageBox::information(m_window, QString::fromStdString(pressed.error().describe(m_state.yazyk)));
+        MessageBox::information(m_window, QString::fromStdString(pressed.error().describe(m_state.language)));
         return;
     }
     const auto suggested = m_session.suggestSetting(pressed.value(), share);
@@ -245,14 +245,14 @@ void FilterController::suggestForMenuRow(double share) {
 }
 
 void FilterController::showFigures(const FilterResult& result) {
-    m_figures.showHitCount(QString::number(result.kolPopadaniy));
+    m_figures.showHitCount(QString::number(result.hitCount));
     m_numberLine->setNumberLine(result.summary.numberLine);
     m_figures.showPassedDraws(result.summary.passedDraws);
 }
 
 void FilterController::drawFilter(const FilterResult& result) {
-    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->resetAxisToDraws(m_state.drawsStored());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     emit remainingCombinationsCleared();
     emit forecastInvalidated();
     m_figures.showFiltersApplied(0);
@@ -261,15 +261,15 @@ void FilterController::drawFilter(const FilterResult& result) {
     }
     const texts::FilterText* filterText = texts::findFilterText(result.filter);
     const std::string shortName =
-        filterText != nullptr ? filterText->shortName.in(m_state.yazyk) : std::string{};
+        filterText != nullptr ? filterText->shortName.in(m_state.language) : std::string{};
     m_figures.showFilterCaption(
         text(texts::filterCaptionPrefix()) +
         QString::fromStdString(shortName + std::string(conditionText(result.condition))));
     m_chart->showFilter(result.chart);
-    m_arrGrafik = result.values;
+    m_series = result.values;
     if (m_figures.weekdayPointsWanted()) {
         m_chart->showWeekdayPoints(weekdayPoints(
-            m_state.draws, m_arrGrafik, m_state.focus.settings.savedForecastDate, m_state.shortDateFormat));
+            m_state.draws, m_series, m_state.focus.settings.savedForecastDate, m_state.shortDateFormat));
     } else {
         m_chart->showWeekdayPoints({});
     }
@@ -303,7 +303,7 @@ void FilterController::updateEnabledCount() {
 }
 
 bool FilterController::takesPartInForecast(int filter) const {
-    return m_state.focus.settings[filter].enabled && filterPresent(filter, m_state.kolChisel);
+    return m_state.focus.settings[filter].enabled && filterPresent(filter, m_state.numbersPerDraw);
 }
 
 int FilterController::forecastFilterCount() const {
@@ -356,18 +356,18 @@ void FilterController::chooseCondition(QAction* item) {
     const int filter = row->filter().number;
     m_session.setFilterCondition(filter, parseCondition(item->data().toString().toStdString()));
     row->button()->setText(
-        QString::fromStdString(buttonCaption(filter, m_state.focus.settings[filter], m_state.yazyk)));
+        QString::fromStdString(buttonCaption(filter, m_state.focus.settings[filter], m_state.language)));
     pressFilter(row->filter().number);
     row->button()->setFocus();
 }
 
 void FilterController::stepBand(int step) {
-    if (m_nomFiltra == 0) {
+    if (m_pressedFilter == 0) {
         return;
     }
-    const int band = m_session.stepFilterBand(m_nomFiltra, step);
+    const int band = m_session.stepFilterBand(m_pressedFilter, step);
     m_figures.showBand(band);
-    pressFilter(m_nomFiltra);
+    pressFilter(m_pressedFilter);
 }
 
 void FilterController::showBandControls(bool visible) {
@@ -396,7 +396,7 @@ void FilterController::runEveryEnabledFilter() {
         }
     }
     setAllButtonsNormal();
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->setChartTitle({});
     m_chart->procTextTitleChart({});
     m_figures.showFilterCaption(text(texts::filterCaptionPrefix()));
@@ -405,14 +405,14 @@ void FilterController::runEveryEnabledFilter() {
 
 void FilterController::drawOverlay() {
     const Overlay overlay =
-        overlayEnabledFilters(m_state.focus.settings, m_hits, m_state.kolTirazzey(), m_state.kolChisel);
+        overlayEnabledFilters(m_state.focus.settings, m_hits, m_state.drawsStored(), m_state.numbersPerDraw);
     m_numberLine->setNumberLine(overlay.numberLine);
     m_figures.showPassedDraws(overlay.passedDraws);
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->setChartTitle(text(texts::overlayChartTitle()));
     m_chart->procTextTitleChart(text(texts::overlayChartFoot()));
     m_chart->showOverlay(
-        std::vector<int>(overlay.errors.begin(), overlay.errors.begin() + m_state.kolTirazzey()));
+        std::vector<int>(overlay.errors.begin(), overlay.errors.begin() + m_state.drawsStored()));
 }
 
 void FilterController::runFrequencyTool() {
@@ -433,9 +433,9 @@ void FilterController::runFrequencyTool() {
     if (!chart.plotted) {
         return;
     }
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     // Every number of the lottery gets its point, also when fewer draws are stored than numbers.
-    m_chart->procReloadChartToNTirazzey(std::max(m_state.kolTirazzey(), static_cast<int>(m_state.maxChislo)));
+    m_chart->resetAxisToDraws(std::max(m_state.drawsStored(), static_cast<int>(m_state.highestNumber)));
     m_chart->procTextTitleChart(text(chart.foot));
     std::vector<ChartPoint> points;
     points.reserve(chart.points.size());

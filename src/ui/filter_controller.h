@@ -36,7 +36,7 @@ class FilterController : public QObject {
     Q_OBJECT
 
 public:
-    FilterController(QWidget* window, Session& session, HitTable& arr_Popadaniya, FilterChartView* chart,
+    FilterController(QWidget* window, Session& session, HitTable& hitTable, FilterChartView* chart,
                      NumberLineView* numberLine, FigureLabels& figures);
 
     // The pages make their rows through these, so that the controller finds them by filter number.
@@ -68,7 +68,7 @@ public:
     void hideBandControls();
     void updateEnabledCount();
     void repaintNumberLineYellow();
-    int nomFiltra() const { return m_nomFiltra; }
+    int pressedFilter() const { return m_pressedFilter; }
     FilterRow* rowOf(int filter) const;
 
 signals:
@@ -118,8 +118,8 @@ private:
     std::optional<FilterStrength> m_strength; // of the filter pressed last, shown in its panel
     UpDown* m_frequencyUpDown = nullptr;
     QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
-    int m_nomFiltra = 0;
-    std::vector<int> m_arrGrafik;
+    int m_pressedFilter = 0;
+    std::vector<int> m_series;
 };
 
 } // namespace quorvex::ui

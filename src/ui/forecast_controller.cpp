@@ -42,7 +42,7 @@ ForecastController::ForecastController(QWidget* window, Session& session, Filter
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(progressRefreshMilliseconds);
     connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::showProgress);
-    connect(m_startButton, &QPushButton::clicked, this, &ForecastController::BitBtn17Click);
+    connect(m_startButton, &QPushButton::clicked, this, &ForecastController::onForecastButton);
     connect(m_stopButton, &QPushButton::clicked, this, &ForecastController::stop);
     connect(m_results, &ForecastResultsPanel::listingStarted, this, &ForecastController::listingStarted);
     connect(m_results, &ForecastResultsPanel::listingFinished, this, &ForecastController::listingFinished);
@@ -56,14 +56,14 @@ ForecastController::~ForecastController() {
 }
 
 QString ForecastController::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_state.yazyk));
+    return QString::fromStdString(localized.in(m_state.language));
 }
 
 void ForecastController::setStatus(const LocalizedText& status, bool visible) {
     m_figures.showStatus(text(status), visible);
 }
 
-void ForecastController::BitBtn17Click() {
+void ForecastController::onForecastButton() {
     if (running()) {
         return;
     }
@@ -72,12 +72,12 @@ void ForecastController::BitBtn17Click() {
     m_filters->setAllButtonsNormal();
     m_filters->updateEnabledCount();
     m_filters->repaintNumberLineYellow();
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->setChartTitle(" ");
     m_chart->procTextTitleChart(text(texts::digitsAndDatesOfAllDrawsFoot()));
     m_filters->hideBandControls();
 
-    if (const auto refusal = forecastRefusal(m_state.draws, m_state.dataPrognoza, m_state.shortDateFormat)) {
+    if (const auto refusal = forecastRefusal(m_state.draws, m_state.forecastDate, m_state.shortDateFormat)) {
         MessageBox::information(m_window, text(*refusal));
         return;
     }
@@ -87,7 +87,7 @@ void ForecastController::BitBtn17Click() {
             return;
         }
     }
-    proc_startPrognoz_ViaAllFilters(std::move(input));
+    startForecast(std::move(input));
 }
 
 bool ForecastController::running() const {
@@ -114,13 +114,13 @@ void ForecastController::listingFinished() {
     endRun();
 }
 
-void ForecastController::proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input) {
+void ForecastController::startForecast(std::shared_ptr<const ForecastInput> input) {
     setStatus(texts::statisticsProcessing(), true);
     holdForRun();
     m_figures.showFilterCaption(text(texts::filterAllSelectedWithoutDate()));
     m_figures.clearCounts(" -");
     m_chart->procTextTitleChart(text(texts::filterNotSelectedFoot()));
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->setChartTitle(" ");
 
     {
@@ -170,7 +170,7 @@ void ForecastController::showProgress() {
     }
     const FilterSetting& setting = m_runInput->settings[progress.currentFilter];
     m_figures.showFilterCaption(
-        QString::fromStdString(forecastBlockCaption(progress.currentFilter, setting, m_state.yazyk)));
+        QString::fromStdString(forecastBlockCaption(progress.currentFilter, setting, m_state.language)));
     m_figures.showCombinationCount(QString::number(progress.remaining));
 }
 
@@ -183,7 +183,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
     showProgress();
     m_figures.clearProgress();
     if (!result) {
-        MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.yazyk)));
+        MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.language)));
         endRun();
         return;
     }
@@ -204,7 +204,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         showStop(outcome->stopFilter.value_or(0), outcome->stopPage);
         break;
     case ForecastOutcome::TooManyAfterPass1:
-        Sound::playTickTock(m_state.papkaProgrammy);
+        Sound::playTickTock(m_state.dataFolder);
         MessageBox::information(m_window,
                                 text(texts::tooManyAfterFirstPass(outcome->afterPass1.value_or(0))));
         break;
@@ -218,7 +218,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         break;
     case ForecastOutcome::TooManyAfterPass2: {
         m_figures.showNotice(text(texts::tooManyAfterSecondPass()), memo1Milliseconds);
-        Sound::playTickTock(m_state.papkaProgrammy);
+        Sound::playTickTock(m_state.dataFolder);
         break;
     }
     }
@@ -254,7 +254,7 @@ void ForecastController::showStop(int filter, std::optional<int> page) {
     setButtonLook(row->button(), true);
     m_redButton = filter;
     m_figures.hideStatus();
-    Sound::playTickTock(m_state.papkaProgrammy);
+    Sound::playTickTock(m_state.dataFolder);
 }
 
 void ForecastController::clearStopMark() {

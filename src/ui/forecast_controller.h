@@ -38,7 +38,7 @@ public:
                        QPushButton* start, QPushButton* stop);
     ~ForecastController() override;
 
-    void BitBtn17Click();
+    void onForecastButton();
     // The stop button: the run or the listing ends and everything stays as it was before it.
     void stop();
     bool running() const;
@@ -55,7 +55,7 @@ signals:
     void finished();
 
 private:
-    void proc_startPrognoz_ViaAllFilters(std::shared_ptr<const ForecastInput> input);
+    void startForecast(std::shared_ptr<const ForecastInput> input);
     void showProgress();
     void holdForRun();
     void listingStarted();

@@ -130,7 +130,7 @@ public:
         m_bold = font;
         m_bold.setBold(true);
     }
-    int kolChisel() const { return std::max(0, columnCount() - 1); }
+    int numbersPerDraw() const { return std::max(0, columnCount() - 1); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_listing.size());
@@ -146,7 +146,7 @@ public:
     }
     bool marked(int row, int column) const {
         return column > 0 && m_forecastDraw &&
-               markedCells(numbersOf(row), kolChisel(), *m_forecastDraw)[column - 1];
+               markedCells(numbersOf(row), numbersPerDraw(), *m_forecastDraw)[column - 1];
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -325,7 +325,7 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
         m_winnersLabels[i] = label;
         m_winnersCounters[i] = counter;
         const int count = winnersRows[i].winners;
-        connect(label, &ClickableLabel::clicked, this, [this, count] { winnersLabelClick(count); });
+        connect(label, &ClickableLabel::clicked, this, [this, count] { onWinnersLabel(count); });
     }
 
     m_errorThreshold = new QLabel(this);
@@ -366,15 +366,16 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
     layout->addLayout(top);
     layout->addLayout(body, 1);
 
-    connect(m_inGameLabel, &ClickableLabel::clicked, this, &ForecastResultsPanel::StaticText20Click);
+    connect(m_inGameLabel, &ClickableLabel::clicked, this, &ForecastResultsPanel::toggleInPlayChoice);
     connect(m_withErrors, &QCheckBox::toggled, this, [this](bool checked) {
         if (!checked) {
-            m_porogOshibok = 0;
+            m_errorsListed = 0;
         }
     });
-    connect(m_distributionImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image126Click);
-    connect(m_printImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image32Click);
-    connect(m_clearImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::Image58Click);
+    connect(m_distributionImage, &ClickableLabel::clicked, this,
+            &ForecastResultsPanel::showNumberDistribution);
+    connect(m_printImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::openSummaryPage);
+    connect(m_clearImage, &ClickableLabel::clicked, this, &ForecastResultsPanel::clearGrid);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(listingProgressMilliseconds);
@@ -455,7 +456,7 @@ void ForecastResultsPanel::pause(int milliseconds) {
 }
 
 QString ForecastResultsPanel::text(const LocalizedText& localized) const {
-    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
+    const Language language = m_state != nullptr ? m_state->language : Language::English;
     return qText(localized.in(language));
 }
 
@@ -468,9 +469,9 @@ void ForecastResultsPanel::setState(const ProgramState* state) {
     retranslate();
 }
 
-void ForecastResultsPanel::setGridColumns(int kolChisel) {
-    const Language language = m_state != nullptr ? m_state->yazyk : Language::English;
-    m_model->setHeadings(texts::resultGridHeadings(language, kolChisel));
+void ForecastResultsPanel::setGridColumns(int numbersPerDraw) {
+    const Language language = m_state != nullptr ? m_state->language : Language::English;
+    m_model->setHeadings(texts::resultGridHeadings(language, numbersPerDraw));
     // Each column as wide as its heading or its widest entry needs (a running number up to the listing's
     // 1500 rows, or two digits), and no wider: the winners column beside the grid needs every pixel.
     const QFontMetrics cells = m_grid->fontMetrics();
@@ -493,18 +494,18 @@ void ForecastResultsPanel::retranslate() {
     if (m_state == nullptr) {
         return;
     }
-    if (m_model->kolChisel() != m_state->kolChisel) {
+    if (m_model->numbersPerDraw() != m_state->numbersPerDraw) {
         clear();
     }
-    setGridColumns(m_state->kolChisel);
-    showSixWinnersRow(m_state->kolChisel == 6);
+    setGridColumns(m_state->numbersPerDraw);
+    showSixWinnersRow(m_state->numbersPerDraw == 6);
     showCombinationsInGame();
     m_withErrors->setText(text(texts::withErrorsCaption()));
     m_withErrors->setToolTip(text(texts::withErrorsHint()));
     for (std::size_t i = 0; i < m_winnersLabels.size(); ++i) {
         m_winnersLabels[i]->setText(text(winnersCaption(winnersRows[i].winners)));
     }
-    m_errorThreshold->setText(text(texts::errorThreshold(m_porogOshibok)));
+    m_errorThreshold->setText(text(texts::errorThreshold(m_errorsListed)));
     m_distributionImage->setToolTip(text(texts::distributionImageHint()));
     m_printImage->setToolTip(text(texts::printRemainingImageHint()));
     m_clearImage->setToolTip(text(texts::clearTableImageHint()));
@@ -524,7 +525,7 @@ void ForecastResultsPanel::clear() {
     m_model->setListing({}, std::nullopt);
     // The empty grid takes the shape of the lottery now open, which a reload may have changed.
     if (m_state != nullptr) {
-        setGridColumns(m_state->kolChisel);
+        setGridColumns(m_state->numbersPerDraw);
     }
     m_gridSource = GridSource{};
     m_distribution.clear();
@@ -548,16 +549,16 @@ bool ForecastResultsPanel::withErrors() const {
 }
 
 void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> input,
-                                       std::shared_ptr<const ForecastResult> result, int porogOshibok) {
+                                       std::shared_ptr<const ForecastResult> result, int errorsListed) {
     if (!input || !result) {
         return;
     }
     m_input = std::move(input);
     m_result = std::move(result);
-    startListing(porogOshibok);
+    startListing(errorsListed);
 }
 
-void ForecastResultsPanel::startListing(int porogOshibok) {
+void ForecastResultsPanel::startListing(int errorsListed) {
     const bool replacing = m_listingRunning;
     joinListing();
     const std::uint64_t run = ++m_listingRun;
@@ -568,14 +569,14 @@ void ForecastResultsPanel::startListing(int porogOshibok) {
     if (!replacing && m_window != nullptr) {
         m_captionBefore = m_window->windowTitle();
     }
-    setWindowCaption(texts::forecastDrawCheckCaption(m_input->kolChisel));
+    setWindowCaption(texts::forecastDrawCheckCaption(m_input->numbersPerDraw));
     m_progressTimer->start();
     if (!replacing) {
         emit listingStarted();
     }
     m_listingWorker =
-        std::jthread([this, run, input = m_input, result = m_result, porogOshibok](std::stop_token stop) {
-            auto listing = listIndexed(*input, result, porogOshibok,
+        std::jthread([this, run, input = m_input, result = m_result, errorsListed](std::stop_token stop) {
+            auto listing = listIndexed(*input, result, errorsListed,
                                        {std::move(stop), [this](double done) { m_listingDone = done; }});
             QMetaObject::invokeMethod(
                 this,
@@ -611,19 +612,20 @@ void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<c
 void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, IndexedListing indexed) {
     const ForecastListing& listing = indexed.listing;
     // A distribution may have widened the bottom axis to the numbers; the back-test runs over the draws.
-    m_chart->procReloadChartToNTirazzey(forecast.draws.kolTirazzey);
-    m_chart->clearAllSeries(forecast.nomStrokiPrognoza, forecast.draws.kolTirazzey);
+    m_chart->resetAxisToDraws(forecast.draws.drawsStored);
+    m_chart->clearAllSeries(forecast.forecastRow, forecast.draws.drawsStored);
     clear();
-    m_porogOshibok = listing.porogOshibok;
+    m_errorsListed = listing.errorsListed;
     m_inGame = listing.inGame;
     showCombinationsInGame();
-    if (listing.porogOshibok > 0) {
-        m_errorThreshold->setText(text(texts::errorThreshold(listing.porogOshibok)));
+    if (listing.errorsListed > 0) {
+        m_errorThreshold->setText(text(texts::errorThreshold(listing.errorsListed)));
         m_errorThreshold->show();
     }
 
     if (listing.forecastDrawFound) {
-        setWindowCaption(texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.kolChisel));
+        setWindowCaption(
+            texts::forecastDrawFoundCaption(*listing.forecastDrawFound, forecast.numbersPerDraw));
         pause(forecastDrawCheckPause);
     } else if (m_window != nullptr) {
         // A future date has no draw to check: the caption the check replaced comes back.
@@ -631,9 +633,9 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
     }
 
     showBackTest(forecast, listing);
-    m_gridSource = GridSource{forecast.kolChisel, forecast.maxChislo, forecast.dataPrognoza,
+    m_gridSource = GridSource{forecast.numbersPerDraw, forecast.highestNumber, forecast.forecastDate,
                               forecastDrawCells(forecast)};
-    setGridColumns(forecast.kolChisel);
+    setGridColumns(forecast.numbersPerDraw);
     m_model->setListing(std::move(indexed.index), listing.forecastDraw);
     m_distribution = listing.distribution;
 
@@ -705,19 +707,19 @@ void ForecastResultsPanel::setWindowCaption(const LocalizedText& caption) {
     }
 }
 
-void ForecastResultsPanel::StaticText20Click() {
+void ForecastResultsPanel::toggleInPlayChoice() {
     m_withErrors->setVisible(m_withErrors->isHidden());
 }
 
-void ForecastResultsPanel::winnersLabelClick(int winners) {
+void ForecastResultsPanel::onWinnersLabel(int winners) {
     // One listing at a time: the labels are links, and a second click must not restart a long listing.
     if (!m_forecastAvailable || !m_input || !m_result || m_listingRunning) {
         return;
     }
-    showListing(m_input, m_result, porogOshibokForWinners(winners, m_input->kolChisel));
+    showListing(m_input, m_result, errorsListedForWinners(winners, m_input->numbersPerDraw));
 }
 
-void ForecastResultsPanel::Image126Click() {
+void ForecastResultsPanel::showNumberDistribution() {
     if (m_model->rowCount() == 0) {
         inform(texts::distributionNoData());
         return;
@@ -725,9 +727,9 @@ void ForecastResultsPanel::Image126Click() {
     m_figures.showFilterCaption(text(texts::distributionFilterCaption()));
     m_figures.clearCounts("-");
     m_figures.setBandControlsVisible(false);
-    const int nomStrokiPrognoza = m_state != nullptr ? m_state->nomStrokiPrognoza : 1;
-    const int kolTirazzey = m_state != nullptr ? m_state->kolTirazzey() : 0;
-    m_chart->clearAllSeries(nomStrokiPrognoza, kolTirazzey);
+    const int forecastRow = m_state != nullptr ? m_state->forecastRow : 1;
+    const int drawsStored = m_state != nullptr ? m_state->drawsStored() : 0;
+    m_chart->clearAllSeries(forecastRow, drawsStored);
     m_chart->setChartTitle(text(texts::distributionTitle()));
     m_chart->procTextTitleChart(text(texts::distributionFoot()));
     std::vector<ChartPoint> points;
@@ -735,7 +737,7 @@ void ForecastResultsPanel::Image126Click() {
         points.push_back({static_cast<double>(point.number), static_cast<double>(point.count)});
     }
     // With fewer draws stored than numbers in the lottery the draw axis would cut the distribution off.
-    m_chart->procReloadChartToNTirazzey(std::max(kolTirazzey, m_gridSource.maxChislo));
+    m_chart->resetAxisToDraws(std::max(drawsStored, m_gridSource.highestNumber));
     m_chart->setSeriesPoints(1, points);
     m_chart->setSeriesPoints(6, {});
 }
@@ -765,7 +767,7 @@ const QAbstractItemModel* ForecastResultsPanel::listingModel() const {
     return m_model;
 }
 
-void ForecastResultsPanel::Image32Click() {
+void ForecastResultsPanel::openSummaryPage() {
     if (m_state == nullptr) {
         return;
     }
@@ -783,20 +785,20 @@ void ForecastResultsPanel::Image32Click() {
         return;
     }
     const ReportGrid grid = reportGrid();
-    const auto path = m_state->papkaProgrammy / std::string(remainingCombinationsPageFileName);
+    const auto path = m_state->dataFolder / std::string(remainingCombinationsPageFileName);
     const std::string page =
-        remainingCombinationsPage(grid, m_gridSource.dataPrognoza, m_gridSource.forecastDrawCells,
-                                  m_state->yazyk, printStampNow(m_state->shortDateFormat));
+        remainingCombinationsPage(grid, m_gridSource.forecastDate, m_gridSource.forecastDrawCells,
+                                  m_state->language, printStampNow(m_state->shortDateFormat));
     const Status written = writeFileAtomically(path, page);
     if (!written) {
         MessageBox::information(m_window != nullptr ? m_window : this,
-                                qText(written.error().describe(m_state->yazyk)));
+                                qText(written.error().describe(m_state->language)));
         return;
     }
     Shell::open(qText(path.string()));
 }
 
-void ForecastResultsPanel::Image58Click() {
+void ForecastResultsPanel::clearGrid() {
     clear();
 }
 

@@ -60,12 +60,12 @@ public:
     // Captions, hints and grid headings in the state's language; a grid of the other draw size is cleared.
     void retranslate();
 
-    // proc_pokazOstavshihsya: the combinations whose error count is `porogOshibok` go into the grid, the
+    // proc_pokazOstavshihsya: the combinations whose error count is `errorsListed` go into the grid, the
     // check of the forecast draw into the window caption, the back-test onto the chart and the winners
     // counters under their labels. The input and result stay with the panel for the winners labels. The
     // listing starts here and is shown when the worker ends (`listingFinished`).
     void showListing(std::shared_ptr<const ForecastInput> input, std::shared_ptr<const ForecastResult> result,
-                     int porogOshibok);
+                     int errorsListed);
     bool listingRunning() const { return m_listingRunning; }
     // The stop button: the running listing ends without showing anything.
     void stopListing();
@@ -80,8 +80,8 @@ public:
     void setForecastAvailable(bool available);
     bool forecastAvailable() const { return m_forecastAvailable; }
     bool withErrors() const; // CheckBox355 checked
-    int porogOshibok() const { return m_porogOshibok; }
-    // arr_Grafik after a listing: the best value of the back-test per stored draw.
+    int errorsListed() const { return m_errorsListed; }
+    // series after a listing: the best value of the back-test per stored draw.
     const std::vector<int>& backTestValues() const { return m_backTestValues; }
     // The grid as the page for printing takes it: the heading row, then one row per listed combination.
     ReportGrid reportGrid() const;
@@ -93,11 +93,11 @@ public:
     static void setPausesEnabled(bool enabled);
 
 public slots:
-    void StaticText20Click(); // shows or hides CheckBox355
-    void winnersLabelClick(int winners);
-    void Image126Click(); // the distribution of the numbers in the grid
-    void Image32Click();  // itog_table.html
-    void Image58Click();  // clears the grid
+    void toggleInPlayChoice(); // shows or hides CheckBox355
+    void onWinnersLabel(int winners);
+    void showNumberDistribution(); // the distribution of the numbers in the grid
+    void openSummaryPage();        // itog_table.html
+    void clearGrid();              // clears the grid
 
 signals:
     // The listing plays tik-tak.wav when it starts and when it ends.
@@ -113,20 +113,20 @@ protected:
 private:
     // What the grid was filled from, for the distribution and the page, which work from the grid.
     struct GridSource {
-        int kolChisel = 0;
-        int maxChislo = 0;
-        std::string dataPrognoza;
+        int numbersPerDraw = 0;
+        int highestNumber = 0;
+        std::string forecastDate;
         std::vector<std::string> forecastDrawCells;
     };
 
-    void startListing(int porogOshibok);
+    void startListing(int errorsListed);
     void endListing(std::uint64_t run, const std::shared_ptr<const ForecastInput>& input,
                     std::optional<IndexedListing> listing);
     void showListingResult(const ForecastInput& forecast, IndexedListing indexed);
     void showBackTest(const ForecastInput& forecast, const ForecastListing& listing);
     void showListingProgress();
     void joinListing();
-    void setGridColumns(int kolChisel);
+    void setGridColumns(int numbersPerDraw);
     void fitGridPage();
     bool scrollGridByKey(int key);
     void showCombinationsInGame();
@@ -142,7 +142,7 @@ private:
     FigureLabels& m_figures;
     const ProgramState* m_state = nullptr;
     bool m_forecastAvailable = false;
-    int m_porogOshibok = 0;
+    int m_errorsListed = 0;
     std::optional<std::int64_t> m_inGame;
     std::shared_ptr<const ForecastInput> m_input;
     std::shared_ptr<const ForecastResult> m_result;

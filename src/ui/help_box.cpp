@@ -161,7 +161,7 @@ void HelpBox::showTopic(int topic, Language language) {
     fitIntoParent();
     show();
     raise();
-    m_nomPodskazki = topic;
+    m_hintNumber = topic;
     retranslate(language);
     m_memo->clear();
     m_title->setText(qText(help.title));

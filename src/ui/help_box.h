@@ -26,15 +26,15 @@ public:
 
     // Shows topic 0..18 in `language`, on top of its siblings, the memo scrolled to its first line.
     void showTopic(int topic, Language language);
-    // The number of the topic shown last (`nomPodskazki`), 0 before any.
-    int nomPodskazki() const { return m_nomPodskazki; }
+    // The number of the topic shown last (`hintNumber`), 0 before any.
+    int hintNumber() const { return m_hintNumber; }
     // The box's own captions; the lines stay as they are until the next topic is shown.
     void retranslate(Language language);
 
 private:
     void fitIntoParent();
 
-    int m_nomPodskazki = 0;
+    int m_hintNumber = 0;
     QLabel* m_title = nullptr;        // StaticText60
     QPlainTextEdit* m_memo = nullptr; // Memo4
     QPushButton* m_close = nullptr;   // BitBtn274

@@ -270,10 +270,10 @@ void ImportPreviewDialog::showPreview() {
     const int stored = static_cast<int>(preview.storedDraws.size());
     m_storedBox->setTitle(text(texts::importStoredBox(stored)));
     m_stored->clear();
-    const int kolChisel =
+    const int numbersPerDraw =
         preview.storedDraws.empty() ? 0 : static_cast<int>(preview.storedDraws.front().size()) - 1;
     QStringList storedHeadings;
-    for (const LocalizedText& heading : texts::importStoredHeadings(kolChisel)) {
+    for (const LocalizedText& heading : texts::importStoredHeadings(numbersPerDraw)) {
         storedHeadings << text(heading);
     }
     m_stored->setColumnCount(static_cast<int>(storedHeadings.size()));

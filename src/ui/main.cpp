@@ -14,7 +14,7 @@ namespace {
 // The language the folder's dat.ini names, for a message before the window reads it.
 quorvex::Language folderLanguage(const std::filesystem::path& folder) {
     auto setting = quorvex::readDatIni(folder / "bd" / "dat.ini");
-    return setting ? setting.value().yazyk : quorvex::defaultDatIni.yazyk;
+    return setting ? setting.value().language : quorvex::defaultDatIni.language;
 }
 
 } // namespace

@@ -91,18 +91,18 @@ FocusSetup withoutForecastDate(FocusSetup setup) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& papkaProgrammy, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QString& dataFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("TForm1");
     setWindowTitle(QString::fromUtf8(texts::mainWindowCaption));
     buildWidgets();
-    m_startProblems = m_session.open(papkaProgrammy.toStdString());
+    m_startProblems = m_session.open(dataFolder.toStdString());
     reload();
     // The notebook is made after the first reload and takes the start-up setup's text.
     m_notebook->setSession(&m_session);
 }
 
 QString MainWindow::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_state.yazyk));
+    return QString::fromStdString(localized.in(m_state.language));
 }
 
 void MainWindow::buildWidgets() {
@@ -189,7 +189,7 @@ void MainWindow::buildWidgets() {
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
-        m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+        m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
         m_chart->hide();
     });
     connect(m_drawTable, &DrawTablePanel::drawTableWritten, this, &MainWindow::reload);
@@ -205,7 +205,7 @@ void MainWindow::buildWidgets() {
     // The panel hid the chart for its save; a save that ended, or closing the panel, brings it back.
     const auto showChartAfterPanel = [this] {
         m_chart->show();
-        m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+        m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
         m_filters->drawOverlay();
         m_chart->procTextTitleChart(text(texts::selectedFilterResultFoot()));
     };
@@ -222,8 +222,8 @@ void MainWindow::buildWidgets() {
     connect(m_forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
     connect(m_forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
     installChartMenu(m_chart, m_state);
-    connectHelpImages(this, m_helpBox, [this] { return m_state.yazyk; });
-    connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.yazyk; });
+    connectHelpImages(this, m_helpBox, [this] { return m_state.language; });
+    connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.language; });
     setMinimumSize(minimumWindowSize);
     fitToScreen();
 }
@@ -285,7 +285,7 @@ QWidget* MainWindow::buildTopBar() {
             [this] { m_mainMenu->popup(QCursor::pos() + QPoint(0, 10)); });
     const auto openLotteryMenu = [this] { m_lotteryMenu->popup(QCursor::pos() + QPoint(0, 10)); };
     connect(lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
-    connect(aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.yazyk); });
+    connect(aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.language); });
     connect(notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
     addKeyboardActions(menuLabel, lotteryLabel);
     layout->addSpacing(20);
@@ -466,7 +466,7 @@ QWidget* MainWindow::buildForecastBox() {
     m_results = new ForecastResultsPanel(m_chart, this, *m_figures, m_forecastBox);
     m_results->setState(&m_state);
     connect(m_results, &ForecastResultsPanel::soundRequested, this,
-            [this] { Sound::playTickTock(m_state.papkaProgrammy); });
+            [this] { Sound::playTickTock(m_state.dataFolder); });
     layout->addWidget(m_results, 1);
     return m_forecastBox;
 }
@@ -503,7 +503,7 @@ void MainWindow::buildMenus() {
         connect(item, &QAction::triggered, this, [this, name = item->objectName()] { chooseLottery(name); });
         // `N10` parts the 5-number kinds from the 6-number ones; `N21` closes the menu.
         const bool lastFiveNumberKind =
-            index + 1 < lotteryKinds.size() && lotteryKinds[index + 1].kolChisel != kind.kolChisel;
+            index + 1 < lotteryKinds.size() && lotteryKinds[index + 1].numbersPerDraw != kind.numbersPerDraw;
         if (lastFiveNumberKind) {
             m_lotteryMenu->addSeparator()->setObjectName(qText(lotteryMenuSeparators[0].menuItem));
         }
@@ -535,12 +535,12 @@ void MainWindow::buildMenus() {
         m_setupStrength->popUp();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_mainMenu->addSeparator();
-    addItem("N15", [this] { openUserGuide(m_state.yazyk); })->setShortcut(QKeySequence::HelpContents);
+    addItem("N15", [this] { openUserGuide(m_state.language); })->setShortcut(QKeySequence::HelpContents);
     addItem("N23", [] { openFiltersGuide(); });
     addItem("N19", [] { openProgramWebSite(); });
     m_mainMenu->addSeparator();
     m_tipsItem = addItem("N22", [this] {
-        switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.yazyk);
+        switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.language);
         assignMnemonics(m_mainMenu);
     });
     m_mainMenu->addSeparator();
@@ -567,9 +567,10 @@ void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
 }
 
 void MainWindow::retranslate() {
-    m_qtTranslations.apply(m_state.yazyk);
+    m_qtTranslations.apply(m_state.language);
     setWindowTitle(text(texts::mainWindowTitle()));
-    m_calendar->setLocale(QLocale(m_state.yazyk == Language::Russian ? QLocale::Russian : QLocale::English));
+    m_calendar->setLocale(
+        QLocale(m_state.language == Language::Russian ? QLocale::Russian : QLocale::English));
     const NamedChildren children(this);
     for (const texts::ControlText& entry : texts::mainWindowControlTexts()) {
         QObject* control = children.find(entry.control);
@@ -602,12 +603,12 @@ void MainWindow::retranslate() {
     }
     m_filters->retranslate();
     m_drawTable->retranslate();
-    m_helpBox->retranslate(m_state.yazyk);
+    m_helpBox->retranslate(m_state.language);
     m_numberPage->retranslate();
     m_results->retranslate();
     m_luckPage->retranslate();
     m_setupStrength->retranslate();
-    retranslateTipsItem(m_tipsItem, m_state.yazyk);
+    retranslateTipsItem(m_tipsItem, m_state.language);
     assignMnemonics(m_mainMenu);
     assignMnemonics(m_lotteryMenu);
 }
@@ -619,13 +620,13 @@ void MainWindow::reload() {
     retranslate();
     m_focusFileName->setText(m_state.usesStartupFocusFile()
                                  ? QString()
-                                 : QString::fromStdString(m_state.fileFokusirovki.filename().string()));
+                                 : QString::fromStdString(m_state.focusFile.filename().string()));
     setLotteryMenuChecks();
     m_filters->applySettingsToControls();
     m_numberPage->applyChosenNumbers();
     m_numberPage->applyVisibility();
     m_drawTable->fill();
-    m_drawTable->setForecastRow(m_state.nomStrokiPrognoza);
+    m_drawTable->setForecastRow(m_state.forecastRow);
     m_figures->showFilterCaption(text(texts::filterNotSelected()));
     setForecastCaptions();
     m_figures->setWeekdayPointsWanted(false);
@@ -633,11 +634,11 @@ void MainWindow::reload() {
     m_filters->runEveryEnabledFilter();
     m_figures->showStatus(text(texts::statisticsFileLoaded()), false);
     m_filters->drawOverlay();
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_filters->setAllButtonsNormal();
     m_forecast->forget();
     clearRemainingCombinations();
-    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
+    m_chart->resetAxisToDraws(m_state.drawsStored());
     m_figures->clearProgress();
     m_figures->showFiltersApplied(0);
     m_filters->updateEnabledCount();
@@ -645,7 +646,7 @@ void MainWindow::reload() {
     m_filters->forgetStrength();
     m_setupStrength->settingsChanged();
     m_filters->applyLotteryShape();
-    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
+    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.numbersPerDraw == 6);
     if (m_pages->currentIndex() == staticPageIndex) {
         pageShown(staticPageIndex);
     } else {
@@ -665,7 +666,7 @@ void MainWindow::keepStartProblems(const std::vector<Error>& problems) {
     // The first reload reads dat.ini again after the program folder was opened: a damaged file is told once.
     const auto told = [this](const Error& problem) {
         return std::any_of(m_startProblems.begin(), m_startProblems.end(), [&](const Error& kept) {
-            return kept.describe(m_state.yazyk) == problem.describe(m_state.yazyk);
+            return kept.describe(m_state.language) == problem.describe(m_state.language);
         });
     };
     for (const Error& problem : problems) {
@@ -677,7 +678,7 @@ void MainWindow::keepStartProblems(const std::vector<Error>& problems) {
 
 void MainWindow::screenAdaptation() {
     // The grid's columns and headings already follow the lottery: the reload before this filled it.
-    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.kolChisel == 6);
+    m_pages->setTabVisible(m_pages->indexOf(m_sixNumbersPage), m_state.numbersPerDraw == 6);
     m_filters->applyLotteryShape();
     focusForecastRow();
     m_filters->setAllButtonsNormal();
@@ -686,20 +687,20 @@ void MainWindow::screenAdaptation() {
     m_greetingTimer->start();
     m_filters->drawOverlay();
     m_filters->hideBandControls();
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
 }
 
 void MainWindow::focusForecastRow() {
-    if (m_state.kolTirazzey() < m_state.nomStrokiPrognoza) {
-        m_drawTable->proc_SetGridFocus(m_state.kolTirazzey(), 3);
+    if (m_state.drawsStored() < m_state.forecastRow) {
+        m_drawTable->setGridFocus(m_state.drawsStored(), 3);
     } else {
-        m_drawTable->proc_SetGridFocus(m_state.nomStrokiPrognoza, 2);
+        m_drawTable->setGridFocus(m_state.forecastRow, 2);
     }
 }
 
 void MainWindow::setForecastCaptions() {
-    m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.dataPrognoza)));
-    m_forecastDate->setText(QString::fromStdString(m_state.dataPrognoza));
+    m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.forecastDate)));
+    m_forecastDate->setText(QString::fromStdString(m_state.forecastDate));
     showForecastDateOnCalendar();
 }
 
@@ -728,7 +729,7 @@ void MainWindow::enableImportItems() {
 }
 
 void MainWindow::showForecastDateOnCalendar() {
-    if (const auto date = m_state.shortDateFormat.parse(m_state.dataPrognoza)) {
+    if (const auto date = m_state.shortDateFormat.parse(m_state.forecastDate)) {
         const QSignalBlocker quiet(m_calendar);
         m_calendar->setSelectedDate(QDate(static_cast<int>(date->year()),
                                           static_cast<unsigned>(date->month()),
@@ -737,7 +738,7 @@ void MainWindow::showForecastDateOnCalendar() {
 }
 
 void MainWindow::setLotteryMenuChecks() {
-    const LotteryKind* current = findLotteryKind(m_state.nameLotery);
+    const LotteryKind* current = findLotteryKind(m_state.lotteryName);
     for (QAction* item : m_lotteryMenu->actions()) {
         item->setChecked(current != nullptr && item->objectName() == qText(current->menuItem));
     }
@@ -752,7 +753,7 @@ void MainWindow::pageShown(int index) {
     const bool filterSheet = qobject_cast<FilterPage*>(page) != nullptr;
     if (filterSheet && sheetTexts != nullptr) {
         if (page->objectName() != "TabSheet16") {
-            m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+            m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
             m_chart->procTextTitleChart(text(sheetTexts->chartFoot));
         }
         m_chart->setChartTitle(text(sheetTexts->chartTitle));
@@ -835,23 +836,23 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         showForecastDateOnCalendar();
         return;
     }
-    const bool pastDraw = target->nomStrokiPrognoza <= m_state.kolTirazzey();
+    const bool pastDraw = target->forecastRow <= m_state.drawsStored();
     if (pastDraw) {
-        m_drawTable->scrollRowToTop(target->nomStrokiPrognoza);
+        m_drawTable->scrollRowToTop(target->forecastRow);
     }
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_figures->clearCounts("-");
     if (MessageBox::question(this, text(texts::switchOffAllFiltersQuestion()))) {
         m_filters->switchAllFiltersOff();
     }
     m_pages->setCurrentIndex(0);
-    m_additionalPanel->setForecastCaption(m_state.dataPrognoza);
-    const double kolTirazzey = m_state.kolTirazzey();
-    m_chart->setMarker(pastDraw ? ChartRectangle{m_state.nomStrokiPrognoza - 1.0, kolTirazzey + 1, 1, 0}
-                                : ChartRectangle{kolTirazzey, kolTirazzey + 1, 1, 0});
-    m_drawTable->setForecastRow(m_state.nomStrokiPrognoza);
+    m_additionalPanel->setForecastCaption(m_state.forecastDate);
+    const double drawsStored = m_state.drawsStored();
+    m_chart->setMarker(pastDraw ? ChartRectangle{m_state.forecastRow - 1.0, drawsStored + 1, 1, 0}
+                                : ChartRectangle{drawsStored, drawsStored + 1, 1, 0});
+    m_drawTable->setForecastRow(m_state.forecastRow);
     setForecastCaptions();
-    m_drawTable->proc_SetGridFocus(pastDraw ? m_state.nomStrokiPrognoza : m_state.kolTirazzey(), 2);
+    m_drawTable->setGridFocus(pastDraw ? m_state.forecastRow : m_state.drawsStored(), 2);
 }
 
 FocusSetup MainWindow::setupToSave() const {
@@ -942,10 +943,10 @@ void MainWindow::openFocusFile() {
     }
     setWindowTitle(text(texts::mainWindowTitleAfterOpen()));
     reload();
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->procTextTitleChart({});
     m_figures->clearProgress();
-    m_focusFileName->setText(QString::fromStdString(m_state.fileFokusirovki.filename().string()));
+    m_focusFileName->setText(QString::fromStdString(m_state.focusFile.filename().string()));
 }
 
 void MainWindow::importDraws() {
@@ -953,7 +954,7 @@ void MainWindow::importDraws() {
         return;
     }
     const QString fileName = FileDialog::openFileName(this, text(texts::importFileDialogTitle()),
-                                                      QString::fromStdString(m_state.papkaProgrammy.string()),
+                                                      QString::fromStdString(m_state.dataFolder.string()),
                                                       text(texts::importFileTypes()));
     if (fileName.isEmpty()) {
         return;
@@ -966,7 +967,7 @@ void MainWindow::importDraws() {
         QGuiApplication::restoreOverrideCursor();
         return read;
     };
-    ImportPreviewDialog dialog(preview(std::nullopt), preview, m_state.yazyk, this);
+    ImportPreviewDialog dialog(preview(std::nullopt), preview, m_state.language, this);
     if (dialog.ask() != QDialog::Accepted) {
         return;
     }
@@ -984,7 +985,7 @@ void MainWindow::exportDraws() {
     if (drawEditsUnsaved() && !settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
         return;
     }
-    const auto suggested = m_state.papkaProgrammy / (m_state.nameLotery + ".csv");
+    const auto suggested = m_state.dataFolder / (m_state.lotteryName + ".csv");
     const QString fileName = FileDialog::saveFileName(this, text(texts::exportFileDialogTitle()),
                                                       QString::fromStdString(suggested.string()),
                                                       text(texts::exportFileTypes()), "csv");
@@ -1067,7 +1068,7 @@ void MainWindow::reportProblems(const std::vector<Error>& problems) {
     }
     QStringList lines;
     for (const Error& problem : problems) {
-        lines << QString::fromStdString(problem.describe(m_state.yazyk));
+        lines << QString::fromStdString(problem.describe(m_state.language));
     }
     MessageBox::information(this, lines.join("\n"));
 }

@@ -78,7 +78,7 @@ void NotebookWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_session != nullptr) {
         setWindowTitle(
-            QString::fromStdString(texts::notebookCaptionForLottery(m_session->state().nameLotery)));
+            QString::fromStdString(texts::notebookCaptionForLottery(m_session->state().lotteryName)));
     }
 }
 

@@ -58,10 +58,10 @@ QTableWidget* namedTable(const char* name, int columns, QWidget* parent) {
 
 // Whether a count of `counted` still holds for `now`: the language and the notebook do not count.
 bool sameSetup(const ProgramState& counted, const ProgramState& now) {
-    return counted.nameLotery == now.nameLotery && counted.focus.settings == now.focus.settings &&
-           counted.focus.numbers == now.focus.numbers && counted.nomStrokiPrognoza == now.nomStrokiPrognoza &&
-           counted.dataPrognoza == now.dataPrognoza && counted.draws.kolTirazzey == now.draws.kolTirazzey &&
-           counted.draws.arr_Statistika == now.draws.arr_Statistika;
+    return counted.lotteryName == now.lotteryName && counted.focus.settings == now.focus.settings &&
+           counted.focus.numbers == now.focus.numbers && counted.forecastRow == now.forecastRow &&
+           counted.forecastDate == now.forecastDate && counted.draws.drawsStored == now.draws.drawsStored &&
+           counted.draws.cells == now.draws.cells;
 }
 
 } // namespace
@@ -163,7 +163,7 @@ QWidget* SetupStrengthWindow::buildWalkBox() {
 }
 
 QString SetupStrengthWindow::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_session.state().yazyk));
+    return QString::fromStdString(localized.in(m_session.state().language));
 }
 
 void SetupStrengthWindow::popUp() {
@@ -245,7 +245,7 @@ void SetupStrengthWindow::onFinished(std::uint64_t run, Result<SetupStrength> re
     }
     setBusy(false);
     if (!result) {
-        m_status->setText(QString::fromStdString(result.error().describe(m_session.state().yazyk)));
+        m_status->setText(QString::fromStdString(result.error().describe(m_session.state().language)));
     } else {
         m_result = std::move(result.value());
         showResult();
@@ -317,7 +317,7 @@ void SetupStrengthWindow::showResult() {
 }
 
 void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
-    const Language language = m_session.state().yazyk;
+    const Language language = m_session.state().language;
     m_filters->setSortingEnabled(false);
     m_filters->setRowCount(static_cast<int>(strength.filters.size()));
     for (int row = 0; row < m_filters->rowCount(); ++row) {
@@ -353,7 +353,7 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
 }
 
 void SetupStrengthWindow::showTargets(const WalkForward& walk) {
-    const Language language = m_session.state().yazyk;
+    const Language language = m_session.state().language;
     m_targets->setRowCount(static_cast<int>(walk.targets.size()));
     for (int row = 0; row < m_targets->rowCount(); ++row) {
         const WalkForwardTarget& target = walk.targets[static_cast<std::size_t>(row)];

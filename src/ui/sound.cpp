@@ -29,11 +29,11 @@ bool Sound::s_enabled = true;
 bool Sound::s_recording = false;
 QStringList Sound::s_played;
 
-void Sound::playTickTock(const std::filesystem::path& papkaProgrammy) {
+void Sound::playTickTock(const std::filesystem::path& dataFolder) {
     if (!s_enabled) {
         return;
     }
-    const auto file = papkaProgrammy / tickTockFile;
+    const auto file = dataFolder / tickTockFile;
     const auto length = waveLength(file);
     if (!length) {
         return;

@@ -24,7 +24,7 @@ public:
 
     // Plays bd/tik-tak.wav and returns when it has ended. Returns at once, silent, when sound is off, the
     // file is missing or no wave file, or there is no audio output.
-    static void playTickTock(const std::filesystem::path& papkaProgrammy);
+    static void playTickTock(const std::filesystem::path& dataFolder);
     // The system's default message beep (nothing when sound is off).
     static void beep();
 

@@ -8,9 +8,9 @@ namespace {
 
 struct DatIniCase {
     const char* text;
-    int kolChisel;
-    int maxChislo;
-    Language yazyk;
+    int numbersPerDraw;
+    int highestNumber;
+    Language language;
 };
 
 TEST(datIni, theLastNonEmptyLineTrimmedNamesKindAndLanguage) {
@@ -24,8 +24,8 @@ TEST(datIni, theLastNonEmptyLineTrimmedNamesKindAndLanguage) {
     for (const auto& c : cases) {
         const auto parsed = parseDatIni(c.text, "dat.ini");
         ASSERT_TRUE(parsed) << c.text;
-        EXPECT_EQ(parsed.value(), (DatIni{static_cast<std::uint8_t>(c.kolChisel),
-                                          static_cast<std::uint8_t>(c.maxChislo), c.yazyk}))
+        EXPECT_EQ(parsed.value(), (DatIni{static_cast<std::uint8_t>(c.numbersPerDraw),
+                                          static_cast<std::uint8_t>(c.highestNumber), c.language}))
             << c.text;
     }
 }

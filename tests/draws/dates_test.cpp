@@ -39,10 +39,10 @@ TEST(dates, savedDatesAreReadByPlaceAndConvertedToTheSystemFormat) {
     EXPECT_FALSE(parseSavedDate("5.1.2013"));
     EXPECT_FALSE(parseSavedDate("32.01.2013"));
     const DateFormat slashes("d/M/yyyy");
-    EXPECT_EQ(func_SavedDate_toSYS_DateFormat("05.01.2013", slashes), "5/1/2013");
-    EXPECT_EQ(func_SYS_DateFormat_toSavedDate("5/1/2013", slashes), "05.01.2013");
-    EXPECT_FALSE(func_SYS_DateFormat_toSavedDate("05.01.2013", slashes));
-    EXPECT_FALSE(func_SavedDate_toSYS_DateFormat("xx.01.2013", slashes));
+    EXPECT_EQ(savedDateToShown("05.01.2013", slashes), "5/1/2013");
+    EXPECT_EQ(shownDateToSaved("5/1/2013", slashes), "05.01.2013");
+    EXPECT_FALSE(shownDateToSaved("05.01.2013", slashes));
+    EXPECT_FALSE(savedDateToShown("xx.01.2013", slashes));
 }
 
 } // namespace

@@ -384,8 +384,8 @@ TEST(drawCsv, theLastFiftyDrawsBecomeGridRowsInTheSystemsDateFormat) {
 
 TEST(drawCsv, theExportedTableIsTheFormTheImportReads) {
     DrawTable table;
-    table.kolTirazzey = 15;
-    for (int row = 1; row <= table.kolTirazzey; ++row) {
+    table.drawsStored = 15;
+    for (int row = 1; row <= table.drawsStored; ++row) {
         const std::vector<std::string> cells{
             "8", std::to_string(row) + "/1/2013", std::to_string(row), "41", "42", "43", "44", "45"};
         for (int column = 1; column <= drawColumns; ++column) {

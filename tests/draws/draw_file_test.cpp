@@ -33,16 +33,15 @@ TEST(drawFile, loadsFieldsIntoTheTableAndRanksTheNumbers) {
                       {5, 45}, DateFormat("d/M/yyyy"));
     ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
     const DrawTable& table = loaded.value();
-    EXPECT_EQ(table.kolTirazzey, 2);
+    EXPECT_EQ(table.drawsStored, 2);
     const std::vector<std::string> row1{"1234", "5/1/2013", "3", "17", "22", "31", "40", "0"};
     for (int column = 1; column <= drawColumns; ++column) {
         EXPECT_EQ(table.cell(1, column), row1[column - 1]) << column;
     }
     EXPECT_EQ(table.cell(2, 4), "7"); // "07" is stored without its zero
-    EXPECT_EQ(table.cell(3, 2), "0"); // rows beyond kolTirazzey hold "0"
-    ASSERT_EQ(table.arr_RanzzirStatistika.size(), 2u);
-    EXPECT_EQ((std::vector<int>(table.arr_RanzzirStatistika[1].begin(),
-                                table.arr_RanzzirStatistika[1].begin() + 5)),
+    EXPECT_EQ(table.cell(3, 2), "0"); // rows beyond drawsStored hold "0"
+    ASSERT_EQ(table.rankedDraws.size(), 2u);
+    EXPECT_EQ((std::vector<int>(table.rankedDraws[1].begin(), table.rankedDraws[1].begin() + 5)),
               (std::vector<int>{1, 3, 7, 22, 40}));
 }
 
@@ -78,7 +77,7 @@ TEST(drawFile, anEmptyHiddenFieldLoadsAsTheEightTheImportWriterStores) {
     const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 45}, defaultFormat);
     ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
     DrawGridCells grid{{"#"}};
-    for (int row = 1; row <= loaded.value().kolTirazzey; ++row) {
+    for (int row = 1; row <= loaded.value().drawsStored; ++row) {
         EXPECT_EQ(loaded.value().cell(row, 1), "8");
         grid.push_back({std::to_string(row)});
         for (int column = 1; column <= 7; ++column) {
@@ -96,12 +95,12 @@ TEST(drawFile, onlyTheFirstFiftyLinesAreLoadedAndAnEmptyFileHasNoDraws) {
     }
     const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 36}, defaultFormat);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded.value().kolTirazzey, 50);
+    EXPECT_EQ(loaded.value().drawsStored, 50);
     EXPECT_EQ(loaded.value().cell(50, 1), "50");
     const auto empty = parseDrawFile("", "f", {5, 36}, defaultFormat);
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty.value().kolTirazzey, 0);
-    EXPECT_TRUE(empty.value().arr_RanzzirStatistika.empty());
+    EXPECT_EQ(empty.value().drawsStored, 0);
+    EXPECT_TRUE(empty.value().rankedDraws.empty());
 }
 
 TEST(drawFile, theGridWriterKeepsTheLastFiftyRowsWithSavedDates) {

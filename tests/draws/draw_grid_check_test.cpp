@@ -9,7 +9,7 @@ namespace quorvex {
 namespace {
 
 const DateFormat defaultFormat;
-constexpr int maxChislo = 45;
+constexpr int highestNumber = 45;
 
 // A grid of a 6-number lottery: the heading row and `draws` well-filled rows dated a week apart.
 DrawGridCells gridWithDraws(int draws) {
@@ -87,7 +87,7 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
     for (const Case& c : cases) {
         DrawGridCells grid = gridWithDraws(c.draws);
         c.edit(grid);
-        const DrawGridCheck check = checkDrawGrid(grid, 6, maxChislo, defaultFormat);
+        const DrawGridCheck check = checkDrawGrid(grid, 6, highestNumber, defaultFormat);
         EXPECT_EQ(check.problem, c.problem) << c.name;
         EXPECT_EQ(check.filledRows, c.filledRows) << c.name;
         EXPECT_EQ(check.row, c.row) << c.name;
@@ -96,34 +96,34 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
 }
 
 TEST(drawGridCheck, namesTheMessageOfEachRefusal) {
-    EXPECT_EQ(checkDrawGrid(gridWithDraws(13), 6, maxChislo, defaultFormat).message->ru,
+    EXPECT_EQ(checkDrawGrid(gridWithDraws(13), 6, highestNumber, defaultFormat).message->ru,
               "В статистике\n должно быть БОЛЬШЕ\n14-ти тиражей");
-    EXPECT_EQ(checkDrawGrid(gridWithDraws(14), 6, maxChislo, defaultFormat).message->en,
+    EXPECT_EQ(checkDrawGrid(gridWithDraws(14), 6, highestNumber, defaultFormat).message->en,
               "Draws in the statistics must be greater than 14");
     auto grid = gridWithDraws(15);
     grid[1][4] = "1O";
-    EXPECT_EQ(checkDrawGrid(grid, 6, maxChislo, defaultFormat).message->ru, "Ошибка в заполнении поля");
+    EXPECT_EQ(checkDrawGrid(grid, 6, highestNumber, defaultFormat).message->ru, "Ошибка в заполнении поля");
     grid = gridWithDraws(20);
     grid[16] = {"16", "8"};
-    const auto emptyRow = checkDrawGrid(grid, 6, maxChislo, defaultFormat).message;
+    const auto emptyRow = checkDrawGrid(grid, 6, highestNumber, defaultFormat).message;
     EXPECT_EQ(emptyRow->ru, "Строка 16 пуста, а после неё есть тиражи.\nЗаполните её или удалите в режиме "
                             "\"редактировать\"");
     EXPECT_EQ(emptyRow->en, "Row 16 is empty, but draws follow it.\nFill it in or remove it with \"edit\"");
     grid = gridWithDraws(15);
     grid[12][7] = "17";
-    const auto repeated = checkDrawGrid(grid, 6, maxChislo, defaultFormat).message;
+    const auto repeated = checkDrawGrid(grid, 6, highestNumber, defaultFormat).message;
     EXPECT_EQ(repeated->ru, "Строка 12: число 17 повторяется в тираже");
     EXPECT_EQ(repeated->en, "Row 12: the number 17 is repeated in the draw");
-    EXPECT_FALSE(checkDrawGrid(gridWithDraws(15), 6, maxChislo, defaultFormat).message.has_value());
+    EXPECT_FALSE(checkDrawGrid(gridWithDraws(15), 6, highestNumber, defaultFormat).message.has_value());
 }
 
 TEST(drawGridCheck, readsOnlyTheColumnsOfTheLottery) {
     // In a 5-number lottery a sixth column is not part of the draw, whatever it holds.
     auto grid = gridWithDraws(15);
     grid[3][8] = "junk";
-    EXPECT_EQ(checkDrawGrid(grid, 5, maxChislo, defaultFormat).problem, Problem::None);
+    EXPECT_EQ(checkDrawGrid(grid, 5, highestNumber, defaultFormat).problem, Problem::None);
     grid[3][7] = "";
-    EXPECT_EQ(checkDrawGrid(grid, 5, maxChislo, defaultFormat).row, 3);
+    EXPECT_EQ(checkDrawGrid(grid, 5, highestNumber, defaultFormat).row, 3);
 
     const auto rows = gridRowsToWrite(grid, 2, 5);
     ASSERT_EQ(rows.size(), 2u);
@@ -190,7 +190,7 @@ TEST(drawGridCheck, checksPanelLinesAndSelectsTheFirstBadOne) {
     for (const Case& c : cases) {
         auto lines = panelLines(14);
         c.edit(lines);
-        const auto check = checkPanelLines(lines, 5, maxChislo, defaultFormat);
+        const auto check = checkPanelLines(lines, 5, highestNumber, defaultFormat);
         EXPECT_EQ(check.problem, c.problem) << c.name;
         EXPECT_EQ(check.badLine, c.badLine) << c.name;
         EXPECT_EQ(check.message.has_value(),
@@ -203,7 +203,7 @@ TEST(drawGridCheck, preparesPanelLinesForTheImportWriter) {
     auto lines = panelLines(14);
     lines[0] = " 99 - 11.03.2014 - 07-2-3-4-5 ";
     lines.insert(lines.begin() + 1, "");
-    const auto check = checkPanelLines(lines, 5, maxChislo, defaultFormat);
+    const auto check = checkPanelLines(lines, 5, highestNumber, defaultFormat);
     ASSERT_EQ(check.problem, PanelLinesCheck::Problem::None);
     ASSERT_EQ(check.lines.size(), 14u);
     EXPECT_EQ(check.lines[0], "99-11.03.2014-07-2-3-4-5");
@@ -213,14 +213,14 @@ TEST(drawGridCheck, preparesPanelLinesForTheImportWriter) {
 TEST(drawGridCheck, panelMessagesFollowTheLottery) {
     auto lines = panelLines(14);
     lines[0] = "1-11.03.2014-1-2-3-4-5";
-    const auto six = checkPanelLines(lines, 6, maxChislo, defaultFormat);
+    const auto six = checkPanelLines(lines, 6, highestNumber, defaultFormat);
     EXPECT_EQ(six.message, texts::panelLineFormat(6));
     EXPECT_EQ(six.message->ru, "Недопустимый формат записи\nдолжно быть: НОМЕР-ДАТА-N1-N2-N3-N4-N5-N6\n"
                                "Номер строки может быть ЛЮБОЙ");
     lines[6] = "7-17.03.2014-5-5-5-5-5";
-    EXPECT_EQ(checkPanelLines(lines, 5, maxChislo, defaultFormat).message,
+    EXPECT_EQ(checkPanelLines(lines, 5, highestNumber, defaultFormat).message,
               texts::repeatedNumber(7, 5)); // the line counted from 1
-    EXPECT_EQ(checkPanelLines(panelLines(13), 5, maxChislo, defaultFormat).message->en,
+    EXPECT_EQ(checkPanelLines(panelLines(13), 5, highestNumber, defaultFormat).message->en,
               "In statistics\n must be more then\n14 draws");
 }
 

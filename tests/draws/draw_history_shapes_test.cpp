@@ -421,9 +421,9 @@ TEST(drawHistoryShapes, ourOwnHistoryCsvReadsBackAsTheSameDraws) {
         const std::string name = file;
         const DrawShape lottery{name[0] - '0', std::stoi(name.substr(2, 2))};
         const auto draws = lastDraws(name, 5000);
-        const std::string csv = historyCsv(draws, lottery.kolChisel);
-        EXPECT_TRUE(
-            csv.starts_with(lottery.kolChisel == 5 ? "date,n1,n2,n3,n4,n5\n" : "date,n1,n2,n3,n4,n5,n6\n"));
+        const std::string csv = historyCsv(draws, lottery.numbersPerDraw);
+        EXPECT_TRUE(csv.starts_with(lottery.numbersPerDraw == 5 ? "date,n1,n2,n3,n4,n5\n"
+                                                                : "date,n1,n2,n3,n4,n5,n6\n"));
         const DrawCsvReading reading = readDrawHistory(csv, "own.csv", {.shape = lottery, .today = today});
         EXPECT_FALSE(reading.refusal(false)) << file;
         EXPECT_EQ(described(reading.draws), described(draws)) << file;

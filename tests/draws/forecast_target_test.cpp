@@ -8,7 +8,7 @@ namespace {
 // 20 weekly draws from 05.01.2013 on.
 DrawTable weeklyDraws() {
     DrawTable table;
-    table.kolTirazzey = 20;
+    table.drawsStored = 20;
     const auto first = std::chrono::sys_days{std::chrono::year{2013} / 1 / 5};
     for (int row = 1; row <= 20; ++row) {
         table.cell(row, 2) =
@@ -20,9 +20,9 @@ DrawTable weeklyDraws() {
 TEST(forecastTarget, theStartUpSetupForecastsTheDrawBeforeTheLast) {
     const DrawTable draws = weeklyDraws();
     const ForecastTarget target = forecastTargetAtReload(draws, true, "whatever", 3, DateFormat());
-    EXPECT_EQ(target.nomStrokiPrognoza, 19);
-    EXPECT_EQ(target.dataPrognoza, draws.cell(19, 2));
-    EXPECT_EQ(forecastTargetAtReload(DrawTable{}, true, "", 3, DateFormat()).nomStrokiPrognoza, 1);
+    EXPECT_EQ(target.forecastRow, 19);
+    EXPECT_EQ(target.forecastDate, draws.cell(19, 2));
+    EXPECT_EQ(forecastTargetAtReload(DrawTable{}, true, "", 3, DateFormat()).forecastRow, 1);
 }
 
 TEST(forecastTarget, aUserSetupForecastsTheDrawOfItsSavedDate) {
@@ -45,8 +45,8 @@ TEST(forecastTarget, aUserSetupForecastsTheDrawOfItsSavedDate) {
     for (const auto& c : cases) {
         const ForecastTarget target =
             forecastTargetAtReload(draws, false, c.savedDate, c.previousRow, DateFormat());
-        EXPECT_EQ(target.nomStrokiPrognoza, c.row) << c.savedDate;
-        EXPECT_EQ(target.dataPrognoza, c.date) << c.savedDate;
+        EXPECT_EQ(target.forecastRow, c.row) << c.savedDate;
+        EXPECT_EQ(target.forecastDate, c.date) << c.savedDate;
     }
 }
 
@@ -62,11 +62,11 @@ TEST(forecastTarget, aCalendarDateTakesAStoredDrawFromRow13OrTheNextDraw) {
     const auto target = [&](const char* text) {
         return forecastTargetForDate(draws, *format.parse(text), format);
     };
-    EXPECT_EQ(target("30.03.2013")->nomStrokiPrognoza, 13); // row 13
-    EXPECT_EQ(target("23.03.2013")->nomStrokiPrognoza,
+    EXPECT_EQ(target("30.03.2013")->forecastRow, 13); // row 13
+    EXPECT_EQ(target("23.03.2013")->forecastRow,
               21); // row 12: a forecast of the next draw on that date
-    EXPECT_EQ(target("23.03.2013")->dataPrognoza, "23.03.2013");
-    EXPECT_EQ(target("01.06.2013")->nomStrokiPrognoza, 21);
+    EXPECT_EQ(target("23.03.2013")->forecastDate, "23.03.2013");
+    EXPECT_EQ(target("01.06.2013")->forecastRow, 21);
     EXPECT_FALSE(target("31.03.2013")); // between rows 13 and 14
 }
 

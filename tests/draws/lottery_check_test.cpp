@@ -11,7 +11,7 @@ std::vector<CsvDraw> drawsUpTo(int highest, int count, DrawShape shape) {
     const std::chrono::sys_days first{std::chrono::year{2020} / 1 / 1};
     for (int i = 0; i < count; ++i) {
         CsvDraw draw{first + std::chrono::days{i}, {highest}, i + 2};
-        for (int number = 1; std::ssize(draw.numbers) < shape.kolChisel; ++number) {
+        for (int number = 1; std::ssize(draw.numbers) < shape.numbersPerDraw; ++number) {
             draw.numbers.push_back(number);
         }
         draws.push_back(draw);
@@ -20,7 +20,7 @@ std::vector<CsvDraw> drawsUpTo(int highest, int count, DrawShape shape) {
 }
 
 std::string nameOf(const LotteryKind* kind) {
-    return kind == nullptr ? "none" : std::string(kind->nameLotery);
+    return kind == nullptr ? "none" : std::string(kind->lotteryName);
 }
 
 TEST(lotteryCheck, aHistoryThatNeverReachesTheTopIsAnotherLotterysOnceChanceCannotExplainIt) {

@@ -35,7 +35,7 @@ std::map<std::string, History> newestHistories() {
             continue;
         }
         auto parsed = parseDrawCsv(readFileBytes(entry.path()).value(), entry.path().string(),
-                                   {kind->kolChisel, kind->maxChislo});
+                                   {kind->numbersPerDraw, kind->highestNumber});
         if (!parsed) {
             ADD_FAILURE() << parsed.error().describe(Language::English);
             continue;
@@ -54,11 +54,11 @@ TEST(shippedData, drawFilesAreTheLastFiftyRealDrawsWrittenByTheProgram) {
     const DateFormat format;
     for (const auto& kind : lotteryKinds) {
         const auto shipped =
-            dataFolder / "bd" / std::string(kind.nameLotery) / "bd_statist" / "bd_statist.txt";
+            dataFolder / "bd" / std::string(kind.lotteryName) / "bd_statist" / "bd_statist.txt";
         std::string expected;
-        if (const auto found = histories.find(std::string(kind.nameLotery)); found != histories.end()) {
-            auto bytes =
-                drawFileFromGridRows(gridRowsFromCsv(found->second.draws, format), kind.kolChisel, format);
+        if (const auto found = histories.find(std::string(kind.lotteryName)); found != histories.end()) {
+            auto bytes = drawFileFromGridRows(gridRowsFromCsv(found->second.draws, format),
+                                              kind.numbersPerDraw, format);
             ASSERT_TRUE(bytes) << bytes.error().describe(Language::English);
             expected = bytes.value();
         }
@@ -68,7 +68,7 @@ TEST(shippedData, drawFilesAreTheLastFiftyRealDrawsWrittenByTheProgram) {
         const auto stored = readFileBytes(shipped);
         ASSERT_TRUE(stored) << shipped;
         EXPECT_EQ(stored.value(), expected)
-            << kind.nameLotery << ": regenerate with scripts/make_shipped_data.sh";
+            << kind.lotteryName << ": regenerate with scripts/make_shipped_data.sh";
     }
 }
 

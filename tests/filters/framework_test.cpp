@@ -49,36 +49,35 @@ TEST(conditions, baseBandAndTheFourConditions) {
 
 TEST(hitSummary, fourConditionFiltersMarkMissesAndColourTheNumberLine) {
     // Filter 1, "=" base 5 band 3, over four stored draws.
-    const auto summary = proc_summaAllGraphics(1, parseCondition("="), 5, 3, std::vector<int>{4, 5, 8, 9}, 0);
+    const auto summary = summarizeHits(1, parseCondition("="), 5, 3, std::vector<int>{4, 5, 8, 9}, 0);
     EXPECT_EQ(std::string(summary.popadaniya.begin(), summary.popadaniya.begin() + 5), "01101");
     EXPECT_EQ(colours(summary.numberLine, 6), "RLLRGG");
     EXPECT_EQ(summary.passedDraws, 2);
     // Filter 10 counts "=" exactly on its button, while its hit-table row applies the band.
     EXPECT_EQ(countHits(std::vector<int>{5, 6}, Condition::Equal, 5, 0), 1);
-    EXPECT_EQ(proc_summaAllGraphics(10, parseCondition("="), 5, 1, std::vector<int>{5, 6}, 0).passedDraws, 2);
+    EXPECT_EQ(summarizeHits(10, parseCondition("="), 5, 1, std::vector<int>{5, 6}, 0).passedDraws, 2);
 }
 
 TEST(hitSummary, thirtyStoredDrawsLeaveTheRestGreyAndSkippedDrawsNavy) {
     const std::vector<int> values(30, 7);
-    const auto summary = proc_summaAllGraphics(3, parseCondition("<="), 6, 0, values, 0);
+    const auto summary = summarizeHits(3, parseCondition("<="), 6, 0, values, 0);
     EXPECT_EQ(summary.passedDraws, 0); // 20 grey and 30 red
-    const auto passing = proc_summaAllGraphics(3, parseCondition(">="), 6, 0, values, 2);
+    const auto passing = summarizeHits(3, parseCondition(">="), 6, 0, values, 2);
     EXPECT_EQ(passing.passedDraws, 30);
     EXPECT_EQ(colours(passing.numberLine, 50), "NN" + std::string(28, 'L') + std::string(20, 'G'));
 }
 
 TEST(hitSummary, twoConditionFiltersJudgeZeroAndOne) {
     const std::vector<int> values{0, 1, 2, 0};
-    const auto equal = proc_summaAllGraphics(32, parseCondition("="), 1, 0, values, 0);
+    const auto equal = summarizeHits(32, parseCondition("="), 1, 0, values, 0);
     EXPECT_EQ(std::string(equal.popadaniya.begin(), equal.popadaniya.begin() + 4), "0110");
-    const auto differs = proc_summaAllGraphics(32, parseCondition("<>"), 0, 0, values, 0);
+    const auto differs = summarizeHits(32, parseCondition("<>"), 0, 0, values, 0);
     EXPECT_EQ(std::string(differs.popadaniya.begin(), differs.popadaniya.begin() + 4), "1011");
     EXPECT_EQ(colours(differs.numberLine, 4), "LRLL");
-    const auto otherCondition = proc_summaAllGraphics(32, parseCondition("<="), 0, 0, values, 0);
+    const auto otherCondition = summarizeHits(32, parseCondition("<="), 0, 0, values, 0);
     EXPECT_EQ(otherCondition.passedDraws, 4);
     // A row that is no filter marks no miss.
-    EXPECT_EQ(proc_summaAllGraphics(26, parseCondition("<="), 0, 0, std::vector<int>{5}, 0).popadaniya[0],
-              '1');
+    EXPECT_EQ(summarizeHits(26, parseCondition("<="), 0, 0, std::vector<int>{5}, 0).popadaniya[0], '1');
 }
 
 TEST(filterSettings, theForecastCaptionAddsTheBaseOfFourConditionFiltersOnly) {
@@ -146,7 +145,7 @@ public:
     FilterSeries series(int filterNumber, const FilterContext& context) const override {
         ++calls[filterNumber];
         FilterSeries series;
-        for (int draw = 1; draw <= context.draws.kolTirazzey; ++draw) {
+        for (int draw = 1; draw <= context.draws.drawsStored; ++draw) {
             series.values.push_back(draw);
         }
         return series;
@@ -156,7 +155,7 @@ public:
 
 TEST(runEveryEnabledFilter, runsEachEnabledFilterOnceAndStoresItsHitRow) {
     DrawTable draws;
-    draws.kolTirazzey = 10;
+    draws.drawsStored = 10;
     const DateFormat format;
     FilterContext context{draws, 5, 36, format, 11, ""};
     FilterSettings settings = defaultFocusSetup().settings;

@@ -36,7 +36,7 @@ TEST(additionalNumbers, tenChosenOfASixNumberLotteryListEveryCombinationInOrder)
     EXPECT_EQ(counts.combinations, 210);
     EXPECT_EQ(counts.smallerCombinations, 252);
 
-    const auto rows = proc_makingTable_IzVibrannihChisel(table, 45, 6);
+    const auto rows = chosenCombinations(table, 45, 6);
     ASSERT_EQ(rows.size(), 210u);
     EXPECT_EQ(rows.front(), (std::vector<int>{3, 7, 8, 12, 19, 25}));
     EXPECT_EQ(rows[1], (std::vector<int>{3, 7, 8, 12, 19, 31}));
@@ -51,7 +51,7 @@ TEST(additionalNumbers, tenChosenOfASixNumberLotteryListEveryCombinationInOrder)
 
 TEST(additionalNumbers, sevenChosenOfAFiveNumberLotteryAndTheSmallerDraws) {
     const ChosenNumbers table = choose({2, 4, 6, 8, 10, 30, 36});
-    const auto rows = proc_makingTable_IzVibrannihChisel(table, 36, 5);
+    const auto rows = chosenCombinations(table, 36, 5);
     ASSERT_EQ(rows.size(), 21u);
     EXPECT_EQ(rows.front(), (std::vector<int>{2, 4, 6, 8, 10}));
     EXPECT_EQ(rows.back(), (std::vector<int>{6, 8, 10, 30, 36}));
@@ -69,8 +69,8 @@ TEST(additionalNumbers, sevenChosenOfAFiveNumberLotteryAndTheSmallerDraws) {
 
 TEST(additionalNumbers, theGridIsFilledUpTo10500CombinationsOnly) {
     struct Case {
-        int kolChisel;
-        int maxChislo;
+        int numbersPerDraw;
+        int highestNumber;
         int chosen;
         std::int64_t combinations;
         bool listed;
@@ -79,9 +79,10 @@ TEST(additionalNumbers, theGridIsFilledUpTo10500CombinationsOnly) {
          {Case{6, 45, 16, 8008, true}, Case{6, 45, 17, 12376, false}, Case{5, 36, 18, 8568, true},
           Case{5, 36, 19, 11628, false}, Case{6, 45, 30, 593775, false}, Case{6, 45, 45, 8145060, false}}) {
         const ChosenNumbers table = chooseFirst(c.chosen);
-        EXPECT_EQ(additionalNumbersCounts(table, c.maxChislo, c.kolChisel, 5).combinations, c.combinations)
+        EXPECT_EQ(additionalNumbersCounts(table, c.highestNumber, c.numbersPerDraw, 5).combinations,
+                  c.combinations)
             << c.chosen;
-        const auto rows = proc_makingTable_IzVibrannihChisel(table, c.maxChislo, c.kolChisel);
+        const auto rows = chosenCombinations(table, c.highestNumber, c.numbersPerDraw);
         EXPECT_EQ(rows.size(), c.listed ? static_cast<std::size_t>(c.combinations) : 0u) << c.chosen;
         if (c.listed) {
             EXPECT_EQ(rows.back().back(), c.chosen);
@@ -97,8 +98,7 @@ TEST(additionalNumbers, theListAgreesWithTheChosenCount) {
     EXPECT_EQ(chosenNumberList(table, 36), (std::vector<int>{1, 2, 3, 4, 5, 6, 9}));
     const auto counts = additionalNumbersCounts(table, 36, 5, 5);
     EXPECT_EQ(counts.chosen, 7);
-    EXPECT_EQ(proc_makingTable_IzVibrannihChisel(table, 36, 5).size(),
-              static_cast<std::size_t>(counts.combinations));
+    EXPECT_EQ(chosenCombinations(table, 36, 5).size(), static_cast<std::size_t>(counts.combinations));
 }
 
 TEST(additionalNumbers, fewerChosenThanADrawGiveNoCombination) {
@@ -106,7 +106,7 @@ TEST(additionalNumbers, fewerChosenThanADrawGiveNoCombination) {
     const auto counts = additionalNumbersCounts(table, 45, 6, 5);
     EXPECT_EQ(counts.combinations, 0);
     EXPECT_EQ(counts.smallerCombinations, 0);
-    EXPECT_TRUE(proc_makingTable_IzVibrannihChisel(table, 45, 6).empty());
+    EXPECT_TRUE(chosenCombinations(table, 45, 6).empty());
 }
 
 } // namespace

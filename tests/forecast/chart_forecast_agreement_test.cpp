@@ -42,8 +42,8 @@ bool isKnownDifference(int filter) {
 
 struct Lottery {
     const char* name;
-    int kolChisel;
-    int maxChislo;
+    int numbersPerDraw;
+    int highestNumber;
 };
 
 void PrintTo(const Lottery& lottery, std::ostream* out) {
@@ -53,7 +53,7 @@ void PrintTo(const Lottery& lottery, std::ostream* out) {
 DrawTable shippedDraws(const Lottery& lottery) {
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery.name / "bd_statist/bd_statist.txt";
-    return loadDrawTable(path, {lottery.kolChisel, lottery.maxChislo}, DateFormat()).value();
+    return loadDrawTable(path, {lottery.numbersPerDraw, lottery.highestNumber}, DateFormat()).value();
 }
 
 // A forecast of stored row `row` whose only chosen numbers are that draw's, so that it judges exactly
@@ -61,13 +61,13 @@ DrawTable shippedDraws(const Lottery& lottery) {
 // combination unless the filter under test is one of them.
 ForecastInput oneDrawForecast(const Lottery& lottery, const DrawTable& draws, int row) {
     ForecastInput input;
-    input.kolChisel = lottery.kolChisel;
-    input.maxChislo = lottery.maxChislo;
+    input.numbersPerDraw = lottery.numbersPerDraw;
+    input.highestNumber = lottery.highestNumber;
     input.draws = draws;
-    input.nomStrokiPrognoza = row;
-    input.dataPrognoza = draws.cell(row, 2);
-    for (int i = 0; i < lottery.kolChisel; ++i) {
-        input.chosen[draws.arr_RanzzirStatistika[row - 1][i]] = true;
+    input.forecastRow = row;
+    input.forecastDate = draws.cell(row, 2);
+    for (int i = 0; i < lottery.numbersPerDraw; ++i) {
+        input.chosen[draws.rankedDraws[row - 1][i]] = true;
     }
     input.settings[1] = {true, Condition::GreaterOrEqual, 1, 0};
     input.settings[2] = {true, Condition::LessOrEqual, 49, 0};
@@ -115,10 +115,10 @@ public:
     RowAgreement(const Lottery& lottery, const DrawTable& draws, int row)
         : m_lottery(lottery), m_row(row), m_base(oneDrawForecast(lottery, draws, row)) {
         const DateFormat format;
-        const FilterContext context{draws, lottery.kolChisel, lottery.maxChislo, format,
+        const FilterContext context{draws, lottery.numbersPerDraw, lottery.highestNumber, format,
                                     row,   draws.cell(row, 2)};
         for (const FilterInfo& filter : filterRegistry()) {
-            if (!filterPresent(filter.number, lottery.kolChisel) || isKnownDifference(filter.number)) {
+            if (!filterPresent(filter.number, lottery.numbersPerDraw) || isKnownDifference(filter.number)) {
                 continue;
             }
             const auto chart = computeFilter(filter.number, context);
@@ -127,8 +127,9 @@ public:
                 m_filters.push_back(testedFilter(filter, chart->values[row - 1]));
             }
         }
-        const auto ranked = draws.arr_RanzzirStatistika[row - 1];
-        m_combination = combinationIndex(std::span(ranked.data(), lottery.kolChisel), lottery.maxChislo);
+        const auto ranked = draws.rankedDraws[row - 1];
+        m_combination =
+            combinationIndex(std::span(ranked.data(), lottery.numbersPerDraw), lottery.highestNumber);
     }
 
     // Every tested filter has a block in one of the passes.
@@ -233,7 +234,7 @@ TEST_P(ChartForecastAgreement, theForecastKeepsAStoredDrawExactlyWhenItsChartVal
     const Lottery lottery = GetParam();
     const DrawTable draws = shippedDraws(lottery);
     // From row 13 on every draw a filter looks back at (ten at most) is in the table, so no value is missing.
-    for (const int row : {13, 30, draws.kolTirazzey}) {
+    for (const int row : {13, 30, draws.drawsStored}) {
         RowAgreement agreement(lottery, draws, row);
         agreement.expectEveryFilterJudged();
         agreement.expectKeptByEveryFilter();

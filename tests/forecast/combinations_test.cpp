@@ -25,30 +25,30 @@ std::vector<int> rowOf(const StartArray& array, std::size_t index) {
 
 TEST(combinationCount, everyLotteryKindAndTheEdgeValues) {
     for (const auto& kind : lotteryKinds) {
-        EXPECT_EQ(func_factorialPerestanovok(kind.maxChislo, kind.kolChisel, kind.kolChisel),
-                  binomial(kind.maxChislo, kind.kolChisel))
-            << kind.nameLotery;
+        EXPECT_EQ(combinationsOf(kind.highestNumber, kind.numbersPerDraw, kind.numbersPerDraw),
+                  binomial(kind.highestNumber, kind.numbersPerDraw))
+            << kind.lotteryName;
     }
     struct Case {
-        int n, m, kolChisel;
+        int n, m, numbersPerDraw;
         std::int32_t expected;
     };
     const Case cases[] = {{45, 6, 6, 8145060}, {49, 6, 6, 13983816}, {36, 5, 5, 376992},  {50, 5, 5, 2118760},
                           {7, 5, 5, 21},       {3, 5, 5, 0},         {0, 6, 6, 0},        {17, 1, 6, 17},
                           {49, 6, 0, 0},       {12, 2, 5, 66},       {50, 6, 6, 15890700}};
     for (const auto& c : cases) {
-        EXPECT_EQ(func_factorialPerestanovok(c.n, c.m, c.kolChisel), c.expected) << c.n << " " << c.m;
+        EXPECT_EQ(combinationsOf(c.n, c.m, c.numbersPerDraw), c.expected) << c.n << " " << c.m;
     }
     for (int n = 0; n <= 50; ++n) {
         for (int m = 1; m <= 6; ++m) {
-            EXPECT_EQ(func_factorialPerestanovok(n, m, 6), n < m ? 0 : binomial(n, m)) << n << " " << m;
+            EXPECT_EQ(combinationsOf(n, m, 6), n < m ? 0 : binomial(n, m)) << n << " " << m;
         }
     }
 }
 
 TEST(startArray, fiveNumbersInLexicographicOrder) {
     StartArray array;
-    ASSERT_TRUE(proc_makingStartArray5_nIZ(array, 28));
+    ASSERT_TRUE(makeStartArray5(array, 28));
     ASSERT_EQ(array.size(), 98280u);
     EXPECT_EQ(rowOf(array, 0), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(rowOf(array, 1), (std::vector<int>{1, 2, 3, 4, 6}));
@@ -66,7 +66,7 @@ TEST(startArray, fiveNumbersInLexicographicOrder) {
 TEST(startArray, sixOf49HasEveryCombinationInSixBytesAndReportsProgress) {
     std::vector<int> progress;
     StartArray array;
-    ASSERT_TRUE(proc_makingStartArray6_nIZ(array, 49, [&](int position, int maximum) {
+    ASSERT_TRUE(makeStartArray6(array, 49, [&](int position, int maximum) {
         EXPECT_EQ(maximum, 44);
         progress.push_back(position);
     }));
@@ -82,7 +82,7 @@ TEST(startArray, sixOf49HasEveryCombinationInSixBytesAndReportsProgress) {
 
     // A smaller lottery built into the same array reuses its storage and leaves no row of the old one.
     const std::size_t reserved = array.bytesReserved();
-    ASSERT_TRUE(proc_makingStartArray5_nIZ(array, 31));
+    ASSERT_TRUE(makeStartArray5(array, 31));
     EXPECT_EQ(array.bytesReserved(), reserved);
     EXPECT_EQ(array.size(), 169911u);
     EXPECT_EQ(rowOf(array, array.size() - 1), (std::vector<int>{27, 28, 29, 30, 31}));

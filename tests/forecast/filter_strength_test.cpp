@@ -60,7 +60,7 @@ TEST(filterStrength, theRealShareIsTheChartsHitCountAndTheRandomShareWhatTheFore
         setting.band = c.condition == Condition::Equal ? 1 : 0;
         const FilterResult pressed = lottery.press(c.filter, setting);
         const FilterStrength strength = filterStrength(pressed, setting, lottery.distributions);
-        EXPECT_EQ(strength.passedDraws, pressed.kolPopadaniy) << c.filter;
+        EXPECT_EQ(strength.passedDraws, pressed.hitCount) << c.filter;
         EXPECT_LE(strength.passedDraws, strength.judgedDraws) << c.filter;
         ASSERT_TRUE(strength.passingCombinations) << c.filter;
         EXPECT_EQ(*strength.passingCombinations,
@@ -80,8 +80,7 @@ TEST(filterStrength, aSuggestionKeepsTheShareAskedAndNoOtherSettingPassesFewerCo
         const auto suggested = suggestSetting(pressed, setting, lottery.distributions, share);
         ASSERT_TRUE(suggested) << c.filter;
         EXPECT_GE(suggested->realShare(), share) << c.filter;
-        EXPECT_EQ(suggested->passedDraws, lottery.press(c.filter, suggested->setting).kolPopadaniy)
-            << c.filter;
+        EXPECT_EQ(suggested->passedDraws, lottery.press(c.filter, suggested->setting).hitCount) << c.filter;
         EXPECT_EQ(*suggested->passingCombinations,
                   referencePassing(lottery.state.forecastInput(false), c.filter, suggested->setting))
             << c.filter;

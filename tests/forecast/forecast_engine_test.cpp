@@ -19,47 +19,48 @@ namespace {
 
 // Stored draws: the 50 real draws shipped for `lottery`, or (for a lottery kind of our own making, used
 // to keep six-number cases small) draws drawn at random.
-DrawTable storedDraws(const std::string& lottery, int kolChisel, int maxChislo, std::mt19937& random) {
+DrawTable storedDraws(const std::string& lottery, int numbersPerDraw, int highestNumber,
+                      std::mt19937& random) {
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery / "bd_statist/bd_statist.txt";
     if (std::filesystem::exists(path)) {
-        return loadDrawTable(path, {kolChisel, maxChislo}, DateFormat()).value();
+        return loadDrawTable(path, {numbersPerDraw, highestNumber}, DateFormat()).value();
     }
     DrawTable table;
-    table.kolTirazzey = 40;
+    table.drawsStored = 40;
     const auto first = std::chrono::sys_days{std::chrono::year{2020} / 1 / 4};
-    for (int row = 1; row <= table.kolTirazzey; ++row) {
+    for (int row = 1; row <= table.drawsStored; ++row) {
         table.cell(row, 2) =
             DateFormat().format(std::chrono::year_month_day{first + std::chrono::days{7 * row}});
-        std::vector<int> numbers(maxChislo);
+        std::vector<int> numbers(highestNumber);
         std::iota(numbers.begin(), numbers.end(), 1);
         std::shuffle(numbers.begin(), numbers.end(), random);
-        for (int i = 0; i < kolChisel; ++i) {
+        for (int i = 0; i < numbersPerDraw; ++i) {
             table.cell(row, 3 + i) = std::to_string(numbers[i]);
         }
     }
-    proc_makingArray_RanzzirovStatistika(table, kolChisel);
+    rankDraws(table, numbersPerDraw);
     return table;
 }
 
 // A random setup: some filters switched on around values the stored draws really take.
-ForecastInput randomInput(const std::string& lottery, int kolChisel, int maxChislo, unsigned seed) {
+ForecastInput randomInput(const std::string& lottery, int numbersPerDraw, int highestNumber, unsigned seed) {
     std::mt19937 random(seed);
     ForecastInput input;
-    input.kolChisel = kolChisel;
-    input.maxChislo = maxChislo;
-    input.draws = storedDraws(lottery, kolChisel, maxChislo, random);
+    input.numbersPerDraw = numbersPerDraw;
+    input.highestNumber = highestNumber;
+    input.draws = storedDraws(lottery, numbersPerDraw, highestNumber, random);
     input.settings = defaultFocusSetup().settings;
-    const int kolTirazzey = input.draws.kolTirazzey;
-    input.nomStrokiPrognoza = std::uniform_int_distribution<int>(13, kolTirazzey + 1)(random);
-    input.dataPrognoza =
-        input.nomStrokiPrognoza <= kolTirazzey ? input.draws.cell(input.nomStrokiPrognoza, 2) : "03.02.2027";
+    const int drawsStored = input.draws.drawsStored;
+    input.forecastRow = std::uniform_int_distribution<int>(13, drawsStored + 1)(random);
+    input.forecastDate =
+        input.forecastRow <= drawsStored ? input.draws.cell(input.forecastRow, 2) : "03.02.2027";
     input.withErrors = random() % 2 == 0;
-    for (int number = 1; number <= maxChislo; ++number) {
+    for (int number = 1; number <= highestNumber; ++number) {
         input.chosen[number] = random() % 12 != 0;
     }
-    const FilterContext context{
-        input.draws, kolChisel, maxChislo, input.dateFormat, input.nomStrokiPrognoza, input.dataPrognoza};
+    const FilterContext context{input.draws,      numbersPerDraw,    highestNumber,
+                                input.dateFormat, input.forecastRow, input.forecastDate};
     // About a dozen filters, each with a condition most stored draws meet, so that runs end in every way.
     for (const FilterInfo& filter : filterRegistry()) {
         auto values = computeFilter(filter.number, context);
@@ -100,15 +101,16 @@ void expectSameResult(const ForecastResult& fast, const ForecastResult& referenc
 
 struct Lottery {
     const char* name;
-    int kolChisel;
-    int maxChislo;
+    int numbersPerDraw;
+    int highestNumber;
 };
 
 TEST(forecastEngine, givesTheReferenceResultOnRandomSetups) {
     const Lottery lotteries[] = {{"5_28", 5, 28}, {"5_31", 5, 31}, {"6_of_20", 6, 20}, {"6_of_24", 6, 24}};
     for (const Lottery& lottery : lotteries) {
         for (unsigned seed = 1; seed <= 12; ++seed) {
-            const ForecastInput input = randomInput(lottery.name, lottery.kolChisel, lottery.maxChislo, seed);
+            const ForecastInput input =
+                randomInput(lottery.name, lottery.numbersPerDraw, lottery.highestNumber, seed);
             const auto fast = runForecast(input);
             ASSERT_TRUE(fast) << lottery.name << " seed " << seed;
             SCOPED_TRACE(lottery.name);
@@ -179,10 +181,10 @@ TEST(forecastProgress, eachPassEndsWithTheExactCountOfEveryBlockForAnyNumberOfTh
         {{"6_of_20", 6, 20}, 1, false}, // listed, counting every error
     };
     for (const Case& test : cases) {
-        ForecastInput input =
-            randomInput(test.lottery.name, test.lottery.kolChisel, test.lottery.maxChislo, test.seed);
+        ForecastInput input = randomInput(test.lottery.name, test.lottery.numbersPerDraw,
+                                          test.lottery.highestNumber, test.seed);
         if (test.impossibleSpread) {
-            input.settings[3] = {true, Condition::GreaterOrEqual, test.lottery.maxChislo, 0};
+            input.settings[3] = {true, Condition::GreaterOrEqual, test.lottery.highestNumber, 0};
         }
         const ForecastResult expected = reference::referenceForecast(input);
         for (const int threads : {1, 2}) {
@@ -282,9 +284,9 @@ TEST(forecastChecks, tooFewDrawsOrADateTooEarlyRefuseTheForecast) {
     };
     EXPECT_TRUE(forecastRefusal(draws, daysAfter(11), format));
     EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
-    draws.kolTirazzey = 15;
+    draws.drawsStored = 15;
     EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
-    draws.kolTirazzey = 14;
+    draws.drawsStored = 14;
     EXPECT_TRUE(forecastRefusal(draws, daysAfter(12), format));
 }
 

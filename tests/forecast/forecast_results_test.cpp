@@ -23,13 +23,13 @@ Combination combination(std::initializer_list<int> numbers) {
 class forecastResults : public ::testing::Test {
 protected:
     forecastResults() {
-        input.kolChisel = 5;
-        input.maxChislo = 20;
+        input.numbersPerDraw = 5;
+        input.highestNumber = 20;
         setDraw(1, {"5", "1", "2", "3", "4"});     // A meets 5, B 4
         setDraw(2, {"1", "2", "8", "9", "13"});    // A, B and C meet 2 each
         setDraw(3, {"3", "13", "14", "15", "16"}); // nothing meets 2
-        input.draws.kolTirazzey = 3;
-        input.nomStrokiPrognoza = 1;
+        input.draws.drawsStored = 3;
+        input.forecastRow = 1;
         const std::map<Combination, std::uint16_t> errorsOf{
             {combination({1, 2, 3, 4, 5}), 0},
             {combination({1, 2, 3, 4, 6}), 0},
@@ -85,8 +85,8 @@ TEST_F(forecastResults, winnersLabelsListOneErrorMorePerWinnerLess) {
                                                       {3, {3, 2}},
                                                       {2, {4, 3}}};
     for (const auto& [winners, expected] : porogFor) {
-        EXPECT_EQ(porogOshibokForWinners(winners, 6), expected.first) << winners;
-        EXPECT_EQ(porogOshibokForWinners(winners, 5), expected.second) << winners;
+        EXPECT_EQ(errorsListedForWinners(winners, 6), expected.first) << winners;
+        EXPECT_EQ(errorsListedForWinners(winners, 5), expected.second) << winners;
     }
     EXPECT_EQ(winnersLabels().size(), 5u);
     EXPECT_EQ(winnersLabels()[1].winners, 5);
@@ -102,12 +102,12 @@ TEST_F(forecastResults, storedForecastDrawIsCheckedAndMarked) {
               (std::array<bool, 6>{true, true, true, true, false, false}));
     EXPECT_EQ(forecastDrawCells(input), (std::vector<std::string>{"5", "1", "2", "3", "4"}));
 
-    input.nomStrokiPrognoza = 2;
+    input.forecastRow = 2;
     EXPECT_FALSE(*listRemainingCombinations(input, result, 0).forecastDrawFound);
 }
 
 TEST_F(forecastResults, nextDrawHasNoCheckNoMarksAndNoWinners) {
-    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
+    input.forecastRow = input.draws.drawsStored + 1;
     const ForecastListing listing = listRemainingCombinations(input, result, 0);
     EXPECT_FALSE(listing.forecastDraw.has_value());
     EXPECT_FALSE(listing.forecastDrawFound.has_value());
@@ -126,7 +126,7 @@ TEST_F(forecastResults, backTestKeepsTheBestMatchAndHowManyReachIt) {
 }
 
 TEST_F(forecastResults, winnersAreCountedOnlyBelow1500WithoutError) {
-    input.nomStrokiPrognoza = 2;
+    input.forecastRow = 2;
     const auto listed = listedCombinations(input, result, 0);
     const auto counters = winnersCounters(input, result, listed);
     ASSERT_TRUE(counters.has_value());

@@ -15,11 +15,11 @@ namespace {
 
 // Every row of the start array turns back into the numbers the start array holds there.
 TEST(combinationAt, unranksEveryRowInStartArrayOrder) {
-    for (const auto& [kolChisel, maxChislo] : {std::pair{5, 12}, {5, 28}, {6, 14}, {6, 24}}) {
-        forEachCombination(maxChislo, kolChisel, [&](std::int64_t row, auto numbers) {
-            const Combination found = combinationAt(row, kolChisel, maxChislo);
+    for (const auto& [numbersPerDraw, highestNumber] : {std::pair{5, 12}, {5, 28}, {6, 14}, {6, 24}}) {
+        forEachCombination(highestNumber, numbersPerDraw, [&](std::int64_t row, auto numbers) {
+            const Combination found = combinationAt(row, numbersPerDraw, highestNumber);
             ASSERT_TRUE(std::equal(numbers.begin(), numbers.end(), found.begin()))
-                << kolChisel << " of " << maxChislo << ", row " << row;
+                << numbersPerDraw << " of " << highestNumber << ", row " << row;
         });
     }
     EXPECT_EQ(combinationAt(0, 6, 49), (Combination{1, 2, 3, 4, 5, 6}));
@@ -31,21 +31,21 @@ TEST(combinationAt, unranksEveryRowInStartArrayOrder) {
 // A small lottery whose error counts come from unchosen numbers, as the first pass marks them, and from a
 // scatter of failed filters; three stored draws give the back-test and the forecast-draw check something.
 struct Lottery {
-    Lottery(int kolChisel, int maxChislo, std::vector<int> unchosen, int failEvery) {
-        input.kolChisel = kolChisel;
-        input.maxChislo = maxChislo;
+    Lottery(int numbersPerDraw, int highestNumber, std::vector<int> unchosen, int failEvery) {
+        input.numbersPerDraw = numbersPerDraw;
+        input.highestNumber = highestNumber;
         const std::vector<std::vector<int>> draws{
             {1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}, {3, 5, 7, 9, 11, 13}};
         for (std::size_t draw = 0; draw < draws.size(); ++draw) {
-            for (int position = 0; position < kolChisel; ++position) {
+            for (int position = 0; position < numbersPerDraw; ++position) {
                 input.draws.cell(static_cast<int>(draw) + 1, 3 + position) =
                     std::to_string(draws[draw][position]);
             }
         }
-        input.draws.kolTirazzey = 3;
-        input.nomStrokiPrognoza = 2;
+        input.draws.drawsStored = 3;
+        input.forecastRow = 2;
         auto counts = std::make_shared<ForecastResult>();
-        forEachCombination(maxChislo, kolChisel, [&](std::int64_t row, auto numbers) {
+        forEachCombination(highestNumber, numbersPerDraw, [&](std::int64_t row, auto numbers) {
             const auto missing = std::ranges::count_if(
                 numbers, [&](int number) { return std::ranges::find(unchosen, number) != unchosen.end(); });
             const int failed = failEvery > 0 && row % failEvery == 0 ? 1 : 0;
@@ -63,21 +63,21 @@ struct Lottery {
 
 struct IndexCase {
     const char* name;
-    int kolChisel;
-    int maxChislo;
+    int numbersPerDraw;
+    int highestNumber;
     std::vector<int> unchosen;
     int failEvery; // every this-many-th row fails a filter; 0 for none
-    int porogOshibok;
+    int errorsListed;
 };
 
 class listingIndex : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(listingIndex, findsTheCombinationsTheVectorListingLists) {
     const IndexCase& c = GetParam();
-    const Lottery lottery(c.kolChisel, c.maxChislo, c.unchosen, c.failEvery);
+    const Lottery lottery(c.numbersPerDraw, c.highestNumber, c.unchosen, c.failEvery);
     const ForecastListing expected =
-        listRemainingCombinations(lottery.input, *lottery.result, c.porogOshibok);
-    const auto indexed = listIndexed(lottery.input, lottery.result, c.porogOshibok);
+        listRemainingCombinations(lottery.input, *lottery.result, c.errorsListed);
+    const auto indexed = listIndexed(lottery.input, lottery.result, c.errorsListed);
     ASSERT_TRUE(indexed.has_value());
     const ListingIndex& index = indexed->index;
     const auto& listed = expected.combinations;
@@ -102,7 +102,7 @@ TEST_P(listingIndex, findsTheCombinationsTheVectorListingLists) {
     EXPECT_EQ(listing.backTest, expected.backTest);
     EXPECT_EQ(listing.forecastDrawFound, expected.forecastDrawFound);
     EXPECT_EQ(listing.winners, expected.winners);
-    EXPECT_EQ(listing.distribution, numberDistribution(listed, c.kolChisel, c.maxChislo));
+    EXPECT_EQ(listing.distribution, numberDistribution(listed, c.numbersPerDraw, c.highestNumber));
     EXPECT_EQ(expected.distribution, listing.distribution);
 }
 

@@ -92,8 +92,8 @@ TEST(numberChoice, hitsOfTheChosenNumbersPerDraw) {
     setDraw(draws, 1, {"1", "2", "3", "4", "5"});      // all chosen
     setDraw(draws, 2, {"20", "21", "22", "23", "24"}); // none
     setDraw(draws, 3, {"7", "12", "6", "49", "55"});   // two; a number with no row counts as not chosen
-    draws.kolTirazzey = 3;
-    const ChosenNumbersChart chart = proc_igrayutVseVibrannieChisla(draws, sevenChosen(), 5);
+    draws.drawsStored = 3;
+    const ChosenNumbersChart chart = chosenNumbersHits(draws, sevenChosen(), 5);
     EXPECT_EQ(chart.hits, (std::vector<int>{5, 0, 2}));
     EXPECT_EQ(chart.filterCaption.ru, "Фильтр: -");
     EXPECT_EQ(chart.title.ru, "Выбранные числа играют от тиража с N п/п= 1 до тиража с N п/п= 3");
@@ -108,7 +108,7 @@ TEST(numberChoice, hitsOfOneNumberOverFiftyRows) {
     setDraw(draws, 2, {"17", "1", "2", "3", "4"});
     setDraw(draws, 3, {"1", "2", "3", "4", "7"});
     setDraw(draws, 4, {"7", "1", "2", "3", "4"}); // left over beyond the stored draws
-    draws.kolTirazzey = 3;
+    draws.drawsStored = 3;
     const NumberHitsChart chart = numberHits(draws, 7, 5);
     std::vector<int> expected(50, 0);
     expected[0] = 1;

@@ -22,8 +22,8 @@ using reference::referenceForecast;
 // combination (they run whatever their enable flag says), no stored draw and the next row forecast.
 ForecastInput lottery(int k, int n) {
     ForecastInput input = testing::quietLottery(k, n, n);
-    input.dataPrognoza = "12.03.2013";
-    input.nomStrokiPrognoza = 1;
+    input.forecastDate = "12.03.2013";
+    input.forecastRow = 1;
     return input;
 }
 
@@ -32,7 +32,7 @@ void setFilter(ForecastInput& input, int filter, const std::string& condition, i
 }
 
 void chooseOnly(ForecastInput& input, std::vector<int> numbers) {
-    for (int number = 1; number <= input.maxChislo; ++number) {
+    for (int number = 1; number <= input.highestNumber; ++number) {
         input.chosen[static_cast<std::size_t>(number)] =
             std::find(numbers.begin(), numbers.end(), number) != numbers.end();
     }
@@ -48,16 +48,16 @@ void storeDraws(ForecastInput& input, const std::vector<std::vector<int>>& draws
             input.draws.cell(tableRow, static_cast<int>(place) + 3) = std::to_string(draws[row][place]);
         }
     }
-    input.draws.kolTirazzey = static_cast<int>(draws.size());
-    proc_makingArray_RanzzirovStatistika(input.draws, input.kolChisel);
-    input.nomStrokiPrognoza = input.draws.kolTirazzey + 1;
+    input.draws.drawsStored = static_cast<int>(draws.size());
+    rankDraws(input.draws, input.numbersPerDraw);
+    input.forecastRow = input.draws.drawsStored + 1;
 }
 
 // Checks every stored error count against the count the case expects for its combination.
 void expectErrorCounts(const ForecastInput& input, const ForecastResult& result,
                        const std::function<int(std::span<const std::uint8_t>)>& expected) {
     std::int64_t mismatches = 0;
-    forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t index, auto numbers) {
+    forEachCombination(input.highestNumber, input.numbersPerDraw, [&](std::int64_t index, auto numbers) {
         mismatches += result.errors[static_cast<std::size_t>(index)] != expected(numbers) ? 1 : 0;
     });
     EXPECT_EQ(mismatches, 0);
@@ -319,7 +319,7 @@ TEST(referenceForecast, enableFlagsAndFiltersAbsentOnFiveNumberLotteries) {
 TEST(referenceForecast, earlierDrawsBeforeRowOneArePassedOver) {
     ForecastInput input = lottery(5, 28);
     storeDraws(input, {{1, 2, 3, 4, 5}, {8, 6, 10, 7, 9}});
-    ASSERT_EQ(input.nomStrokiPrognoza, 3);
+    ASSERT_EQ(input.forecastRow, 3);
     setFilter(input, 175, "<=", 0); // none of draw 2
     setFilter(input, 176, "=", 5);  // all of draw 1: only 1, 2, 3, 4, 5 is left
     setFilter(input, 179, "<=", 5); // draws 2 and 1: applies, accepts all
@@ -378,7 +378,7 @@ TEST(referenceForecast, valuesOfSingleCombinations) {
         SCOPED_TRACE(c.filter);
         ForecastInput input = lottery(5, 28);
         chooseOnly(input, c.combination);
-        input.dataPrognoza = c.date;
+        input.forecastDate = c.date;
         setFilter(input, c.filter, c.condition, c.base);
         const ForecastResult result = referenceForecast(input);
         EXPECT_EQ(result.stopFilter, c.stops ? std::optional<int>(c.filter) : std::nullopt);

@@ -38,10 +38,10 @@ ForecastInput lottery(int k, int n, int lastChosen) {
             input.draws.cell(row, place + 3) = std::to_string(numbers[static_cast<std::size_t>(place)]);
         }
     }
-    input.draws.kolTirazzey = rows;
-    proc_makingArray_RanzzirovStatistika(input.draws, k);
-    input.nomStrokiPrognoza = rows + 1;
-    input.dataPrognoza = "27.02.2013";
+    input.draws.drawsStored = rows;
+    rankDraws(input.draws, k);
+    input.forecastRow = rows + 1;
+    input.forecastDate = "27.02.2013";
     return input;
 }
 
@@ -185,11 +185,11 @@ TEST(valueDistributions, countsInClosedFormAreTheWalksCounts) {
 TEST(valueDistributions, countsKeptFromAnotherTargetAreTheFreshCounts) {
     const ForecastInput before = lottery(6, 40, 38);
     ForecastInput after = before;
-    after.dataPrognoza = "14.11.2013";
+    after.forecastDate = "14.11.2013";
     for (int column = 3; column <= 8; ++column) {
         after.draws.cell(12, column) = before.draws.cell(11, column);
     }
-    proc_makingArray_RanzzirovStatistika(after.draws, 6);
+    rankDraws(after.draws, 6);
     for (const ForecastPass pass : {ForecastPass::First, ForecastPass::Second}) {
         SCOPED_TRACE(pass == ForecastPass::First ? "pass 1" : "pass 2");
         const PassDistributions earlier = forecast::valueDistributions(before, pass, 2);

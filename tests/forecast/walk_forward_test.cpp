@@ -18,13 +18,13 @@
 namespace quorvex {
 namespace {
 
-ForecastInput shipped(const std::string& lottery, int kolChisel, int maxChislo) {
+ForecastInput shipped(const std::string& lottery, int numbersPerDraw, int highestNumber) {
     ForecastInput input;
-    input.kolChisel = kolChisel;
-    input.maxChislo = maxChislo;
+    input.numbersPerDraw = numbersPerDraw;
+    input.highestNumber = highestNumber;
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery / "bd_statist/bd_statist.txt";
-    input.draws = loadDrawTable(path, {kolChisel, maxChislo}, input.dateFormat).value();
+    input.draws = loadDrawTable(path, {numbersPerDraw, highestNumber}, input.dateFormat).value();
     input.settings = defaultFocusSetup().settings;
     input.chosen.fill(true);
     return input;
@@ -33,8 +33,8 @@ ForecastInput shipped(const std::string& lottery, int kolChisel, int maxChislo) 
 // Switches `filter` on with a condition most stored draws meet, read from its values as of the last draw.
 void switchOnAroundTheDraws(ForecastInput& input, int filter, std::mt19937& random) {
     const FilterContext context{
-        input.draws,      input.kolChisel,         input.maxChislo,
-        input.dateFormat, input.draws.kolTirazzey, input.draws.cell(input.draws.kolTirazzey, 2)};
+        input.draws,      input.numbersPerDraw,    input.highestNumber,
+        input.dateFormat, input.draws.drawsStored, input.draws.cell(input.draws.drawsStored, 2)};
     const auto values = computeFilter(filter, context);
     if (!values || values->values.empty()) {
         return;
@@ -75,7 +75,7 @@ ForecastInput randomSetup(ForecastInput input, unsigned seed, bool withDates) {
         }
     }
     input.withErrors = seed % 3 == 0;
-    for (int number = 1; number <= input.maxChislo; ++number) {
+    for (int number = 1; number <= input.highestNumber; ++number) {
         input.chosen[number] = random() % 15 != 0;
     }
     return input;
@@ -83,18 +83,18 @@ ForecastInput randomSetup(ForecastInput input, unsigned seed, bool withDates) {
 
 // The check as it was first written: a whole forecast per target row.
 WalkForwardTarget wholeForecast(ForecastInput input, int row) {
-    input.nomStrokiPrognoza = row;
-    input.dataPrognoza = input.draws.cell(row, 2);
+    input.forecastRow = row;
+    input.forecastDate = input.draws.cell(row, 2);
     ForecastRunOptions options;
     options.keepEveryCount = true;
     const ForecastResult run = runForecast(input, {}, {}, std::move(options)).value();
-    WalkForwardTarget target{row, input.dataPrognoza, 0, false};
+    WalkForwardTarget target{row, input.forecastDate, 0, false};
     if (run.outcome != ForecastOutcome::Stopped) {
         target.survivors = run.afterPass2.value_or(run.afterPass1.value_or(0));
     }
-    const RankedDraw& ranked = input.draws.arr_RanzzirStatistika[static_cast<std::size_t>(row - 1)];
-    const auto index =
-        combinationIndex({ranked.data(), static_cast<std::size_t>(input.kolChisel)}, input.maxChislo);
+    const RankedDraw& ranked = input.draws.rankedDraws[static_cast<std::size_t>(row - 1)];
+    const auto index = combinationIndex({ranked.data(), static_cast<std::size_t>(input.numbersPerDraw)},
+                                        input.highestNumber);
     target.survived = target.survivors > 0 && run.errors[static_cast<std::size_t>(index)] == 0;
     return target;
 }
@@ -115,7 +115,7 @@ void expectWholeForecasts(const ForecastInput& input, int fromRow, int toRow) {
         EXPECT_EQ(target.survived, expected.survived) << "row " << row;
         survived += expected.survived ? 1 : 0;
         expectedRandom += static_cast<double>(expected.survivors) /
-                          static_cast<double>(binomial(input.maxChislo, input.kolChisel));
+                          static_cast<double>(binomial(input.highestNumber, input.numbersPerDraw));
     }
     EXPECT_EQ(walk.value().survived, survived);
     EXPECT_DOUBLE_EQ(walk.value().expectedRandom, expectedRandom);
@@ -127,7 +127,7 @@ TEST(walkForward, givesWhatAWholeForecastOfEachTargetGives) {
         for (const bool withDates : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << (withDates ? " with dates" : ""));
             expectWholeForecasts(randomSetup(base, seed, withDates), firstWalkForwardRow,
-                                 base.draws.kolTirazzey);
+                                 base.draws.drawsStored);
         }
     }
 }
@@ -152,10 +152,10 @@ TEST(walkForward, keepsTheLimitsOfAWholeForecast) {
     for (const auto& test : cases) {
         SCOPED_TRACE(::testing::Message() << "outcome " << static_cast<int>(test.outcome));
         ForecastInput first = test.input;
-        first.nomStrokiPrognoza = test.fromRow;
-        first.dataPrognoza = first.draws.cell(test.fromRow, 2);
+        first.forecastRow = test.fromRow;
+        first.forecastDate = first.draws.cell(test.fromRow, 2);
         EXPECT_EQ(runForecast(first).value().outcome, test.outcome);
-        expectWholeForecasts(test.input, test.fromRow, test.input.draws.kolTirazzey);
+        expectWholeForecasts(test.input, test.fromRow, test.input.draws.drawsStored);
     }
 }
 
@@ -198,16 +198,16 @@ TEST(planChecks, judgeEveryCombinationAsTheSweepDoes) {
             }
         }
         input.withErrors = true; // every combination judged by every check
-        input.nomStrokiPrognoza = input.draws.kolTirazzey;
-        input.dataPrognoza = input.draws.cell(input.nomStrokiPrognoza, 2);
+        input.forecastRow = input.draws.drawsStored;
+        input.forecastDate = input.draws.cell(input.forecastRow, 2);
         ForecastRunOptions options;
         options.keepEveryCount = true;
         const ForecastResult run = runForecast(input, {}, {}, std::move(options)).value();
         const forecast::PassPlan plan = forecast::planFirstPass(input);
-        const forecast::CompiledPass judged(plan, input.kolChisel);
+        const forecast::CompiledPass judged(plan, input.numbersPerDraw);
         ASSERT_FALSE(run.errors.empty());
         std::int64_t disagreements = 0;
-        forEachCombination(input.maxChislo, input.kolChisel, [&](std::int64_t index, auto c) {
+        forEachCombination(input.highestNumber, input.numbersPerDraw, [&](std::int64_t index, auto c) {
             const int failed = judged.failures(c.data());
             disagreements += failed == run.errors[static_cast<std::size_t>(index)] ? 0 : 1;
         });

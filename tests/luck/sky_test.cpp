@@ -54,7 +54,7 @@ TEST(sky, compatibilityGradeReadsTheRowBySecond) {
                                   {10, 1, 2},
                                   {19, 1, 2}};
     for (const Case& c : cases) {
-        EXPECT_EQ(func_SovmestimostDvuhChisel(c.first, c.second), c.grade) << c.first << ", " << c.second;
+        EXPECT_EQ(pairCompatibility(c.first, c.second), c.grade) << c.first << ", " << c.second;
     }
 }
 
@@ -68,14 +68,14 @@ TEST(sky, julianDayNumberOfKnownDates) {
                                   {ymd(2023, 12, 31), 2460310}, {ymd(2024, 1, 1), 2460311},
                                   {ymd(2024, 2, 29), 2460370},  {ymd(2024, 3, 1), 2460371}};
     for (const Case& c : cases) {
-        EXPECT_EQ(func_yulianskiyDen(c.date), c.jdn) << show(c.date);
+        EXPECT_EQ(julianDay(c.date), c.jdn) << show(c.date);
     }
 }
 
 TEST(sky, julianDayNumberAgreesWithTheCalendarOverTwoCenturies) {
     // Day 0 of the system clock, 1 January 1970, is Julian day 2440588.
     for (sys_days d = sys_days{ymd(1900, 1, 1)}; d <= sys_days{ymd(2100, 12, 31)}; d += days{1}) {
-        ASSERT_EQ(func_yulianskiyDen(year_month_day{d}), d.time_since_epoch().count() + 2440588)
+        ASSERT_EQ(julianDay(year_month_day{d}), d.time_since_epoch().count() + 2440588)
             << show(year_month_day{d});
     }
 }
@@ -95,7 +95,7 @@ TEST(sky, moonAgeFollowsObservedNewAndFullMoons) {
         {ymd(2000, 1, 6), 0},      {ymd(2010, 3, 15), 0},     {ymd(2024, 1, 11), 0},    {ymd(2025, 1, 29), 0},
         {ymd(2000, 1, 21), 14.77}, {ymd(2010, 3, 30), 14.77}, {ymd(2024, 1, 25), 14.77}};
     for (const Case& c : cases) {
-        EXPECT_LT(phaseDistance(func_vozrastLuny(c.date), c.phase), 1.5) << show(c.date);
+        EXPECT_LT(phaseDistance(moonAge(c.date), c.phase), 1.5) << show(c.date);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(sky, sunDayNumberCountsFromTwentiethOfMarch2010) {
                                   {ymd(2012, 3, 1), 348},   {ymd(2012, 3, 18), 0},  {ymd(2012, 3, 19), 1},
                                   {ymd(2012, 12, 31), 288}, {ymd(2013, 1, 1), 289}, {ymd(2015, 6, 15), 89}};
     for (const Case& c : cases) {
-        EXPECT_EQ(func_nomerDnyaPoSolncu(c.date), c.number) << show(c.date);
+        EXPECT_EQ(sunDayNumber(c.date), c.number) << show(c.date);
     }
 }
 
@@ -137,7 +137,7 @@ TEST(sky, sunDayNumberReadsTheShortDateFormat) {
                                   {"2010-03-20", "dd.MM.yyyy", std::nullopt},
                                   {"30.02.2012", "dd.MM.yyyy", std::nullopt}};
     for (const Case& c : cases) {
-        EXPECT_EQ(func_nomerDnyaPoSolncu(c.text, DateFormat(c.pattern)), c.number) << c.text;
+        EXPECT_EQ(sunDayNumber(c.text, DateFormat(c.pattern)), c.number) << c.text;
     }
 }
 
@@ -153,8 +153,8 @@ TEST(sky, monthNamesInBothLanguages) {
                                   {0, std::nullopt, std::nullopt},
                                   {13, std::nullopt, std::nullopt}};
     for (const Case& c : cases) {
-        EXPECT_EQ(func_DecodeMonth_Int_ToStr(c.month, Language::Russian), c.ru) << c.month;
-        EXPECT_EQ(func_DecodeMonth_Int_ToStr(c.month, Language::English), c.en) << c.month;
+        EXPECT_EQ(monthNameOf(c.month, Language::Russian), c.ru) << c.month;
+        EXPECT_EQ(monthNameOf(c.month, Language::English), c.en) << c.month;
     }
 }
 
@@ -262,7 +262,7 @@ TEST(sky, numerologyCalendarHasOneCellPerDayInRowsOfSix) {
         const NumerologyMonth month = numerologyCalendar(ymd(1947, 8, 1), ymd(2011, 10, 10), c.today);
         EXPECT_EQ(month.month, (year_month{c.today.year(), c.today.month()}));
         ASSERT_EQ(month.days.size(), static_cast<std::size_t>(c.days)) << show(c.today);
-        EXPECT_EQ(dneyVMesyace(month.month), c.days);
+        EXPECT_EQ(daysInMonth(month.month), c.days);
         EXPECT_EQ(month.days.back().day, c.days);
         EXPECT_EQ(month.days.back().row, c.lastRow) << show(c.today);
         EXPECT_EQ(month.days.back().column, c.lastColumn) << show(c.today);

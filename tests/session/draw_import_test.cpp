@@ -10,7 +10,7 @@ namespace {
 const std::filesystem::path history = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/history";
 
 DrawCsvReading readingOf(const std::filesystem::path& file, const ProgramState& state) {
-    return readDrawHistoryFile(file, {.shape = {state.kolChisel, state.maxChislo}});
+    return readDrawHistoryFile(file, {.shape = {state.numbersPerDraw, state.highestNumber}});
 }
 
 // A 6 of 45 folder made from the shipped data: its draw file holds the Korean history's last 50 draws.
@@ -33,7 +33,7 @@ TEST_F(drawImport, storesTheLastFiftyDrawsKeepsTheWholeHistoryAndUndoesByteForBy
     const auto australian = readingOf(history / "6_45-australia-saturday-lotto.csv", m_session.state());
     ASSERT_FALSE(australian.refusal(false)) << australian.refusal(false)->describe(Language::English);
     ASSERT_TRUE(m_session.importDraws(australian, false));
-    EXPECT_EQ(m_session.state().kolTirazzey(), 50);
+    EXPECT_EQ(m_session.state().drawsStored(), 50);
     EXPECT_EQ(m_session.state().draws.cell(50, 2), "14.12.2024");
     EXPECT_EQ(testing::readText(historyFile()), historyCsv(australian.draws, 6));
     const auto kept = m_session.history();

@@ -19,10 +19,10 @@ TEST(programState, anEmptyFolderStartsWithTheDefaultsAndGetsItsFiles) {
     EXPECT_EQ(testing::readText(folder / "bd/dat.ini"), "6452");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "bd/6_45/bd_filters"));
     EXPECT_EQ(testing::readText(folder / "bd/6_45/bd_statist/bd_statist.txt"), "");
-    EXPECT_EQ(state.nameLotery, "6_45");
-    EXPECT_EQ(state.kolPerestanovokVsego, 8145060);
-    EXPECT_EQ(state.kolTirazzey(), 0);
-    EXPECT_EQ(state.fileFokusirovki, folder / "bd/1-st.ini");
+    EXPECT_EQ(state.lotteryName, "6_45");
+    EXPECT_EQ(state.combinationsTotal, 8145060);
+    EXPECT_EQ(state.drawsStored(), 0);
+    EXPECT_EQ(state.focusFile, folder / "bd/1-st.ini");
     EXPECT_EQ(lotteryCaption(state), "6 / 45");
 }
 
@@ -32,14 +32,14 @@ TEST(programState, readsTheKindTheLanguageAndTheStoredDraws) {
     testing::writeText(folder / "bd/dat.ini", "5451");
     ProgramState state;
     EXPECT_TRUE(openProgramFolder(state, folder.path()).empty());
-    EXPECT_EQ(state.kolChisel, 5);
-    EXPECT_EQ(state.maxChislo, 45);
-    EXPECT_EQ(state.yazyk, Language::Russian);
-    EXPECT_EQ(state.nameLotery, "5_45");
-    EXPECT_EQ(state.papkaLotery, folder / "bd/5_45");
-    EXPECT_EQ(state.kolPerestanovokVsego, 1221759);
+    EXPECT_EQ(state.numbersPerDraw, 5);
+    EXPECT_EQ(state.highestNumber, 45);
+    EXPECT_EQ(state.language, Language::Russian);
+    EXPECT_EQ(state.lotteryName, "5_45");
+    EXPECT_EQ(state.lotteryFolder, folder / "bd/5_45");
+    EXPECT_EQ(state.combinationsTotal, 1221759);
     EXPECT_EQ(lotteryCaption(state), "5 из 45");
-    EXPECT_EQ(state.kolTirazzey(), 50);
+    EXPECT_EQ(state.drawsStored(), 50);
     EXPECT_EQ(state.draws.cell(50, 2), "28.02.2013"); // the last draw of the 5/45 history
 }
 
@@ -72,8 +72,8 @@ TEST(programState, damagedFilesAreReportedAndLeftAsTheyAre) {
     EXPECT_EQ(problems[1].line, 1);
     EXPECT_EQ(testing::readText(folder / "bd/dat.ini"), "6452\nxx");
     EXPECT_EQ(testing::readText(folder / "bd/6_45/bd_statist/bd_statist.txt"), damagedDraws);
-    EXPECT_EQ(state.nameLotery, "6_45"); // the defaults keep the program usable
-    EXPECT_EQ(state.kolTirazzey(), 0);
+    EXPECT_EQ(state.lotteryName, "6_45"); // the defaults keep the program usable
+    EXPECT_EQ(state.drawsStored(), 0);
 }
 
 } // namespace

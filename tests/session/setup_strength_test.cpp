@@ -92,8 +92,8 @@ TEST(setupStrength, aStopEndsItEarlyAndFewDrawsLeaveNothingToWalk) {
     EXPECT_TRUE(notBegun.value().walk.cancelled);
     EXPECT_TRUE(notBegun.value().filters.empty());
 
-    state.draws.kolTirazzey = firstWalkForwardRow - 1;
-    state.nomStrokiPrognoza = state.draws.kolTirazzey + 1;
+    state.draws.drawsStored = firstWalkForwardRow - 1;
+    state.forecastRow = state.draws.drawsStored + 1;
     const auto short12 = setupStrength(state);
     ASSERT_TRUE(short12);
     EXPECT_TRUE(short12.value().walk.targets.empty());

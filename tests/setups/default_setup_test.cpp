@@ -77,21 +77,21 @@ const std::map<int, std::function<int(const std::vector<int>&)>> independentValu
 TEST(defaultSetup, eachEnabledFilterLetsFourFifthsOfEveryShippedHistoryThrough) {
     for (const auto& kind : lotteryKinds) {
         const auto draws =
-            loadDrawTable(shippedBd / std::string(kind.nameLotery) / "bd_statist" / "bd_statist.txt",
-                          {kind.kolChisel, kind.maxChislo}, DateFormat());
-        ASSERT_TRUE(draws) << kind.nameLotery;
+            loadDrawTable(shippedBd / std::string(kind.lotteryName) / "bd_statist" / "bd_statist.txt",
+                          {kind.numbersPerDraw, kind.highestNumber}, DateFormat());
+        ASSERT_TRUE(draws) << kind.lotteryName;
         const DrawTable& table = draws.value();
         for (const DefaultFilterSetting& setting : defaultEnabledFilters()) {
             ASSERT_TRUE(independentValues.contains(setting.number))
                 << "no independent check of " << setting.number;
             int passed = 0;
-            for (const RankedDraw& ranked : table.arr_RanzzirStatistika) {
-                const std::vector<int> numbers(ranked.begin(), ranked.begin() + kind.kolChisel);
+            for (const RankedDraw& ranked : table.rankedDraws) {
+                const std::vector<int> numbers(ranked.begin(), ranked.begin() + kind.numbersPerDraw);
                 passed +=
                     meetsCondition(parseCondition(setting.condition),
                                    independentValues.at(setting.number)(numbers), setting.base, setting.band);
             }
-            EXPECT_GE(passed * 5, table.kolTirazzey * 4) << kind.nameLotery << " filter " << setting.number;
+            EXPECT_GE(passed * 5, table.drawsStored * 4) << kind.lotteryName << " filter " << setting.number;
         }
     }
 }

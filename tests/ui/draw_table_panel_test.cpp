@@ -107,7 +107,7 @@ private slots:
         Fixture fixture("6451");
         QTableWidget* grid = fixture.grid();
         QCOMPARE(grid->columnCount(), 9);
-        QCOMPARE(grid->rowCount(), fixture.state.kolTirazzey());
+        QCOMPARE(grid->rowCount(), fixture.state.drawsStored());
         QVERIFY(grid->isColumnHidden(1));
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("N п/п"));
         QCOMPARE(grid->horizontalHeaderItem(8)->text(), QString("6-е"));
@@ -132,11 +132,11 @@ private slots:
 
     void gridFocusCountsRowsAsTheGridDoes() {
         Fixture fixture("6452");
-        fixture.panel.proc_SetGridFocus(7, 2);
+        fixture.panel.setGridFocus(7, 2);
         QCOMPARE(fixture.grid()->currentRow(), 6);
         QCOMPARE(fixture.grid()->currentColumn(), 2);
         QCOMPARE(fixture.grid()->selectedItems().size(), 1);
-        fixture.panel.proc_SetGridFocus(51, 2); // the grid's row count: the last row, column 3
+        fixture.panel.setGridFocus(51, 2); // the grid's row count: the last row, column 3
         QCOMPARE(fixture.grid()->currentRow(), 49);
         QCOMPARE(fixture.grid()->currentColumn(), 3);
 
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(MessageBox::takeRecorded(), QStringList{message});
         QCOMPARE(written.count(), 0);
         QVERIFY(fixture.fileUnchanged());
-        QCOMPARE(fixture.state.kolTirazzey(), 50);
+        QCOMPARE(fixture.state.drawsStored(), 50);
         QCOMPARE(fixture.grid()->currentRow(), row - 1);
         QCOMPARE(fixture.grid()->currentColumn(), column);
         QVERIFY(fixture.currentCellInView());
@@ -251,9 +251,9 @@ private slots:
     void theForecastRowIsCurrentAndInViewAfterEveryReload() {
         QFETCH(QString, reload);
         Fixture fixture("5362");
-        fixture.state.nomStrokiPrognoza = 3; // a past draw, far from the end the grid is scrolled to
+        fixture.state.forecastRow = 3; // a past draw, far from the end the grid is scrolled to
         fixture.panel.setForecastRow(3);
-        fixture.panel.proc_SetGridFocus(3, 2); // already current before the reload
+        fixture.panel.setGridFocus(3, 2); // already current before the reload
         fixture.scrollAwayFrom(3);
         if (reload == "refill") {
             fixture.panel.fill();
@@ -263,7 +263,7 @@ private slots:
             fixture.click("Label1");
             fixture.click("BitBtn301");
         }
-        QCOMPARE(fixture.state.kolTirazzey(), 50);
+        QCOMPARE(fixture.state.drawsStored(), 50);
         QCOMPARE(fixture.grid()->currentRow(), 2);
         QCOMPARE(fixture.grid()->currentColumn(), 2);
         QVERIFY(fixture.currentCellInView());
@@ -301,7 +301,7 @@ private slots:
             quorvex::loadDrawTable(fixture.state.drawFile(), {5, 36}, fixture.state.shortDateFormat);
         QVERIFY(stored.ok());
         const auto& table = stored.value();
-        QCOMPARE(table.kolTirazzey, 50); // the oldest draw gave way
+        QCOMPARE(table.drawsStored, 50); // the oldest draw gave way
         QCOMPARE(table.cell(50, 1), std::string("8"));
         QCOMPARE(table.cell(50, 2), std::string("01.01.2030"));
         QCOMPARE(table.cell(50, 7), std::string("36"));
@@ -409,7 +409,7 @@ private slots:
                  QStringList{"Table of the draws is saved. The program will be restarted"});
         QCOMPARE(written.count(), 1);
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(fixture.state.kolTirazzey(), 16);
+        QCOMPARE(fixture.state.drawsStored(), 16);
         QCOMPARE(fixture.state.draws.cell(16, 1), std::string("8"));
         QCOMPARE(fixture.state.draws.cell(16, 7), std::string("20"));
         QCOMPARE(fixture.grid()->rowCount(), 16);
@@ -425,7 +425,7 @@ private slots:
     void printingWritesTheWholeGridButTheHiddenField() {
         Fixture fixture("6452");
         fixture.setCell(3, 1, "hidden-first-field");
-        fixture.panel.Label7Click(); // an unsaved row is printed too
+        fixture.panel.addDraw(); // an unsaved row is printed too
         MessageBox::takeRecorded();
         fixture.click("Image30");
         const auto page = fixture.folder / "statistica.html";

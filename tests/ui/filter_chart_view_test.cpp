@@ -148,7 +148,7 @@ private slots:
 
     void overlayAndAxes() {
         FilterChartView view;
-        view.procReloadChartToNTirazzey(30);
+        view.resetAxisToDraws(30);
         QCOMPARE(view.bottomAxisRange(), std::make_pair(1.0, 31.0));
         view.showOverlay({0, 3, 0, 1});
         QCOMPARE(view.seriesPoints(1), std::vector<ChartPoint>({{1, 0}, {2, 3}, {3, 0}, {4, 1}}));
@@ -200,7 +200,7 @@ private slots:
             points.push_back({double(draw), draw == 50 ? 1.0 : 4.0});
             labels.push_back(draw == 50 ? QString("7") : tallies[draw % tallies.size()]);
         }
-        view.procReloadChartToNTirazzey(50);
+        view.resetAxisToDraws(50);
         view.setSeriesPoints(1, points);
         view.setSeriesPointLabels(1, labels);
         QCoreApplication::processEvents();

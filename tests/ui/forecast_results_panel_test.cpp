@@ -67,8 +67,8 @@ struct Forecast {
                 ++chosenCount;
             }
         }
-        input.nomStrokiPrognoza = forecastRow;
-        input.dataPrognoza = state.draws.cell(forecastRow, 2);
+        input.forecastRow = forecastRow;
+        input.forecastDate = state.draws.cell(forecastRow, 2);
         auto run = quorvex::runForecast(input);
         if (!run || run.value().outcome != quorvex::ForecastOutcome::Listed) {
             qFatal("the fixture's forecast did not list");
@@ -91,7 +91,7 @@ const Forecast& forecast() {
 // The panel in a window that also holds the controls a listing writes to.
 struct Fixture {
     Fixture() : state(forecast().state) {
-        state.papkaProgrammy = folder.path(); // the page for printing goes here
+        state.dataFolder = folder.path(); // the page for printing goes here
         window.resize(900, 600);
         chart = new FilterChartView(&window);
         chart->setGeometry(340, 0, 560, 400);
@@ -127,15 +127,15 @@ struct Fixture {
 
     // The listing of the fixture's forecast for the target row `row`, with its own copy of the result,
     // started and left running.
-    void startListing(int row, const ForecastResult& result, int porogOshibok = 0) {
+    void startListing(int row, const ForecastResult& result, int errorsListed = 0) {
         auto input = std::make_shared<ForecastInput>(forecast().input);
-        input->nomStrokiPrognoza = row;
-        input->dataPrognoza = row <= state.kolTirazzey() ? state.draws.cell(row, 2) : "01.01.2031";
-        panel->showListing(input, std::make_shared<const ForecastResult>(result), porogOshibok);
+        input->forecastRow = row;
+        input->forecastDate = row <= state.drawsStored() ? state.draws.cell(row, 2) : "01.01.2031";
+        panel->showListing(input, std::make_shared<const ForecastResult>(result), errorsListed);
     }
     // The same, shown.
-    void list(int row, const ForecastResult& result, int porogOshibok = 0) {
-        startListing(row, result, porogOshibok);
+    void list(int row, const ForecastResult& result, int errorsListed = 0) {
+        startListing(row, result, errorsListed);
         panel->waitForListing();
     }
     void list(int row = forecastRow) { list(row, forecast().result); }
@@ -317,7 +317,7 @@ private slots:
         // The next draw: no check, no marks, no counters. A stored draw not all of whose numbers are chosen:
         // the caption says so, and the counters count what the listed combinations share with it.
         Fixture fixture;
-        fixture.list(fixture.state.kolTirazzey() + 1);
+        fixture.list(fixture.state.drawsStored() + 1);
         QCOMPARE(fixture.window.windowTitle(), QString("before"));
         QCOMPARE(counterTexts(fixture), (QStringList{"-", "-", "-", "-", "-"}));
         for (int row = 0; row < fixture.gridRows(); ++row) {
@@ -358,14 +358,14 @@ private slots:
         fixture.list();
         fixture.click("StaticText83"); // no listed forecast kept yet: nothing happens
         QCOMPARE(fixture.gridRows(), 792);
-        QCOMPARE(fixture.panel->porogOshibok(), 0);
+        QCOMPARE(fixture.panel->errorsListed(), 0);
 
         fixture.panel->setForecastAvailable(true);
         fixture.list();
         QCOMPARE(fixture.find("StaticText83")->text(), QString("с 4-мя выигрышными"));
         // "with 4 winners" on a 5-number lottery lists one error: one unchosen number with four chosen ones.
         fixture.click("StaticText83");
-        QCOMPARE(fixture.panel->porogOshibok(), 1);
+        QCOMPARE(fixture.panel->errorsListed(), 1);
         QCOMPARE(fixture.gridRows(), 24 * 495);
         const auto oneError = quorvex::resultGridRows(
             quorvex::listRemainingCombinations(forecast().input, forecast().result, 1), 5);
@@ -381,14 +381,14 @@ private slots:
         for (const char* label : {"StaticText30", "StaticText144"}) {
             fixture.click("StaticText83");
             fixture.click(label);
-            QCOMPARE(fixture.panel->porogOshibok(), 0);
+            QCOMPARE(fixture.panel->errorsListed(), 0);
             QCOMPARE(fixture.gridRows(), 792);
             QVERIFY(fixture.find("StaticText280")->isHidden());
         }
 
         fixture.panel->clear(); // a cleared grid keeps the forecast for the labels
         fixture.click("StaticText114");
-        QCOMPARE(fixture.panel->porogOshibok(), 2);
+        QCOMPARE(fixture.panel->errorsListed(), 2);
         fixture.panel->setForecastAvailable(false); // a filter chart or a reload: the labels stop listing
         fixture.panel->clear();
         fixture.click("StaticText30");
@@ -423,7 +423,7 @@ private slots:
     void distributionShowsEveryNumberWithFewDrawsStored() {
         Fixture fixture;
         fixture.list();
-        fixture.state.draws.kolTirazzey = 20;
+        fixture.state.draws.drawsStored = 20;
         fixture.click("Image126");
         QVERIFY(fixture.chart->bottomAxisRange().second >= 36.0);
         fixture.list(); // the back-test runs over the draws again
@@ -432,7 +432,7 @@ private slots:
 
     void printPageAsksAboveFiveHundredRowsAndOpensThePage() {
         Fixture fixture;
-        const auto page = fixture.state.papkaProgrammy / "itog_table.html";
+        const auto page = fixture.state.dataFolder / "itog_table.html";
         fixture.click("Image32");
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"Таблица пустая !"});
         QVERIFY(!std::filesystem::exists(page));
@@ -499,7 +499,7 @@ private slots:
         MessageBox::setNextAnswer(false);
         fixture.click("Image32");
         QCOMPARE(MessageBox::takeRecorded(), QStringList{message});
-        QVERIFY(!std::filesystem::exists(fixture.state.papkaProgrammy / "itog_table.html"));
+        QVERIFY(!std::filesystem::exists(fixture.state.dataFolder / "itog_table.html"));
     }
 
     // A long listing that is stopped, or dropped by a reload, leaves the grid and every figure of the one
@@ -539,7 +539,7 @@ private slots:
         QVERIFY(fixture.panel->reportGrid() == grid);
         QCOMPARE(counterTexts(fixture) << fixture.labelText("StaticText20"), figures);
         QCOMPARE(fixture.panel->backTestValues(), backTest);
-        QCOMPARE(fixture.panel->porogOshibok(), 0);
+        QCOMPARE(fixture.panel->errorsListed(), 0);
         if (stopped) {
             QCOMPARE(fixture.window.windowTitle(), caption);
         }
@@ -568,9 +568,9 @@ private slots:
         fixture.panel->setForecastAvailable(true);
         fixture.list();
         fixture.click("StaticText140");
-        QCOMPARE(fixture.panel->porogOshibok(), 3);
+        QCOMPARE(fixture.panel->errorsListed(), 3);
         box->setChecked(false);
-        QCOMPARE(fixture.panel->porogOshibok(), 0);
+        QCOMPARE(fixture.panel->errorsListed(), 0);
         QVERIFY(!fixture.panel->withErrors());
         fixture.click("StaticText20");
         QVERIFY(box->isHidden());
@@ -579,7 +579,7 @@ private slots:
     void retranslateKeepsTheCountAndSwitchesTheTexts() {
         Fixture fixture;
         fixture.list();
-        fixture.state.yazyk = quorvex::Language::English;
+        fixture.state.language = quorvex::Language::English;
         fixture.panel->retranslate();
         QCOMPARE(fixture.labelText("StaticText20"), QString("Combinations in the game: 792"));
         QCOMPARE(fixture.labelText("StaticText30"), QString("with 6 winners"));
@@ -587,13 +587,13 @@ private slots:
         QCOMPARE(fixture.gridRows(), 792);
 
         // A lottery of the other draw size empties the grid and gives it seven columns, each wide enough.
-        fixture.state.kolChisel = 6;
+        fixture.state.numbersPerDraw = 6;
         fixture.panel->retranslate();
         QCOMPARE(fixture.gridRows(), 0);
         QCOMPARE(fixture.grid()->columnCount(), 7);
         QVERIFY(everyHeadingFits(fixture.find<QTableView>("StringGrid3")));
         QCOMPARE(fixture.grid()->headerData(0, Qt::Horizontal).toString(), QString(" # "));
-        fixture.state.kolChisel = 5; // a clear after a reload is enough
+        fixture.state.numbersPerDraw = 5; // a clear after a reload is enough
         fixture.panel->clear();
         QCOMPARE(fixture.grid()->columnCount(), 6);
     }

@@ -92,7 +92,7 @@ struct Fixture {
 };
 
 // The combinations listed in the result grid, read back from its text.
-QList<QList<int>> gridCombinations(const quorvex::ui::ForecastResultsPanel* panel, int kolChisel) {
+QList<QList<int>> gridCombinations(const quorvex::ui::ForecastResultsPanel* panel, int numbersPerDraw) {
     QList<QList<int>> combinations;
     const quorvex::ReportGrid grid = panel->reportGrid();
     for (std::size_t row = 1; row < grid.size(); ++row) {
@@ -100,7 +100,7 @@ QList<QList<int>> gridCombinations(const quorvex::ui::ForecastResultsPanel* pane
             continue;
         }
         QList<int> numbers;
-        for (int column = 1; column <= kolChisel; ++column) {
+        for (int column = 1; column <= numbersPerDraw; ++column) {
             numbers << std::stoi(grid[row][column]);
         }
         combinations << numbers;
@@ -230,7 +230,7 @@ private slots:
         CaptionRecorder recorder(fixture.window.get());
         fixture.runForecast();
         const auto caption = [&](const quorvex::LocalizedText& text) {
-            return QString::fromStdString(text.in(fixture.window->state().yazyk));
+            return QString::fromStdString(text.in(fixture.window->state().language));
         };
         namespace listing = quorvex::texts;
         const int checkAt = recorder.captions.indexOf(caption(listing::forecastDrawCheckCaption(5)));
@@ -267,7 +267,7 @@ private slots:
         const int last = quorvex::forecast::planFirstPass(state.forecastInput(false)).checks.back().filter;
         QCOMPARE(fixture.find<QLabel>("StaticText4")->text(),
                  QString::fromStdString(
-                     quorvex::forecastBlockCaption(last, state.focus.settings[last], state.yazyk)));
+                     quorvex::forecastBlockCaption(last, state.focus.settings[last], state.language)));
     }
 
     void theStopButtonEndsARunAndChangesNothing() {
@@ -296,7 +296,7 @@ private slots:
             auto* action = qobject_cast<QAction*>(input);
             return action != nullptr ? action->isEnabled() : qobject_cast<QWidget*>(input)->isEnabled();
         };
-        const std::string date = fixture.window->state().dataPrognoza;
+        const std::string date = fixture.window->state().forecastDate;
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
         for (QObject* input : inputs()) {
             QVERIFY2(!enabled(input), qPrintable(input->objectName()));
@@ -304,7 +304,7 @@ private slots:
         auto* days = calendar->findChild<QTableView*>();
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
                           days->visualRect(days->model()->index(3, 3)).center());
-        QCOMPARE(fixture.window->state().dataPrognoza, date);
+        QCOMPARE(fixture.window->state().forecastDate, date);
         QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
         for (QObject* input : inputs()) {
             QVERIFY2(enabled(input), qPrintable(input->objectName()));
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(!fixture.find<QPushButton>("StopForecast")->isEnabled());
         QVERIFY(fixture.find<QCalendarWidget>("MonthCalendar2")->isEnabled());
         QCOMPARE(gridCombinations(panel, 6), listed);
-        QCOMPARE(panel->porogOshibok(), 0);
+        QCOMPARE(panel->errorsListed(), 0);
     }
 
     void aStoppedRunKeepsThePreviousListing() {

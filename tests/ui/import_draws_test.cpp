@@ -105,12 +105,12 @@ QList<QStringList> datesAndNumbers(const std::vector<quorvex::GridRow>& rows) {
 }
 
 // What the main window's draw grid `StringGrid1` shows: per row the date and the numbers.
-QList<QStringList> drawGridRows(const MainWindow& window, int kolChisel) {
+QList<QStringList> drawGridRows(const MainWindow& window, int numbersPerDraw) {
     const auto* grid = window.findChild<QTableWidget*>("StringGrid1");
     QList<QStringList> rows;
     for (int row = 0; row < grid->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 2; column <= kolChisel + 2; ++column) {
+        for (int column = 2; column <= numbersPerDraw + 2; ++column) {
             cells << grid->item(row, column)->text();
         }
         rows << cells;
@@ -409,7 +409,8 @@ private slots:
         FileDialog::setNextFileName(QString::fromStdString(out.string()));
         fixture.item("ExportDraws")->trigger();
         const auto& state = fixture.window->state();
-        QCOMPARE(readText(out), quorvex::drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat));
+        QCOMPARE(readText(out),
+                 quorvex::drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat));
         QCOMPARE(FileDialog::takeRequests().first().folder,
                  QString::fromStdString((fixture.folder / "6_45.csv").string()));
         QVERIFY(MessageBox::takeRecorded().isEmpty());

@@ -116,7 +116,7 @@ private slots:
     // unchecked ones stay empty, and the 50 days stay on the chart while fewer draws are stored.
     void biorhythmCurvesFillTheirSeries() {
         Fixture f;
-        f.state.draws.kolTirazzey = 20;
+        f.state.draws.drawsStored = 20;
         f.page.show();
         const year_month_day birth{year{1980}, May, day{23}};
         f.setBirth(birth);
@@ -262,20 +262,20 @@ private slots:
         month->setPosition(3);
         month->step(+1);
         QCOMPARE(f.find<QLabel>("StaticText267")->text(), QString("april"));
-        f.state.yazyk = quorvex::Language::Russian;
+        f.state.language = quorvex::Language::Russian;
         f.page.retranslate();
         QCOMPARE(f.find<QLabel>("StaticText267")->text(), QString("апрель"));
         QCOMPARE(f.find<QPushButton>("BitBtn304")->text(), QString("Совместимость =>>"));
     }
 
-    // The lunar-day and sun-day items replace the one overlay curve `Series4` (x = draw 1..kolTirazzey) and
+    // The lunar-day and sun-day items replace the one overlay curve `Series4` (x = draw 1..drawsStored) and
     // title the chart; "Turn off" only clears it.
     void chartMenuOverlays() {
         Fixture f;
         quorvex::ui::installChartMenu(&f.chart, f.state);
         auto* menu = f.chart.findChild<QMenu*>("PopupMenu3");
         QVERIFY(menu != nullptr);
-        const int draws = f.state.kolTirazzey();
+        const int draws = f.state.drawsStored();
         QVERIFY(draws >= 15);
         const auto dateOf = [&](int row) {
             return *f.state.shortDateFormat.parse(f.state.draws.cell(row, 2));
@@ -298,7 +298,7 @@ private slots:
         points = f.chart.seriesPoints(4);
         QCOMPARE(static_cast<int>(points.size()), draws);
         for (int row = 1; row <= draws; ++row) {
-            const int n = quorvex::func_nomerDnyaPoSolncu(dateOf(row));
+            const int n = quorvex::sunDayNumber(dateOf(row));
             const int reduced = n <= 7 ? n : (n % 7 == 0 ? 7 : n % 7);
             QCOMPARE(points[row - 1].y, double(reduced));
         }
@@ -326,7 +326,7 @@ private slots:
         quorvex::ui::installChartMenu(&f.chart, f.state);
         f.chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.chart));
-        f.state.yazyk = quorvex::Language::Russian;
+        f.state.language = quorvex::Language::Russian;
         auto* viewport = f.chart.findChild<QChartView*>("ChartView")->viewport();
         const QPoint inside(viewport->width() / 2, viewport->height() / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, inside, viewport->mapToGlobal(inside));

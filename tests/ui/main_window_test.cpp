@@ -136,9 +136,9 @@ private slots:
         QCOMPARE(fixture.labelText("StaticText33"), QString("15"));
         // The forecast target of the start-up setup is the draw before the last one.
         const auto& state = fixture.window->state();
-        QCOMPARE(state.nomStrokiPrognoza, state.kolTirazzey() - 1);
+        QCOMPARE(state.forecastRow, state.drawsStored() - 1);
         QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
-                 QString(" Forecast for %1 ").arg(QString::fromStdString(state.dataPrognoza)));
+                 QString(" Forecast for %1 ").arg(QString::fromStdString(state.forecastDate)));
         QCOMPARE(fixture.find<QAction>("N6452")->isChecked(), true);
         // Once on screen the counts of the chosen numbers are shown: all 45 play.
         QCOMPARE(fixture.labelText("StaticText6"), QString("45"));
@@ -339,13 +339,13 @@ private slots:
         const auto& state = fixture.window->state();
         const auto expected = quorvex::pressFilterButton(1, state.focus.settings[1], state.filterContext());
         QVERIFY(expected.ok());
-        QCOMPARE(fixture.labelText("StaticText3"), QString::number(expected.value().kolPopadaniy));
+        QCOMPARE(fixture.labelText("StaticText3"), QString::number(expected.value().hitCount));
         QCOMPARE(fixture.labelText("Label89"), QString::number(expected.value().summary.passedDraws));
         QCOMPARE(fixture.labelText("StaticText4"), QString("Filter: max. \"n\">="));
         QCOMPARE(fixture.labelText("StaticText8"), QString("-")); // the count of the chosen numbers goes
         QVERIFY(button->font().bold());
         const auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
-        QCOMPARE(chart->seriesPoints(1).size(), static_cast<std::size_t>(state.kolTirazzey()));
+        QCOMPARE(chart->seriesPoints(1).size(), static_cast<std::size_t>(state.drawsStored()));
         QCOMPARE(chart->seriesPoints(1), expected.value().chart.series);
         QVERIFY(!fixture.find<QLabel>("StaticText168")->isVisible());
         // The spinner runs the filter again with the new base.
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(!window->running());
         QVERIFY(!fixture.find<QPushButton>("StopStrength")->isEnabled());
         const quorvex::ProgramState& state = fixture.window->state();
-        const std::vector<int> enabled = quorvex::enabledFilters(state.focus.settings, state.kolChisel);
+        const std::vector<int> enabled = quorvex::enabledFilters(state.focus.settings, state.numbersPerDraw);
         auto* filters = fixture.find<QTableWidget>("StrengthFilters");
         QCOMPARE(filters->rowCount(), static_cast<int>(enabled.size()));
         // Each filter's real draws passing are its button's hit count over the draws its chart judges.
@@ -438,7 +438,7 @@ private slots:
             const auto pressed = quorvex::pressFilterButton(filter, setting, state.filterContext());
             QVERIFY(pressed);
             const QString expected = QString("%1 / %2 (")
-                                         .arg(pressed.value().kolPopadaniy)
+                                         .arg(pressed.value().hitCount)
                                          .arg(quorvex::judgedDraws(pressed.value(), setting.condition));
             QVERIFY2(filters->item(row, 3)->text().startsWith(expected),
                      qPrintable(filters->item(row, 3)->text()));
@@ -472,7 +472,7 @@ private slots:
         QVERIFY(fixture.labelText("FilterStrength").startsWith("реальные тиражи проходят: "));
         const auto pressed =
             quorvex::pressFilterButton(chosen, state.focus.settings[chosen], state.filterContext());
-        QCOMPARE(fixture.labelText("StaticText3"), QString::number(pressed.value().kolPopadaniy));
+        QCOMPARE(fixture.labelText("StaticText3"), QString::number(pressed.value().hitCount));
         QVERIFY(!window->isVisible());
         // Opened again with the setup as it was, it shows its count at once.
         fixture.chooseMenuItem("SetupStrength");
@@ -504,7 +504,7 @@ private slots:
         const auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
         QCOMPARE(chart->chartTitle(), QString("All numbers for all draws are processing"));
         QCOMPARE(chart->seriesPoints(1).size(),
-                 static_cast<std::size_t>(fixture.window->state().kolTirazzey()));
+                 static_cast<std::size_t>(fixture.window->state().drawsStored()));
     }
 
     void theCalendarSetsTheForecastTarget() {
@@ -515,29 +515,29 @@ private slots:
             return QDate::fromString(QString::fromStdString(state.draws.cell(row, 2)), "dd.MM.yyyy");
         };
         // A day between two stored draws is refused and changes nothing.
-        const int before = state.nomStrokiPrognoza;
+        const int before = state.forecastRow;
         QDate between = dateOfRow(30).addDays(1);
         QVERIFY(between < dateOfRow(31));
         calendar->setSelectedDate(between);
         fixture.window->chooseForecastDate(between);
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"Wrong for FORECAST DATE"});
-        QCOMPARE(state.nomStrokiPrognoza, before);
+        QCOMPARE(state.forecastRow, before);
         QCOMPARE(calendar->selectedDate(), dateOfRow(before));
         // A stored draw from row 13 on becomes the target; "No" keeps every filter on.
         MessageBox::setNextAnswer(false);
         fixture.window->chooseForecastDate(dateOfRow(20));
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"All selected filters - OFF ?"});
-        QCOMPARE(state.nomStrokiPrognoza, 20);
+        QCOMPARE(state.forecastRow, 20);
         QCOMPARE(state.focus.settings.savedForecastDate, state.draws.cell(20, 2));
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
         QCOMPARE(fixture.find<quorvex::ui::PageControl>("PageControl1")->currentIndex(), 0);
         // A date after the last draw is the next draw; "Yes" switches every filter off.
         MessageBox::setNextAnswer(true);
-        fixture.window->chooseForecastDate(dateOfRow(state.kolTirazzey()).addDays(3));
-        QCOMPARE(state.nomStrokiPrognoza, state.kolTirazzey() + 1);
+        fixture.window->chooseForecastDate(dateOfRow(state.drawsStored()).addDays(3));
+        QCOMPARE(state.forecastRow, state.drawsStored() + 1);
         QCOMPARE(fixture.labelText("Label50"), QString("0"));
         QVERIFY(!fixture.find<QCheckBox>("CheckBox1")->isChecked());
-        QCOMPARE(fixture.labelText("StaticText279"), QString::fromStdString(state.dataPrognoza));
+        QCOMPARE(fixture.labelText("StaticText279"), QString::fromStdString(state.forecastDate));
     }
 
     void aFocusFileSavedAndOpenedAgainBringsTheSetupBack() {
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(fixture.find<QCheckBox>("CheckBox4")->isChecked());
         QCOMPARE(fixture.labelText("Label50"), QString("7"));
         QCOMPARE(fixture.labelText("Label8"), QString("mine.txt"));
-        QCOMPARE(fixture.window->state().fileFokusirovki, path);
+        QCOMPARE(fixture.window->state().focusFile, path);
         // A reload with a user's focus file keeps it and does not read dat.ini.
         writeText(fixture.folder / "bd/dat.ini", "5361");
         fixture.window->reload();
@@ -591,7 +591,7 @@ private slots:
             return fixture.labelText("StaticText3") + " " + fixture.labelText("Label89");
         };
         const QString lastFigures =
-            QString("%1 %2").arg(expected.value().kolPopadaniy).arg(expected.value().summary.passedDraws);
+            QString("%1 %2").arg(expected.value().hitCount).arg(expected.value().summary.passedDraws);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn31"), Qt::LeftButton);
         QVERIFY(figures() != lastFigures);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn225"), Qt::LeftButton);
@@ -625,16 +625,16 @@ private slots:
 
     void aDamagedFocusFileKeepsTheForecastDate() {
         Fixture fixture("6452");
-        const std::string dataPrognoza = fixture.window->state().dataPrognoza;
-        QVERIFY(!dataPrognoza.empty());
+        const std::string forecastDate = fixture.window->state().forecastDate;
+        QVERIFY(!forecastDate.empty());
         const auto path = fixture.folder / "bd/6_45/bd_filters/broken.txt";
         writeText(path, "broken\r\n");
         quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
         fixture.chooseMenuItem("N26");
         QCOMPARE(MessageBox::takeRecorded().size(), 1);
-        QCOMPARE(fixture.window->state().dataPrognoza, dataPrognoza);
+        QCOMPARE(fixture.window->state().forecastDate, forecastDate);
         QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
-                 QString(" Forecast for %1 ").arg(QString::fromStdString(dataPrognoza)));
+                 QString(" Forecast for %1 ").arg(QString::fromStdString(forecastDate)));
     }
 
     void aDamagedDatIniIsReportedOnce() {

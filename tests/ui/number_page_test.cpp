@@ -95,11 +95,11 @@ struct Fixture {
     QString gridCell(int row, int column) const {
         return grid()->model()->index(row, column).data().toString();
     }
-    std::filesystem::path pagePath() const { return state.papkaProgrammy / "var_q-v_6x45.html"; }
+    std::filesystem::path pagePath() const { return state.dataFolder / "var_q-v_6x45.html"; }
     // The numbers of stored draw `row`.
     std::vector<int> drawNumbers(int row) const {
         std::vector<int> numbers;
-        for (int column = 3; column < 3 + state.kolChisel; ++column) {
+        for (int column = 3; column < 3 + state.numbersPerDraw; ++column) {
             numbers.push_back(std::stoi(state.draws.cell(row, column)));
         }
         return numbers;
@@ -207,7 +207,7 @@ private slots:
         }
         // Every number of every draw is chosen.
         const auto hits = fixture.chart->seriesPoints(2);
-        QCOMPARE(static_cast<int>(hits.size()), fixture.state.kolTirazzey());
+        QCOMPARE(static_cast<int>(hits.size()), fixture.state.drawsStored());
         QVERIFY(std::all_of(hits.begin(), hits.end(), [](const auto& point) { return point.y == 6; }));
     }
 
@@ -232,14 +232,14 @@ private slots:
         QCOMPARE(points.size(), std::size_t{50});
         for (int row = 1; row <= 50; ++row) {
             const bool drawn =
-                row <= fixture.state.kolTirazzey() && std::ranges::count(fixture.drawNumbers(row), 7) > 0;
+                row <= fixture.state.drawsStored() && std::ranges::count(fixture.drawNumbers(row), 7) > 0;
             QCOMPARE(points[row - 1].x, double(row));
             QCOMPARE(points[row - 1].y, drawn ? 1.0 : 0.0);
         }
         QVERIFY(std::ranges::count_if(points, [](const auto& point) { return point.y == 1; }) > 0);
         QCOMPARE(fixture.chart->footText(), QString("Hits of 7 in draws"));
         QCOMPARE(fixture.chart->bottomAxisRange(),
-                 std::make_pair(1.0, double(fixture.state.kolTirazzey() + 1)));
+                 std::make_pair(1.0, double(fixture.state.drawsStored() + 1)));
         QVERIFY(fixture.chart->seriesPoints(5).empty());
     }
 
@@ -250,9 +250,9 @@ private slots:
         fixture.weekday->setChecked(true);
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn26"), Qt::LeftButton);
         const auto hits = fixture.chart->seriesPoints(2);
-        QCOMPARE(static_cast<int>(hits.size()), fixture.state.kolTirazzey());
+        QCOMPARE(static_cast<int>(hits.size()), fixture.state.drawsStored());
         QCOMPARE(hits.front().y, 6.0);
-        for (int row = 2; row <= fixture.state.kolTirazzey(); ++row) {
+        for (int row = 2; row <= fixture.state.drawsStored(); ++row) {
             const auto numbers = fixture.drawNumbers(row);
             const auto expected = std::ranges::count_if(
                 numbers, [&](int number) { return std::ranges::count(firstDraw, number) > 0; });
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(fixture.chart->seriesPoints(2).empty());
         fixture.page->show();
         QVERIFY(fixture.panel->isVisible());
-        QCOMPARE(static_cast<int>(fixture.chart->seriesPoints(2).size()), fixture.state.kolTirazzey());
+        QCOMPARE(static_cast<int>(fixture.chart->seriesPoints(2).size()), fixture.state.drawsStored());
 
         fixture.panel->setForecastCaption("12.03.2016");
         QCOMPARE(fixture.panel->windowTitle(),
@@ -343,9 +343,9 @@ private slots:
         QCOMPARE(fixture.find<QLabel>("Label3")->text(), combinations);
         QCOMPARE(fixture.find<QLabel>("Label13")->text(), smaller);
         QCOMPARE(fixture.gridRows(), rows);
-        QCOMPARE(fixture.grid()->model()->columnCount(), fixture.state.kolChisel + 1);
+        QCOMPARE(fixture.grid()->model()->columnCount(), fixture.state.numbersPerDraw + 1);
         if (rows > 0) {
-            const int k = fixture.state.kolChisel;
+            const int k = fixture.state.numbersPerDraw;
             QCOMPARE(fixture.gridCell(0, 0), QString("1"));
             QCOMPARE(fixture.gridCell(rows - 1, 0), QString::number(rows));
             for (int column = 1; column <= k; ++column) {
@@ -377,8 +377,8 @@ private slots:
 
     void theHtmlPageOfTheGrid() {
         Fixture fixture("6452");
-        const std::vector<int> forecastDraw = fixture.drawNumbers(fixture.state.nomStrokiPrognoza);
-        QVERIFY(fixture.state.nomStrokiPrognoza <= fixture.state.kolTirazzey());
+        const std::vector<int> forecastDraw = fixture.drawNumbers(fixture.state.forecastRow);
+        QVERIFY(fixture.state.forecastRow <= fixture.state.drawsStored());
 
         // An empty grid: the Russian message in both languages, and no page.
         fixture.choose(range(1, 20));
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(quorvex::ui::Shell::takeOpened(),
                  QStringList{QString::fromStdString(fixture.pagePath().string())});
         const std::string page = quorvex::codepage::cp1251ToUtf8(readText(fixture.pagePath()));
-        QVERIFY(page.find("для прогноза на " + fixture.state.dataPrognoza) != std::string::npos);
+        QVERIFY(page.find("для прогноза на " + fixture.state.forecastDate) != std::string::npos);
         const auto rowsWritten = [&page] {
             std::size_t count = 0;
             for (std::size_t at = page.find("<tr style="); at != std::string::npos;

@@ -112,7 +112,7 @@ private slots:
         fixture.box->showTopic(3, Language::Russian);
         fixture.box->showTopic(topic, static_cast<Language>(language));
         QVERIFY(fixture.box->isVisible());
-        QCOMPARE(fixture.box->nomPodskazki(), topic);
+        QCOMPARE(fixture.box->hintNumber(), topic);
         QTEST(fixture.title(), "title");
         QCOMPARE(fixture.memoLines(), lines);
         QFETCH(int, line);
@@ -135,22 +135,22 @@ private slots:
         QVERIFY2(fixture.box->isHidden(), "the draw-table editing box's image opens no topic");
         // The arithmetic page's image opens the sixth-position topic.
         QTest::mouseClick(fixture.images["Image199"], Qt::LeftButton);
-        QCOMPARE(fixture.box->nomPodskazki(), 15);
+        QCOMPARE(fixture.box->hintNumber(), 15);
         QCOMPARE(fixture.memoLines(), 10);
         QCOMPARE(fixture.title(), QString("- Page \"6th ranking pos.\". The analysis of numbers"));
 
         language = Language::Russian;
         QTest::mouseClick(fixture.images["Image55"], Qt::LeftButton);
-        QCOMPARE(fixture.box->nomPodskazki(), 17);
+        QCOMPARE(fixture.box->hintNumber(), 17);
         QCOMPARE(fixture.title(), QString("- Блок Графического сложения фильтров."));
         // The panel's image of the same name opens the luck topic, not the main window's.
         QTest::mouseClick(fixture.panelImages["Image55"], Qt::LeftButton);
-        QCOMPARE(fixture.box->nomPodskazki(), 3);
+        QCOMPARE(fixture.box->hintNumber(), 3);
         QTest::mouseClick(fixture.images["Image17"], Qt::LeftButton);
-        QCOMPARE(fixture.box->nomPodskazki(), 0);
+        QCOMPARE(fixture.box->hintNumber(), 0);
         QCOMPARE(fixture.memoLines(), 7);
         QTest::mouseClick(fixture.panelImages["Image1"], Qt::LeftButton);
-        QCOMPARE(fixture.box->nomPodskazki(), 3);
+        QCOMPARE(fixture.box->hintNumber(), 3);
         QCOMPARE(fixture.title(), QString("- Числа УДАЧИ"));
     }
 
@@ -175,7 +175,7 @@ private slots:
         quorvex::ui::switchTips(&item, fixture.box, {&fixture.window, fixture.panel}, Language::English);
         QCOMPARE(item.text(), QString("Tips Off"));
         QVERIFY(fixture.box->isVisible());
-        QCOMPARE(fixture.box->nomPodskazki(), 0);
+        QCOMPARE(fixture.box->hintNumber(), 0);
         QVERIFY(fixture.images["Image199"]->isVisible());
         QVERIFY(fixture.panelImages["Image55"]->isVisible());
 
@@ -254,7 +254,7 @@ private slots:
 
         // Saved at once, the file carries the whole text as typed.
         const auto file = folder / "bd/6_45/bd_filters/typed.txt";
-        QVERIFY(quorvex::writeFocusFile(file, state.focus, state.shortDateFormat, state.yazyk));
+        QVERIFY(quorvex::writeFocusFile(file, state.focus, state.shortDateFormat, state.language));
         const auto read = quorvex::readFocusFile(file, state.shortDateFormat);
         QVERIFY(read);
         QCOMPARE(read.value().notebook, state.focus.notebook);

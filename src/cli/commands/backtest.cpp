@@ -24,7 +24,7 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        const int last = *to == 0 ? state.kolTirazzey() : std::min(*to, state.kolTirazzey());
+        const int last = *to == 0 ? state.drawsStored() : std::min(*to, state.drawsStored());
         const auto walk = walkForward(state.forecastInput(false), *from, last);
         if (!walk) {
             return context.fail(walk.error());

@@ -8,9 +8,9 @@ namespace {
 
 nlohmann::json drawsJson(const ProgramState& state) {
     nlohmann::json draws = nlohmann::json::array();
-    for (int row = 1; row <= state.kolTirazzey(); ++row) {
+    for (int row = 1; row <= state.drawsStored(); ++row) {
         nlohmann::json numbers = nlohmann::json::array();
-        for (int column = 3; column <= state.kolChisel + 2; ++column) {
+        for (int column = 3; column <= state.numbersPerDraw + 2; ++column) {
             numbers.push_back(std::stoi(state.draws.cell(row, column)));
         }
         draws.push_back({{"row", row},
@@ -33,7 +33,7 @@ CommandAction addDrawsCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state();
         if (*format == "csv") {
-            context.printText(drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat));
+            context.printText(drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat));
         } else {
             context.print(drawsJson(state));
         }

@@ -15,7 +15,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        const std::string csv = drawTableCsv(state.draws, state.kolChisel, state.shortDateFormat);
+        const std::string csv = drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat);
         if (*file == standardInputName) {
             context.printText(csv); // the table alone, for a pipe
             return 0;
@@ -23,7 +23,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
         if (auto written = writeFileAtomically(*file, csv); !written) {
             return context.fail(written.error());
         }
-        context.print({{"file", *file}, {"draws_written", state.kolTirazzey()}});
+        context.print({{"file", *file}, {"draws_written", state.drawsStored()}});
         return 0;
     };
 }

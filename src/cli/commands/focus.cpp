@@ -96,14 +96,14 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
         }
         FocusSetup setup = context.state().focus;
         if (show->parsed()) {
-            context.print(focusJson(setup, context.state().yazyk));
+            context.print(focusJson(setup, context.state().language));
             return 0;
         }
         if (save->parsed()) {
             for (const auto& [filter, setting] : overriddenSettings(setup.settings, options->overrides)) {
                 setup.settings[filter] = setting;
             }
-            return writeSetup(context, options->file, setup, context.state().yazyk);
+            return writeSetup(context, options->file, setup, context.state().language);
         }
         // A new start-up file carries the registry's English short names whatever the language.
         return writeSetup(context, options->file, defaultFocusSetup(), Language::English);

@@ -114,13 +114,13 @@ std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& sess
     const ProgramState& state = session.state();
     ForecastInput input = state.forecastInput(options.withErrors);
     if (!options.choose.empty()) {
-        auto chosen = readChoice(options.choose, state.maxChislo);
+        auto chosen = readChoice(options.choose, state.highestNumber);
         if (auto* refused = std::get_if<ArgumentError>(&chosen)) {
             return std::move(*refused);
         }
         input.chosen = std::get<ChosenNumbers>(chosen);
     }
-    if (auto refusal = forecastRefusal(input.draws, input.dataPrognoza, input.dateFormat)) {
+    if (auto refusal = forecastRefusal(input.draws, input.forecastDate, input.dateFormat)) {
         return Error{"", 0,
                      options.date.empty() ? *refusal : texts::badArgument("--date", options.date, *refusal)};
     }
@@ -130,21 +130,21 @@ std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& sess
 // Where the listed combinations go, filled in one pass over them.
 class ListingOutputs {
 public:
-    ListingOutputs(const ForecastOptions& options, int kolChisel, Language language)
-        : m_kolChisel(kolChisel) {
+    ListingOutputs(const ForecastOptions& options, int numbersPerDraw, Language language)
+        : m_numbersPerDraw(numbersPerDraw) {
         if (!options.csv.empty()) {
             m_csv = std::make_unique<AtomicFileWriter>(options.csv);
-            m_csv->write(numberColumnsHeader(kolChisel) + "\n");
+            m_csv->write(numberColumnsHeader(numbersPerDraw) + "\n");
         }
         if (!options.html.empty()) {
-            m_page.push_back(texts::resultGridHeadings(language, kolChisel));
+            m_page.push_back(texts::resultGridHeadings(language, numbersPerDraw));
         }
         m_htmlWanted = !options.html.empty();
     }
 
     void add(const ListedCombination& entry) {
         ++m_count;
-        const auto numbers = std::span(entry.numbers).first(static_cast<std::size_t>(m_kolChisel));
+        const auto numbers = std::span(entry.numbers).first(static_cast<std::size_t>(m_numbersPerDraw));
         if (m_count <= reportedCombinations) {
             m_combos.push_back(std::vector<int>(numbers.begin(), numbers.end()));
         }
@@ -156,7 +156,7 @@ public:
             m_csv->write(line + "\n");
         }
         if (m_htmlWanted) {
-            m_page.push_back(resultGridRow(m_count, entry, m_kolChisel));
+            m_page.push_back(resultGridRow(m_count, entry, m_numbersPerDraw));
         }
     }
 
@@ -166,7 +166,7 @@ public:
     const ReportGrid& page() const { return m_page; }
 
 private:
-    int m_kolChisel;
+    int m_numbersPerDraw;
     std::int64_t m_count = 0;
     nlohmann::json m_combos = nlohmann::json::array();
     std::unique_ptr<AtomicFileWriter> m_csv;
@@ -212,7 +212,7 @@ nlohmann::json passesJson(const ForecastResult& result, const std::vector<std::i
 // Lists the combinations with `porog` errors into the report, the CSV and the page; 1 when a file fails.
 int reportListing(CliContext& context, const ForecastOptions& options, const ForecastInput& input,
                   const ForecastResult& result, nlohmann::json& report) {
-    ListingOutputs outputs(options, input.kolChisel, context.language());
+    ListingOutputs outputs(options, input.numbersPerDraw, context.language());
     const ForecastListing listing = listRemainingCombinations(
         input, result, options.porog, [&](const ListedCombination& entry) { outputs.add(entry); });
     report["combos"] = outputs.combos();
@@ -225,7 +225,7 @@ int reportListing(CliContext& context, const ForecastOptions& options, const For
     }
     if (!options.html.empty()) {
         const std::string page =
-            remainingCombinationsPage(outputs.page(), input.dataPrognoza, forecastDrawCells(input),
+            remainingCombinationsPage(outputs.page(), input.forecastDate, forecastDrawCells(input),
                                       context.language(), printStampNow(input.dateFormat));
         if (auto written = writeFileAtomically(options.html, page); !written) {
             return context.fail(written.error());
@@ -265,7 +265,7 @@ int runForecastCommand(CliContext& context, const ForecastOptions& options) {
     }
     nlohmann::json report = passesJson(result, counts);
     report["errors_listed"] = options.porog;
-    report["target"] = {{"row", input.nomStrokiPrognoza}, {"date", input.dataPrognoza}};
+    report["target"] = {{"row", input.forecastRow}, {"date", input.forecastDate}};
     if (listed) {
         if (const int status = reportListing(context, options, input, result, report); status != 0) {
             return status;

@@ -17,7 +17,7 @@ CommandAction addHistoryCommand(CLI::App& app, CliContext& context) {
         }
         const HistorySummary& summary = history.value();
         const auto date = [](const auto& day) { return day ? formatIsoDate(*day) : std::string(); };
-        context.print({{"lottery", context.state().nameLotery},
+        context.print({{"lottery", context.state().lotteryName},
                        {"file", summary.file.string()},
                        {"draws", summary.draws},
                        {"first_date", date(summary.first)},

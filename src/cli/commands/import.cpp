@@ -29,7 +29,7 @@ bool openForImport(CliContext& context) {
 
 DrawCsvReading readHistory(CliContext& context, const ImportOptions& options) {
     const ProgramState& state = context.state();
-    const DrawCsvOptions reading{.shape = {state.kolChisel, state.maxChislo},
+    const DrawCsvOptions reading{.shape = {state.numbersPerDraw, state.highestNumber},
                                  .dateOrder = dateOrderNamed(options.dateOrder),
                                  .force = options.force};
     if (options.file != standardInputName) {
@@ -59,11 +59,11 @@ nlohmann::json columnsOf(const DrawCsvReading& reading) {
 // The stored draws as the import and the undo leave them.
 nlohmann::json storedDraws(CliContext& context) {
     const ProgramState& state = context.state();
-    const bool any = state.kolTirazzey() > 0;
-    return {{"lottery", state.nameLotery},
-            {"draws_stored", state.kolTirazzey()},
+    const bool any = state.drawsStored() > 0;
+    return {{"lottery", state.lotteryName},
+            {"draws_stored", state.drawsStored()},
             {"first_date", any ? state.draws.cell(1, 2) : ""},
-            {"last_date", any ? state.draws.cell(state.kolTirazzey(), 2) : ""},
+            {"last_date", any ? state.draws.cell(state.drawsStored(), 2) : ""},
             {"undo_available", context.session.importsToUndo()}};
 }
 

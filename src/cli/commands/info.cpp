@@ -11,14 +11,14 @@ CommandAction addInfoCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        const auto focus = state.fileFokusirovki.lexically_relative(state.papkaProgrammy);
-        context.print({{"lottery", state.nameLotery},
-                       {"numbers_per_draw", state.kolChisel},
-                       {"highest_number", state.maxChislo},
-                       {"language", state.yazyk == Language::Russian ? "ru" : "en"},
-                       {"draws_stored", state.kolTirazzey()},
-                       {"combinations_total", state.kolPerestanovokVsego},
-                       {"focus_file", (focus.empty() ? state.fileFokusirovki : focus).generic_string()}});
+        const auto focus = state.focusFile.lexically_relative(state.dataFolder);
+        context.print({{"lottery", state.lotteryName},
+                       {"numbers_per_draw", state.numbersPerDraw},
+                       {"highest_number", state.highestNumber},
+                       {"language", state.language == Language::Russian ? "ru" : "en"},
+                       {"draws_stored", state.drawsStored()},
+                       {"combinations_total", state.combinationsTotal},
+                       {"focus_file", (focus.empty() ? state.focusFile : focus).generic_string()}});
         return 0;
     };
 }

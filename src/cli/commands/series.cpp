@@ -17,16 +17,16 @@ nlohmann::json seriesJson(const FilterResult& result, CliContext& context) {
     const texts::FilterText* text = texts::findFilterText(row);
     nlohmann::json entry{{"filter", row},
                          {"button", filter != nullptr ? filter->button : std::string_view{}},
-                         {"name", text != nullptr ? text->shortName.in(state.yazyk) : std::string{}},
+                         {"name", text != nullptr ? text->shortName.in(state.language) : std::string{}},
                          {"condition", conditionText(result.condition)},
                          {"base", result.base},
                          {"band", result.band},
                          {"enabled", state.focus.settings[row].enabled},
                          {"values", result.values},
-                         {"hits", result.kolPopadaniy},
+                         {"hits", result.hitCount},
                          {"hit_row", std::string(result.summary.popadaniya.begin(),
                                                  result.summary.popadaniya.begin() + result.values.size())},
-                         {"skipped_draws", result.kolPropuskov},
+                         {"skipped_draws", result.skippedDraws},
                          {"draws_let_through", result.summary.passedDraws},
                          {"foot", context.text(result.foot)}};
     if (result.message) {
@@ -35,10 +35,10 @@ nlohmann::json seriesJson(const FilterResult& result, CliContext& context) {
     return entry;
 }
 
-std::vector<int> filtersOfLottery(int kolChisel) {
+std::vector<int> filtersOfLottery(int numbersPerDraw) {
     std::vector<int> numbers;
     for (const FilterInfo& filter : filterRegistry()) {
-        if (filterPresent(filter.number, kolChisel)) {
+        if (filterPresent(filter.number, numbersPerDraw)) {
             numbers.push_back(filter.number);
         }
     }
@@ -60,7 +60,7 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state();
         nlohmann::json filters = nlohmann::json::array();
-        for (const int filter : options->every ? filtersOfLottery(state.kolChisel) : options->filters) {
+        for (const int filter : options->every ? filtersOfLottery(state.numbersPerDraw) : options->filters) {
             auto result = context.session.pressFilter(filter);
             if (!result) {
                 return context.fail(result.error());
@@ -83,8 +83,8 @@ CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
         HitTable hits;
         runEveryEnabledFilter(state.focus.settings, hits, Catalogue{}, state.filterContext());
         const Overlay overlay =
-            overlayEnabledFilters(state.focus.settings, hits, state.kolTirazzey(), state.kolChisel);
-        const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.kolTirazzey());
+            overlayEnabledFilters(state.focus.settings, hits, state.drawsStored(), state.numbersPerDraw);
+        const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.drawsStored());
         context.print({{"errors", errors}, {"draws_let_through", overlay.passedDraws}});
         return 0;
     };

@@ -55,7 +55,7 @@ Result<nlohmann::json> filterJson(int filter, double suggest, const ForecastDist
     const texts::FilterText* text = texts::findFilterText(filter);
     nlohmann::json entry = settingJson(filterStrength(pressed.value(), setting, distributions));
     entry["filter"] = filter;
-    entry["name"] = text != nullptr ? text->shortName.in(context.state().yazyk) : std::string{};
+    entry["name"] = text != nullptr ? text->shortName.in(context.state().language) : std::string{};
     entry["enabled"] = setting.enabled;
     entry["distribution"] = distributionJson(distributions, filter);
     if (suggest > 0) {
@@ -105,14 +105,14 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
         const ForecastDistributions distributions = forecastDistributions(input);
         nlohmann::json filters = nlohmann::json::array();
         for (const int filter :
-             options->every ? enabledFilters(state.focus.settings, state.kolChisel) : options->filters) {
+             options->every ? enabledFilters(state.focus.settings, state.numbersPerDraw) : options->filters) {
             auto entry = filterJson(filter, *suggest, distributions, context);
             if (!entry) {
                 return context.fail(entry.error());
             }
             filters.push_back(std::move(entry.value()));
         }
-        context.print({{"target", {{"row", input.nomStrokiPrognoza}, {"date", input.dataPrognoza}}},
+        context.print({{"target", {{"row", input.forecastRow}, {"date", input.forecastDate}}},
                        {"combinations", distributions.combinations},
                        {"filters", filters}});
         return 0;

@@ -65,7 +65,7 @@ int digitSumBySunDay(const DrawView& draw) {
     if (!date) {
         return 0;
     }
-    return reduceInto(numbersDigitSum(draw), reduceInto(func_nomerDnyaPoSolncu(*date), 7));
+    return reduceInto(numbersDigitSum(draw), reduceInto(sunDayNumber(*date), 7));
 }
 
 // The deviations are measured from the truncated average plus one, not from the plain average.
@@ -100,8 +100,8 @@ std::optional<FamilyResult> arithmeticFilter(int filter, const FilterContext& co
         return std::nullopt;
     }
     FamilyResult result;
-    result.values.reserve(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    result.values.reserve(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         result.values.push_back(
             entry->statistic({rankedDraw(context, row), drawDate(context, row), context.dateFormat}));
     }

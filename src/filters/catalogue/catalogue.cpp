@@ -44,38 +44,38 @@ double largestValue(const std::vector<ChartPoint>& points) {
 }
 
 // The band rectangle of `proc_toDraw_Polosa`.
-ChartRectangle bandRectangle(Condition condition, int base, int band, int kolTirazzey, double largest) {
+ChartRectangle bandRectangle(Condition condition, int base, int band, int drawsStored, double largest) {
     const double top = condition == Condition::Equal            ? static_cast<double>(base) + band
                        : condition == Condition::GreaterOrEqual ? largest
                        : condition == Condition::LessOrEqual    ? 0
                                                                 : base;
-    return {1, static_cast<double>(kolTirazzey), static_cast<double>(base), top};
+    return {1, static_cast<double>(drawsStored), static_cast<double>(base), top};
 }
 
 FilterChart chartOf(const FamilyResult& result, Condition condition, int base, int band,
                     const FilterContext& context) {
     FilterChart chart;
-    const int kolTirazzey = static_cast<int>(result.values.size());
+    const int drawsStored = static_cast<int>(result.values.size());
     // The yes/no families draw their base line at 1 with "=" and at 0 otherwise.
     const int baseLine = result.drawBand ? base : (condition == Condition::Equal ? 1 : 0);
-    for (int draw = std::max(1, result.firstPlotted); draw <= kolTirazzey; ++draw) {
+    for (int draw = std::max(1, result.firstPlotted); draw <= drawsStored; ++draw) {
         chart.series.push_back({static_cast<double>(draw), static_cast<double>(result.values[draw - 1])});
         chart.baseLine.push_back({static_cast<double>(draw), static_cast<double>(baseLine)});
     }
     const double largest = largestValue(chart.series);
     if (result.drawBand) {
-        chart.band = bandRectangle(condition, base, band, kolTirazzey, largest);
+        chart.band = bandRectangle(condition, base, band, drawsStored, largest);
     }
     const double markerTop = result.drawBand ? largest : std::max(1.0, largest);
-    chart.marker = {static_cast<double>(context.nomStrokiPrognoza - 1), static_cast<double>(kolTirazzey),
-                    markerTop, 0};
+    chart.marker = {static_cast<double>(context.forecastRow - 1), static_cast<double>(drawsStored), markerTop,
+                    0};
     return chart;
 }
 
 } // namespace
 
 std::optional<FamilyResult> computeFilter(int filter, const FilterContext& context) {
-    if (findFilter(filter) == nullptr || !filterPresent(filter, context.kolChisel)) {
+    if (findFilter(filter) == nullptr || !filterPresent(filter, context.numbersPerDraw)) {
         return std::nullopt;
     }
     for (const auto family :
@@ -104,11 +104,11 @@ Result<FilterResult> pressFilterButton(int filter, const FilterSetting& setting,
     result.band = condition == Condition::Equal ? setting.band : 0;
     FamilyResult& family = *computed;
     result.values = family.values;
-    result.kolPropuskov = family.kolPropuskov;
+    result.skippedDraws = family.skippedDraws;
     result.counter = {family.firstCounted, family.counting, family.notEqualBonus};
-    result.kolPopadaniy = buttonHits(result, setting);
-    result.summary = proc_summaAllGraphics(filter, result.condition, result.base, result.band, family.values,
-                                           family.kolPropuskov);
+    result.hitCount = buttonHits(result, setting);
+    result.summary =
+        summarizeHits(filter, result.condition, result.base, result.band, family.values, family.skippedDraws);
     result.foot = family.foot;
     result.message = family.message;
     result.chart = chartOf(family, condition, result.base, result.band, context);
@@ -133,9 +133,9 @@ int judgedDraws(const FilterResult& result, Condition condition) {
 FilterSeries Catalogue::series(int filterNumber, const FilterContext& context) const {
     auto computed = computeFilter(filterNumber, context);
     if (!computed) {
-        return FilterSeries{std::vector<int>(context.draws.kolTirazzey, 0), 0};
+        return FilterSeries{std::vector<int>(context.draws.drawsStored, 0), 0};
     }
-    return FilterSeries{std::move(computed->values), computed->kolPropuskov};
+    return FilterSeries{std::move(computed->values), computed->skippedDraws};
 }
 
 std::vector<ChartPoint> weekdayPoints(const DrawTable& draws, std::span<const int> values,
@@ -146,7 +146,7 @@ std::vector<ChartPoint> weekdayPoints(const DrawTable& draws, std::span<const in
         return points;
     }
     const std::chrono::weekday forecastWeekday{std::chrono::sys_days{*forecastDate}};
-    const int count = std::min<int>(draws.kolTirazzey, static_cast<int>(values.size()));
+    const int count = std::min<int>(draws.drawsStored, static_cast<int>(values.size()));
     for (int t = 1; t <= count; ++t) {
         const auto drawDate = format.parse(draws.cell(t, 2));
         if (drawDate && std::chrono::weekday{std::chrono::sys_days{*drawDate}}.c_encoding() ==

@@ -34,10 +34,10 @@ struct HitCounter {
 // Everything a filter button produces, for the window to paint and the command line to print.
 struct FilterResult {
     int filter = 0;
-    std::vector<int> values; // arr_Grafik
-    int kolPopadaniy = 0;    // the button's hit count (`StaticText3`)
+    std::vector<int> values; // series
+    int hitCount = 0;        // the button's hit count (`StaticText3`)
     HitSummary summary;      // the hit-table row, the number line and the draws let through
-    int kolPropuskov = 0;
+    int skippedDraws = 0;
     int base = 0;
     int band = 0;
     Condition condition = Condition::None;

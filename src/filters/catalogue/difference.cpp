@@ -39,8 +39,8 @@ int rankedAt(const FilterContext& context, int row, int position) {
 
 std::vector<int> valuesPerDraw(const FilterContext& context, int firstValued,
                                const std::function<int(int)>& value) {
-    std::vector<int> values(context.draws.kolTirazzey, 0);
-    for (int row = firstValued; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored, 0);
+    for (int row = firstValued; row <= context.draws.drawsStored; ++row) {
         values[row - 1] = value(row);
     }
     return values;
@@ -48,7 +48,7 @@ std::vector<int> valuesPerDraw(const FilterContext& context, int firstValued,
 
 int neighbourGapSum(const FilterContext& context, int row) {
     int sum = 0;
-    for (int position = 2; position <= context.kolChisel; ++position) {
+    for (int position = 2; position <= context.numbersPerDraw; ++position) {
         sum += rankedAt(context, row, position) - rankedAt(context, row, position - 1);
     }
     return sum;
@@ -65,7 +65,7 @@ int distanceFromAverage(const FilterContext& context, int row, int position) {
 std::optional<std::vector<int>> differenceValues(int filter, const FilterContext& context) {
     const auto pair = std::ranges::find(positionPairs, filter, &PositionPair::filter);
     if (pair != std::ranges::end(positionPairs)) {
-        if (pair->upper > context.kolChisel) {
+        if (pair->upper > context.numbersPerDraw) {
             return std::nullopt;
         }
         return valuesPerDraw(context, 1, [&](int row) {
@@ -77,7 +77,7 @@ std::optional<std::vector<int>> differenceValues(int filter, const FilterContext
     }
     if (filter >= firstAverageFilter && filter <= lastAverageFilter) {
         const int position = filter - firstAverageFilter + 1;
-        if (position > context.kolChisel) {
+        if (position > context.numbersPerDraw) {
             return std::nullopt;
         }
         return valuesPerDraw(context, averageLeadingZeros + 1,

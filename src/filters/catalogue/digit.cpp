@@ -66,9 +66,9 @@ std::optional<FamilyResult> digitFilter(int filter, const FilterContext& context
         return std::nullopt;
     }
     FamilyResult result;
-    const int kolTirazzey = context.draws.kolTirazzey;
-    result.values.reserve(kolTirazzey);
-    for (int row = 1; row <= kolTirazzey; ++row) {
+    const int drawsStored = context.draws.drawsStored;
+    result.values.reserve(drawsStored);
+    for (int row = 1; row <= drawsStored; ++row) {
         result.values.push_back(drawValue(filter, drawText(context, row), drawDate(context, row)));
     }
     if (const texts::FilterText* text = texts::findFilterText(filter)) {

@@ -6,8 +6,8 @@ namespace quorvex::catalogue {
 
 std::vector<int> drawNumbers(const FilterContext& context, int row) {
     std::vector<int> numbers;
-    numbers.reserve(context.kolChisel);
-    for (int column = 3; column < 3 + context.kolChisel; ++column) {
+    numbers.reserve(context.numbersPerDraw);
+    for (int column = 3; column < 3 + context.numbersPerDraw; ++column) {
         const std::string& text = context.draws.cell(row, column);
         int value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
@@ -17,8 +17,8 @@ std::vector<int> drawNumbers(const FilterContext& context, int row) {
 }
 
 std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row) {
-    const RankedDraw& ranked = context.draws.arr_RanzzirStatistika[row - 1];
-    return {ranked.data(), static_cast<std::size_t>(context.kolChisel)};
+    const RankedDraw& ranked = context.draws.rankedDraws[row - 1];
+    return {ranked.data(), static_cast<std::size_t>(context.numbersPerDraw)};
 }
 
 const std::string& drawDate(const FilterContext& context, int row) {

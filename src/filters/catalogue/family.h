@@ -18,9 +18,9 @@ enum class HitCounting {
 
 // A filter's values over the stored draws and how its button treats them.
 struct FamilyResult {
-    std::vector<int> values; // arr_Grafik: kolTirazzey entries, 0 where a draw has no value
-    int kolPropuskov = 0;    // leading draws the number line shows navy
-    int firstCounted = 1;    // the button counts hits over draws firstCounted..kolTirazzey
+    std::vector<int> values; // series: drawsStored entries, 0 where a draw has no value
+    int skippedDraws = 0;    // leading draws the number line shows navy
+    int firstCounted = 1;    // the button counts hits over draws firstCounted..drawsStored
     int firstPlotted = 1;    // draws before it are not drawn
     HitCounting counting = HitCounting::Standard;
     int notEqualBonus = 0;                // added to the count with "<>": draws without a value count as hits

@@ -78,9 +78,9 @@ const NumberDateRule* findRule(int filter) {
 }
 
 // Whether the rule reads a ranked position the lottery does not have.
-bool readsBeyondDraw(const NumberDateRule& rule, int kolChisel) {
-    const auto beyond = [kolChisel](const Operand& operand) {
-        return operand.term == Term::Position && operand.position > kolChisel;
+bool readsBeyondDraw(const NumberDateRule& rule, int numbersPerDraw) {
+    const auto beyond = [numbersPerDraw](const Operand& operand) {
+        return operand.term == Term::Position && operand.position > numbersPerDraw;
     };
     return beyond(rule.numerator) || beyond(rule.denominator);
 }
@@ -139,14 +139,14 @@ std::optional<FamilyResult> numberDateFilter(int filter, const FilterContext& co
     const NumberDateRule* rule = findRule(filter);
     const FilterInfo* info = findFilter(filter);
     // The sheet hides its sixth-number filters on the 5-number lotteries.
-    if (rule == nullptr || info == nullptr || (info->sixNumbersOnly && context.kolChisel < 6) ||
-        readsBeyondDraw(*rule, context.kolChisel)) {
+    if (rule == nullptr || info == nullptr || (info->sixNumbersOnly && context.numbersPerDraw < 6) ||
+        readsBeyondDraw(*rule, context.numbersPerDraw)) {
         return std::nullopt;
     }
     FamilyResult result;
-    const int kolTirazzey = context.draws.kolTirazzey;
-    result.values.reserve(kolTirazzey);
-    for (int row = 1; row <= kolTirazzey; ++row) {
+    const int drawsStored = context.draws.drawsStored;
+    result.values.reserve(drawsStored);
+    for (int row = 1; row <= drawsStored; ++row) {
         result.values.push_back(drawValue(*rule, rankedDraw(context, row), drawDate(context, row)));
     }
     if (const texts::FilterText* text = texts::findFilterText(filter)) {

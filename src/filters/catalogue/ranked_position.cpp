@@ -53,16 +53,16 @@ int numberAtPosition(const FilterContext& context, int row, int position) {
 }
 
 std::vector<int> positionValues(const FilterContext& context, int position) {
-    std::vector<int> values(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         values[row - 1] = numberAtPosition(context, row, position);
     }
     return values;
 }
 
 std::vector<int> positionDateValues(const FilterContext& context, int position) {
-    std::vector<int> values(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         const int root = reduceInto(numberAtPosition(context, row, position), digitalRootBase);
         values[row - 1] = root == dateRoot(context, row) ? 1 : 0;
     }
@@ -71,8 +71,8 @@ std::vector<int> positionDateValues(const FilterContext& context, int position) 
 
 // Draws 1..d have no draw d rows earlier and keep the value 0.
 std::vector<int> earlierDrawValues(const FilterContext& context, const EarlierDrawCell& cell) {
-    std::vector<int> values(context.draws.kolTirazzey);
-    for (int row = cell.distance + 1; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored);
+    for (int row = cell.distance + 1; row <= context.draws.drawsStored; ++row) {
         const int earlier = drawNumbers(context, row - cell.distance)[cell.place - 1];
         values[row - 1] = numberAtPosition(context, row, cell.position) == earlier ? 1 : 0;
     }
@@ -80,8 +80,8 @@ std::vector<int> earlierDrawValues(const FilterContext& context, const EarlierDr
 }
 
 std::vector<int> dateAndNumbersValues(const FilterContext& context) {
-    std::vector<int> values(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         const int root = dateRoot(context, row);
         values[row - 1] =
             static_cast<int>(std::ranges::count_if(rankedDraw(context, row), [root](int number) {
@@ -104,7 +104,7 @@ FamilyResult yesNoResult(int filter, std::vector<int> values, int skipped) {
     FamilyResult result = countedResult(filter, std::move(values));
     result.counting = HitCounting::YesNo;
     result.drawBand = false;
-    result.kolPropuskov = skipped;
+    result.skippedDraws = skipped;
     result.firstCounted = skipped + 1;
     result.firstPlotted = skipped + 1;
     result.notEqualBonus = skipped;
@@ -116,7 +116,7 @@ FamilyResult yesNoResult(int filter, std::vector<int> values, int skipped) {
 std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterContext& context) {
     const FilterInfo* info = findFilter(filter);
     // The sixth-number filters do not exist on a 5-number lottery: there is no sixth number to read.
-    if (info == nullptr || (info->sixNumbersOnly && context.kolChisel < 6)) {
+    if (info == nullptr || (info->sixNumbersOnly && context.numbersPerDraw < 6)) {
         return std::nullopt;
     }
     if (filter == dateAndNumbersFilter) {
@@ -131,7 +131,7 @@ std::optional<FamilyResult> rankedPositionFilter(int filter, const FilterContext
         }
     }
     if (const auto cell = earlierDrawCell(filter);
-        cell && cell->position <= context.kolChisel && cell->place <= context.kolChisel) {
+        cell && cell->position <= context.numbersPerDraw && cell->place <= context.numbersPerDraw) {
         return yesNoResult(filter, earlierDrawValues(context, *cell), cell->distance);
     }
     return std::nullopt;

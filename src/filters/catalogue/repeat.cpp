@@ -17,7 +17,7 @@ enum class ShortTableWarning { None, Run, Triple };
 struct RepeatWindow {
     int filter;
     std::array<int, 10> lags; // how many draws back each draw of the window lies; 0 ends the list
-    int kolPropuskov;         // the triples leave their leading draws unmarked in the number line
+    int skippedDraws;         // the triples leave their leading draws unmarked in the number line
     ShortTableWarning warning;
 };
 
@@ -59,7 +59,7 @@ int depthOf(const RepeatWindow& window) {
 }
 
 // The numbers of draw `row` that came out in at least one draw of the window before it. A number that
-// several window draws share counts once, so the value never exceeds kolChisel.
+// several window draws share counts once, so the value never exceeds numbersPerDraw.
 int repeatCount(const FilterContext& context, const RepeatWindow& window, int row) {
     std::vector<int> earlier;
     for (const int lag : window.lags) {
@@ -93,17 +93,17 @@ std::optional<FamilyResult> repeatFilter(int filter, const FilterContext& contex
         return std::nullopt;
     }
     const int depth = depthOf(*window);
-    const int kolTirazzey = context.draws.kolTirazzey;
+    const int drawsStored = context.draws.drawsStored;
     FamilyResult result;
-    result.values.assign(kolTirazzey, 0);
-    for (int row = depth + 1; row <= kolTirazzey; ++row) {
+    result.values.assign(drawsStored, 0);
+    for (int row = depth + 1; row <= drawsStored; ++row) {
         result.values[row - 1] = repeatCount(context, *window, row);
     }
     // Draws without a full window are neither counted nor, for the triples, marked in the number line.
     result.firstCounted = depth + 1;
-    result.kolPropuskov = window->kolPropuskov;
+    result.skippedDraws = window->skippedDraws;
     result.foot = texts::findFilterText(filter)->foot;
-    if (kolTirazzey < depth + 1) {
+    if (drawsStored < depth + 1) {
         result.message = shortTableMessage(window->warning);
     }
     return result;

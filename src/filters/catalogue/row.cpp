@@ -12,8 +12,8 @@ namespace quorvex::catalogue {
 namespace {
 
 std::vector<int> groupCounts(const FilterContext& context, std::string_view roots) {
-    std::vector<int> values(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    std::vector<int> values(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         values[row - 1] = static_cast<int>(std::ranges::count_if(
             rankedDraw(context, row), [roots](int number) { return inRowGroup(roots, number); }));
     }

@@ -169,8 +169,8 @@ std::optional<FamilyResult> staticFilter(int filter, const FilterContext& contex
         return std::nullopt;
     }
     FamilyResult result;
-    result.values.reserve(context.draws.kolTirazzey);
-    for (int row = 1; row <= context.draws.kolTirazzey; ++row) {
+    result.values.reserve(context.draws.drawsStored);
+    for (int row = 1; row <= context.draws.drawsStored; ++row) {
         result.values.push_back(entry->statistic({rankedDraw(context, row), drawDate(context, row)}));
     }
     result.foot = texts::findFilterText(filter)->foot;

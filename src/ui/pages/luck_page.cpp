@@ -159,7 +159,7 @@ void showOverlayItem(FilterChartView* chart, const ProgramState& state, const Ov
     chart->setSeriesPoints(4, {});
     const Result<OverlaySeries> overlay = overlaySeries(item, state.draws, state.shortDateFormat);
     if (!overlay) {
-        MessageBox::information(chart, QString::fromStdString(overlay.error().describe(state.yazyk)));
+        MessageBox::information(chart, QString::fromStdString(overlay.error().describe(state.language)));
         return;
     }
     std::vector<ChartPoint> points;
@@ -170,7 +170,7 @@ void showOverlayItem(FilterChartView* chart, const ProgramState& state, const Ov
     }
     chart->setSeriesPoints(4, points);
     if (overlay.value().title) {
-        chart->setChartTitle(QString::fromStdString(overlay.value().title->in(state.yazyk)));
+        chart->setChartTitle(QString::fromStdString(overlay.value().title->in(state.language)));
     }
 }
 
@@ -399,7 +399,7 @@ QWidget* LuckPage::buildNumerology() {
 }
 
 QString LuckPage::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_state.yazyk));
+    return QString::fromStdString(localized.in(m_state.language));
 }
 
 void LuckPage::retranslate() {
@@ -462,7 +462,7 @@ QLabel* LuckPage::monthDisplayOf(const UpDown* monthUpDown) const {
 }
 
 void LuckPage::showMonthName(UpDown* upDown) {
-    if (const auto name = func_DecodeMonth_Int_ToStr(upDown->position(), m_state.yazyk)) {
+    if (const auto name = monthNameOf(upDown->position(), m_state.language)) {
         monthDisplayOf(upDown)->setText(qText(*name));
     }
 }
@@ -480,7 +480,7 @@ void LuckPage::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
+    m_chart->resetAxisToDraws(m_state.drawsStored());
     for (const CurveBinding& binding : curveBindings) {
         m_chart->series(binding.series)->clearPointsConfiguration();
     }
@@ -491,8 +491,8 @@ void LuckPage::tabSheetShow() {
     const year_month_day now = today();
     m_today->setText(text(dateWithMonthName(now, " / ")));
     const int month = static_cast<int>(static_cast<unsigned>(now.month()));
-    m_monthName->setText(qText(func_DecodeMonth_Int_ToStr(month, m_state.yazyk).value_or("")));
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_monthName->setText(qText(monthNameOf(month, m_state.language).value_or("")));
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     if (const auto* sheet = texts::findTabSheetText("TabSheet15")) {
         m_chart->setChartTitle(text(sheet->chartTitle));
     }
@@ -501,17 +501,17 @@ void LuckPage::tabSheetShow() {
 }
 
 void LuckPage::drawBiorhythms() {
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     const LocalMoment now = m_clock();
     m_today->setText(text(dateWithMonthName(year_month_day{floor<days>(now)}, "/")));
     const Result<Biorhythms> result = biorhythms(birthDate(), now);
     if (!result) {
-        MessageBox::information(this, QString::fromStdString(result.error().describe(m_state.yazyk)));
+        MessageBox::information(this, QString::fromStdString(result.error().describe(m_state.language)));
         return;
     }
     m_daysLived->setText(QString::number(result.value().daysLived));
     // The 50 days of the curves stay whole on the chart even when fewer draws are stored.
-    m_chart->procReloadChartToNTirazzey(std::max(m_state.kolTirazzey(), 49));
+    m_chart->resetAxisToDraws(std::max(m_state.drawsStored(), 49));
     for (const BiorhythmCurve& curve : result.value().curves) {
         const std::size_t index = curveIndex(curve.kind);
         QLineSeries* series = m_chart->series(curveBindings[index].series);
@@ -546,7 +546,7 @@ void LuckPage::paintCalendar(bool reportProblems) {
     }
     m_calendar->setPixmap(calendarPixmap(month, shown));
     if (reportProblems && shown[3] && month.drawDayError) {
-        MessageBox::information(this, QString::fromStdString(month.drawDayError->describe(m_state.yazyk)));
+        MessageBox::information(this, QString::fromStdString(month.drawDayError->describe(m_state.language)));
     }
 }
 
@@ -569,7 +569,7 @@ void installChartMenu(FilterChartView* chart, const ProgramState& state) {
     }
     const auto captions = [actions, items, &state] {
         for (std::size_t index = 0; index < items.size(); ++index) {
-            actions[index]->setText(QString::fromStdString(items[index].caption.in(state.yazyk)));
+            actions[index]->setText(QString::fromStdString(items[index].caption.in(state.language)));
         }
     };
     captions();

@@ -73,7 +73,7 @@ NumberPage::NumberPage(Session& session, FilterChartView* chart, AdditionalPanel
         caption->setFrameShadow(QFrame::Raised);
         caption->setFixedSize(36, 26);
         caption->setStyleSheet("color: #000080;");
-        connect(caption, &ClickableLabel::clicked, this, [this, number] { StaticText191Click(number); });
+        connect(caption, &ClickableLabel::clicked, this, [this, number] { onNumberCaption(number); });
 
         auto* box = new QCheckBox(this);
         box->setObjectName(
@@ -81,7 +81,7 @@ NumberPage::NumberPage(Session& session, FilterChartView* chart, AdditionalPanel
         box->setChecked(true);
         box->setFixedSize(box->sizeHint());
         connect(box, &QCheckBox::clicked, this,
-                [this, number](bool checked) { CheckBox246Click(number, checked); });
+                [this, number](bool checked) { onNumberChecked(number, checked); });
 
         auto* cell = new QHBoxLayout;
         cell->setSpacing(2);
@@ -98,10 +98,10 @@ NumberPage::NumberPage(Session& session, FilterChartView* chart, AdditionalPanel
     m_chooseAll = new QPushButton(this);
     m_chooseAll->setObjectName("SpeedButton1");
     m_chooseAll->setFixedSize(28, 24);
-    connect(m_chooseAll, &QPushButton::clicked, this, &NumberPage::SpeedButton1Click);
+    connect(m_chooseAll, &QPushButton::clicked, this, &NumberPage::onChooseAll);
     m_showHits = new QPushButton(this);
     m_showHits->setObjectName("BitBtn26");
-    connect(m_showHits, &QPushButton::clicked, this, &NumberPage::proc_igrayutVseVibrannieChisla);
+    connect(m_showHits, &QPushButton::clicked, this, &NumberPage::chosenNumbersHits);
     auto* help = new ClickableLabel("Image22", this);
     help->setPixmap(helpImage(this));
     m_helpImage = help;
@@ -114,11 +114,11 @@ NumberPage::NumberPage(Session& session, FilterChartView* chart, AdditionalPanel
 }
 
 QString NumberPage::text(const LocalizedText& localized) const {
-    return QString::fromStdString(localized.in(m_state.yazyk));
+    return QString::fromStdString(localized.in(m_state.language));
 }
 
 void NumberPage::retranslate() {
-    applyControlTexts(this, texts::numberPageControlTexts(), m_state.yazyk);
+    applyControlTexts(this, texts::numberPageControlTexts(), m_state.language);
     const QString hint = text(texts::numberCaptionHint());
     for (ClickableLabel* caption : m_captions) {
         caption->setToolTip(hint);
@@ -146,8 +146,8 @@ void NumberPage::colourBox(QCheckBox* box, bool chosen) {
 
 void NumberPage::applyChosenNumbers() {
     const ChosenNumbers& table = m_state.focus.numbers;
-    const int maxChislo = std::min<int>(m_state.maxChislo, numberCount);
-    for (int number = 1; number <= maxChislo; ++number) {
+    const int highestNumber = std::min<int>(m_state.highestNumber, numberCount);
+    for (int number = 1; number <= highestNumber; ++number) {
         QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
         const bool checked = table.chosen(number);
         {
@@ -160,29 +160,29 @@ void NumberPage::applyChosenNumbers() {
         colourBox(box, outcome.chosen);
     }
     if (m_windowShown) {
-        const AdditionalNumbersCounts counts =
-            additionalNumbersCounts(table, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
+        const AdditionalNumbersCounts counts = additionalNumbersCounts(
+            table, m_state.highestNumber, m_state.numbersPerDraw, m_panel->smallerDrawSize());
         m_figures.showNumbersInPlay(QString::number(counts.chosen));
         m_figures.showCombinationCount(QString::number(counts.combinations));
         m_panel->showCounts();
         m_panel->showChosenNumbers();
         m_panel->clearTable();
         if (chosenCombinationsTableFits(counts.combinations)) {
-            m_panel->proc_makingTable_IzVibrannihChisel();
+            m_panel->chosenCombinations();
         }
     }
 }
 
 void NumberPage::applyVisibility() {
     for (int number = alwaysShownNumbers + 1; number <= numberCount; ++number) {
-        const bool shown = number <= m_state.maxChislo;
+        const bool shown = number <= m_state.highestNumber;
         m_captions[static_cast<std::size_t>(number - 1)]->setVisible(shown);
         m_boxes[static_cast<std::size_t>(number - 1)]->setVisible(shown);
     }
     update();
 }
 
-void NumberPage::CheckBox246Click(int number, bool checked) {
+void NumberPage::onNumberChecked(int number, bool checked) {
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
     const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, m_windowShown);
     if (outcome.refused) {
@@ -201,7 +201,7 @@ void NumberPage::CheckBox246Click(int number, bool checked) {
 
 void NumberPage::choiceChanged() {
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
-        m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
+        m_state.focus.numbers, m_state.highestNumber, m_state.numbersPerDraw, m_panel->smallerDrawSize());
     m_figures.showCombinationCount(QString::number(counts.combinations));
     m_figures.showNumbersInPlay(QString::number(counts.chosen));
     m_panel->showCounts();
@@ -209,16 +209,16 @@ void NumberPage::choiceChanged() {
         return;
     }
     m_panel->clearTable();
-    proc_igrayutVseVibrannieChisla();
+    chosenNumbersHits();
     if (chosenCombinationsTableFits(counts.combinations)) {
-        m_panel->proc_makingTable_IzVibrannihChisel();
+        m_panel->chosenCombinations();
     }
 }
 
-void NumberPage::SpeedButton1Click() {
+void NumberPage::onChooseAll() {
     emit remainingCombinationsCleared();
     m_session.chooseAllNumbers();
-    for (int number = 1; number <= std::min<int>(m_state.maxChislo, numberCount); ++number) {
+    for (int number = 1; number <= std::min<int>(m_state.highestNumber, numberCount); ++number) {
         QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
         const QSignalBlocker quiet(box);
         box->setChecked(true);
@@ -227,25 +227,25 @@ void NumberPage::SpeedButton1Click() {
     choiceChanged();
 }
 
-void NumberPage::proc_igrayutVseVibrannieChisla() {
+void NumberPage::chosenNumbersHits() {
     const ChosenNumbersChart chart =
-        quorvex::proc_igrayutVseVibrannieChisla(m_state.draws, m_state.focus.numbers, m_state.kolChisel);
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+        quorvex::chosenNumbersHits(m_state.draws, m_state.focus.numbers, m_state.numbersPerDraw);
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_figures.showFilterCaption(text(chart.filterCaption));
     m_chart->setChartTitle(text(chart.title));
     m_chart->procTextTitleChart(text(chart.foot));
     m_panel->showChosenNumbers();
     const AdditionalNumbersCounts counts = additionalNumbersCounts(
-        m_state.focus.numbers, m_state.maxChislo, m_state.kolChisel, m_panel->smallerDrawSize());
+        m_state.focus.numbers, m_state.highestNumber, m_state.numbersPerDraw, m_panel->smallerDrawSize());
     m_figures.showCombinationCount(QString::number(counts.combinations));
     m_chart->setSeriesPoints(2, pointsFromOne(chart.hits));
     drawWeekdayPoints(chart.hits);
 }
 
-void NumberPage::StaticText191Click(int number) {
-    const NumberHitsChart chart = numberHits(m_state.draws, number, m_state.kolChisel);
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
-    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
+void NumberPage::onNumberCaption(int number) {
+    const NumberHitsChart chart = numberHits(m_state.draws, number, m_state.numbersPerDraw);
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    m_chart->resetAxisToDraws(m_state.drawsStored());
     m_chart->procTextTitleChart(text(chart.foot));
     m_chart->setSeriesPoints(1, pointsFromOne(chart.hits));
     drawWeekdayPoints(chart.hits);
@@ -265,10 +265,10 @@ void NumberPage::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_panel->show();
     m_panel->raise();
-    proc_igrayutVseVibrannieChisla();
+    chosenNumbersHits();
 }
 
 void NumberPage::hideEvent(QHideEvent* event) {
@@ -278,8 +278,8 @@ void NumberPage::hideEvent(QHideEvent* event) {
     }
     // The focus leaves the page before it is hidden: the chart is emptied first, and then the red line
     // of the chosen numbers' hits gets its thin width back.
-    m_chart->clearAllSeries(m_state.nomStrokiPrognoza, m_state.kolTirazzey());
-    m_chart->procReloadChartToNTirazzey(m_state.kolTirazzey());
+    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    m_chart->resetAxisToDraws(m_state.drawsStored());
     m_chart->setSeriesLineWidth(2, 1);
     m_panel->hide();
 }

@@ -42,7 +42,7 @@ public:
     // red when not. Nothing is refused and no message is shown; once the window has been shown the
     // counts and the panel follow the new choice.
     void applyChosenNumbers();
-    // Part of the reload: numbers 29..maxChislo shown, the ones above hidden.
+    // Part of the reload: numbers 29..highestNumber shown, the ones above hidden.
     void applyVisibility();
     // formPokazana: from now on every change of the choice updates the counts, the chart and the panel,
     // and unchecking stops at 6 chosen numbers.
@@ -50,8 +50,8 @@ public:
     void retranslate();
 
 public slots:
-    void SpeedButton1Click();              // "+": every number chosen
-    void proc_igrayutVseVibrannieChisla(); // BitBtn26 "показать": the hits of the chosen numbers
+    void onChooseAll();       // "+": every number chosen
+    void chosenNumbersHits(); // BitBtn26 "показать": the hits of the chosen numbers
 
 signals:
     // The remaining combinations of the last forecast no longer match the choice.
@@ -64,8 +64,8 @@ protected:
 private:
     static constexpr int numberCount = 49;
 
-    void CheckBox246Click(int number, bool checked);
-    void StaticText191Click(int number);
+    void onNumberChecked(int number, bool checked);
+    void onNumberCaption(int number);
     // The counts, the chart and the panel after the choice changed.
     void choiceChanged();
     void colourBox(QCheckBox* box, bool chosen);

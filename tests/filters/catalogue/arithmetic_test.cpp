@@ -80,8 +80,8 @@ TEST(arithmeticFilters, buttonOfTheDateModulus) {
     ASSERT_TRUE(press.ok());
     const FilterResult& pressed = press.value();
     EXPECT_EQ(pressed.values, (std::vector<int>{6, 14, 9}));
-    EXPECT_EQ(pressed.kolPopadaniy, 2);
-    EXPECT_EQ(pressed.kolPropuskov, 0);
+    EXPECT_EQ(pressed.hitCount, 2);
+    EXPECT_EQ(pressed.skippedDraws, 0);
     EXPECT_EQ(pressed.foot.en, "The summ of all digits of the draw by Modulo,=  Date\"s digits summ");
     for (const int filter : {0, 24, 287, 294}) {
         EXPECT_FALSE(catalogue::arithmeticFilter(filter, fixture.context())) << filter;

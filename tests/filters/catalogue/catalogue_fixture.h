@@ -23,37 +23,39 @@ public:
     };
 
     // Draws in table order (oldest first); the forecast row is the one after the last draw.
-    DrawFixture(const std::vector<Draw>& draws, int kolChisel, int maxChislo)
-        : m_kolChisel(kolChisel), m_maxChislo(maxChislo) {
-        m_table.kolTirazzey = static_cast<int>(draws.size());
-        for (int row = 1; row <= m_table.kolTirazzey; ++row) {
+    DrawFixture(const std::vector<Draw>& draws, int numbersPerDraw, int highestNumber)
+        : m_numbersPerDraw(numbersPerDraw), m_highestNumber(highestNumber) {
+        m_table.drawsStored = static_cast<int>(draws.size());
+        for (int row = 1; row <= m_table.drawsStored; ++row) {
             m_table.cell(row, 1) = "8";
             m_table.cell(row, 2) = draws[row - 1].date;
-            for (int i = 0; i < kolChisel; ++i) {
+            for (int i = 0; i < numbersPerDraw; ++i) {
                 m_table.cell(row, 3 + i) = std::to_string(draws[row - 1].numbers[i]);
             }
         }
-        proc_makingArray_RanzzirovStatistika(m_table, kolChisel);
+        rankDraws(m_table, numbersPerDraw);
     }
 
-    // The 50 draws shipped in data/bd for `nameLotery`.
-    static DrawFixture shipped(std::string_view nameLotery) {
-        const LotteryKind* kind = findLotteryKind(nameLotery);
-        const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / std::string(nameLotery) /
+    // The 50 draws shipped in data/bd for `lotteryName`.
+    static DrawFixture shipped(std::string_view lotteryName) {
+        const LotteryKind* kind = findLotteryKind(lotteryName);
+        const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / std::string(lotteryName) /
                           "bd_statist/bd_statist.txt";
-        DrawFixture fixture({}, kind->kolChisel, kind->maxChislo);
-        fixture.m_table = loadDrawTable(path, {kind->kolChisel, kind->maxChislo}, fixture.m_format).value();
+        DrawFixture fixture({}, kind->numbersPerDraw, kind->highestNumber);
+        fixture.m_table =
+            loadDrawTable(path, {kind->numbersPerDraw, kind->highestNumber}, fixture.m_format).value();
         return fixture;
     }
 
     FilterContext context() const {
-        return FilterContext{m_table, m_kolChisel, m_maxChislo, m_format, m_table.kolTirazzey + 1, ""};
+        return FilterContext{m_table,  m_numbersPerDraw,        m_highestNumber,
+                             m_format, m_table.drawsStored + 1, ""};
     }
     const DrawTable& table() const { return m_table; }
 
 private:
-    int m_kolChisel;
-    int m_maxChislo;
+    int m_numbersPerDraw;
+    int m_highestNumber;
     DateFormat m_format;
     DrawTable m_table;
 };

@@ -44,7 +44,7 @@ TEST(filterButton, theBandFollowsTheConditionAndTheMarkerTheForecastRow) {
         const auto result = pressFilterButton(1, settingsWith(1, c.condition, 20, c.band), fixture.context());
         ASSERT_TRUE(result) << c.condition;
         EXPECT_EQ(result.value().values, (std::vector<int>{10, 20, 30, 40}));
-        EXPECT_EQ(result.value().kolPopadaniy, c.hits) << c.condition;
+        EXPECT_EQ(result.value().hitCount, c.hits) << c.condition;
         EXPECT_EQ(result.value().band, c.condition == std::string("=") ? c.band : 0);
         EXPECT_EQ(result.value().chart.band, c.rectangle) << c.condition;
         EXPECT_EQ(result.value().chart.baseLine.front(), (ChartPoint{1, 20}));
@@ -59,14 +59,14 @@ TEST(filterButton, earlierDrawFiltersCountTheirLeadingDrawsWithNotEqualAndDrawNo
     const auto equal = pressFilterButton(37, settingsWith(37, "=", 0), fixture.context());
     ASSERT_TRUE(equal);
     EXPECT_EQ(equal.value().values, (std::vector<int>{0, 0, 1, 0}));
-    EXPECT_EQ(equal.value().kolPopadaniy, 1);
+    EXPECT_EQ(equal.value().hitCount, 1);
     EXPECT_EQ(equal.value().base, 1);
     EXPECT_FALSE(equal.value().chart.band);
     EXPECT_EQ(equal.value().chart.series.front(), (ChartPoint{3, 1}));
     EXPECT_EQ(equal.value().chart.baseLine.front(), (ChartPoint{3, 1}));
     EXPECT_EQ(equal.value().chart.marker, (ChartRectangle{4, 4, 1, 0}));
     const auto differs = pressFilterButton(37, settingsWith(37, "<>", 0), fixture.context());
-    EXPECT_EQ(differs.value().kolPopadaniy, 1 + 2); // draw 4, and the two draws without a value
+    EXPECT_EQ(differs.value().hitCount, 1 + 2); // draw 4, and the two draws without a value
 }
 
 TEST(filterButton, aFilterOfAnotherLotteryIsRefused) {
@@ -80,7 +80,7 @@ TEST(filterButton, everyFilterOfBothKindsOfLotteryGivesOneValuePerStoredDraw) {
         const DrawFixture fixture = DrawFixture::shipped(lottery);
         const FilterSettings settings = defaultFocusSetup().settings;
         for (const FilterInfo& filter : filterRegistry()) {
-            if (!filterPresent(filter.number, fixture.context().kolChisel)) {
+            if (!filterPresent(filter.number, fixture.context().numbersPerDraw)) {
                 continue;
             }
             const auto result = pressFilterButton(filter.number, settings[filter.number], fixture.context());

@@ -44,7 +44,7 @@ TEST(differenceFilters, gapsOfTheRankedDraw) {
         EXPECT_EQ(result->values, std::vector<int>{value}) << filter;
         EXPECT_EQ(result->foot, texts::findFilterText(filter)->foot) << filter;
         EXPECT_EQ(result->firstCounted, 1) << filter;
-        EXPECT_EQ(result->kolPropuskov, 0) << filter;
+        EXPECT_EQ(result->skippedDraws, 0) << filter;
     }
     const DrawFixture five({{"01.02.2024", {20, 3, 33, 4, 5}}}, 5, 36);
     const std::pair<int, int> fiveCases[] = {{246, 1}, {249, 30}, {261, 30}};
@@ -73,15 +73,15 @@ TEST(differenceFilters, buttonCountsTheLeadingZerosOfTheAverages) {
     struct Case {
         const char* condition;
         int base;
-        int kolPopadaniy;
+        int hitCount;
     };
     const Case cases[] = {{"=", 0, 10}, {"<>", 0, 10}, {"<=", 1, 19}, {">=", 12, 1}};
     const DrawFixture draws = averageDraws(20);
     for (const Case& c : cases) {
         const auto pressed = pressFilterButton(262, settingsWith(262, c.condition, c.base), draws.context());
         ASSERT_TRUE(pressed.ok()) << c.condition;
-        EXPECT_EQ(pressed.value().kolPopadaniy, c.kolPopadaniy) << c.condition;
-        EXPECT_EQ(pressed.value().kolPropuskov, 0) << c.condition;
+        EXPECT_EQ(pressed.value().hitCount, c.hitCount) << c.condition;
+        EXPECT_EQ(pressed.value().skippedDraws, 0) << c.condition;
         EXPECT_EQ(std::ranges::count(pressed.value().summary.numberLine, NumberColour::Navy), 0)
             << c.condition;
     }

@@ -79,13 +79,13 @@ TEST(digitFilters, buttonCountsBandAndShowsFootText) {
     const auto pressed = pressFilterButton(270, settingsWith(270, "=", 2, 2), fixture.context());
     ASSERT_TRUE(pressed.ok());
     EXPECT_EQ(pressed.value().values, (std::vector<int>{2, 0, 4}));
-    EXPECT_EQ(pressed.value().kolPopadaniy, 2);
+    EXPECT_EQ(pressed.value().hitCount, 2);
     EXPECT_EQ(pressed.value().foot.ru, "Количество цифр \"1\" в тираже");
 
     const auto zeros = pressFilterButton(279, settingsWith(279, "<>", 0), fixture.context());
     ASSERT_TRUE(zeros.ok());
     EXPECT_EQ(zeros.value().values, (std::vector<int>{1, 0, 3}));
-    EXPECT_EQ(zeros.value().kolPopadaniy, 2);
+    EXPECT_EQ(zeros.value().hitCount, 2);
     EXPECT_EQ(zeros.value().foot.en, "The quantity of digits \"0\" in draw figures");
 }
 

@@ -29,10 +29,10 @@ DrawFixture fiftyDailyDraws() {
     return DrawFixture(draws, 5, kMaxChislo);
 }
 
-FilterContext contextFor(const DrawFixture& fixture, int nomStrokiPrognoza, const std::string& dataPrognoza) {
+FilterContext contextFor(const DrawFixture& fixture, int forecastRow, const std::string& forecastDate) {
     FilterContext context = fixture.context();
-    context.nomStrokiPrognoza = nomStrokiPrognoza;
-    context.dataPrognoza = dataPrognoza;
+    context.forecastRow = forecastRow;
+    context.forecastDate = forecastDate;
     return context;
 }
 
@@ -57,7 +57,7 @@ std::map<int, int> onceEach(int first, int last, std::map<int, int> counts = {})
 TEST(frequencyTool, countsTheWindowBeforeTheForecast) {
     const DrawFixture fixture = fiftyDailyDraws();
     struct Case {
-        int nomStrokiPrognoza;
+        int forecastRow;
         int spinner;
         int firstDraw;
         int lastDraw;
@@ -68,14 +68,14 @@ TEST(frequencyTool, countsTheWindowBeforeTheForecast) {
         {51, 10, 41, 50, onceEach(10, 19, {{6, 10}, {7, 10}, {8, 10}, {9, 10}})},
         // A stored draw as the target: the window ends at the draw before it.
         {30, 10, 20, 29, {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}}},
-        // Spinner positions outside 1..kolTirazzey are clamped: 0 reads as 1.
+        // Spinner positions outside 1..drawsStored are clamped: 0 reads as 1.
         {51, 0, 50, 50, onceEach(19, 19, {{6, 1}, {7, 1}, {8, 1}, {9, 1}})},
         {51, 47, 4, 50,
          onceEach(10, 19, {{1, 37}, {2, 37}, {3, 37}, {4, 37}, {5, 37}, {6, 10}, {7, 10}, {8, 10}, {9, 10}})},
     };
     for (const Case& c : cases) {
         const auto chart =
-            numberFrequency(contextFor(fixture, c.nomStrokiPrognoza, "20.02.2013"), {c.spinner, false});
+            numberFrequency(contextFor(fixture, c.forecastRow, "20.02.2013"), {c.spinner, false});
         ASSERT_TRUE(chart.plotted) << "spinner " << c.spinner;
         EXPECT_EQ(chart.firstDraw, c.firstDraw);
         EXPECT_EQ(chart.lastDraw, c.lastDraw);
@@ -89,14 +89,14 @@ TEST(frequencyTool, countsTheWindowBeforeTheForecast) {
 TEST(frequencyTool, nothingPlottedWhenTheWindowStartsAtDrawThreeOrEarlier) {
     const DrawFixture fixture = fiftyDailyDraws();
     struct Case {
-        int nomStrokiPrognoza;
+        int forecastRow;
         int spinner;
         int spinnerPosition; // after clamping
         int firstDraw;
     };
     for (const Case& c : std::vector<Case>{{51, 48, 48, 3}, {51, 99, 50, 1}, {12, 9, 9, 3}, {1, 1, 1, 0}}) {
         const auto chart =
-            numberFrequency(contextFor(fixture, c.nomStrokiPrognoza, "20.02.2013"), {c.spinner, true});
+            numberFrequency(contextFor(fixture, c.forecastRow, "20.02.2013"), {c.spinner, true});
         EXPECT_TRUE(chart.dateReadable);
         EXPECT_FALSE(chart.plotted) << "spinner " << c.spinner;
         EXPECT_EQ(chart.spinnerMaximum, 50);

@@ -17,9 +17,10 @@ using testing::DrawFixture;
 using testing::settingsWith;
 
 // The value filter `filter` gives the only stored draw.
-int valueOfOneDraw(int filter, const std::string& date, const std::vector<int>& numbers, int maxChislo = 45) {
-    const int kolChisel = static_cast<int>(numbers.size());
-    const DrawFixture fixture({{date, numbers}}, kolChisel, maxChislo);
+int valueOfOneDraw(int filter, const std::string& date, const std::vector<int>& numbers,
+                   int highestNumber = 45) {
+    const int numbersPerDraw = static_cast<int>(numbers.size());
+    const DrawFixture fixture({{date, numbers}}, numbersPerDraw, highestNumber);
     const auto result = catalogue::numberDateFilter(filter, fixture.context());
     EXPECT_TRUE(result.has_value()) << "filter " << filter;
     return result ? result->values.at(0) : -1;
@@ -101,8 +102,8 @@ TEST(numberDateFilters, buttonCountsBandAndKeepsFootText) {
     const auto pressed = pressFilterButton(151, settingsWith(151, "=", 20, 15), fixture.context());
     ASSERT_TRUE(pressed.ok());
     EXPECT_EQ(pressed.value().values, (std::vector<int>{10, 50, 20, 33}));
-    EXPECT_EQ(pressed.value().kolPopadaniy, 2);
-    EXPECT_EQ(pressed.value().kolPropuskov, 0);
+    EXPECT_EQ(pressed.value().hitCount, 2);
+    EXPECT_EQ(pressed.value().skippedDraws, 0);
 
     const auto foot = pressFilterButton(162, settingsWith(162, ">=", 1), fixture.context());
     ASSERT_TRUE(foot.ok());

@@ -46,7 +46,7 @@ TEST(rankedPositionFilters, positionValueIsTheNumberAtThatRankedPosition) {
         EXPECT_EQ(ranked(c.filter, five).values, c.fiveNumbers);
         EXPECT_EQ(result.counting, HitCounting::Standard);
         EXPECT_TRUE(result.drawBand);
-        EXPECT_EQ(result.kolPropuskov, 0);
+        EXPECT_EQ(result.skippedDraws, 0);
         EXPECT_EQ(result.foot, texts::findFilterText(c.filter)->foot);
     }
 }
@@ -80,7 +80,7 @@ TEST(rankedPositionFilters, positionAndDateAgreeAfterReductionModNine) {
         EXPECT_FALSE(result.drawBand);
         EXPECT_EQ(result.firstCounted, 1);
         EXPECT_EQ(result.firstPlotted, 1);
-        EXPECT_EQ(result.kolPropuskov, 0);
+        EXPECT_EQ(result.skippedDraws, 0);
         EXPECT_EQ(result.notEqualBonus, 0);
         EXPECT_EQ(result.foot, texts::findFilterText(c.filter)->foot);
     }
@@ -106,7 +106,7 @@ TEST(rankedPositionFilters, positionAndDateButtonCountsOnesOrZeros) {
         const auto result = pressFilterButton(31, settingsWith(31, c.condition, 7), fixture.context());
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(result.value().base, c.base);
-        EXPECT_EQ(result.value().kolPopadaniy, c.hits);
+        EXPECT_EQ(result.value().hitCount, c.hits);
         EXPECT_EQ(result.value().chart.series.size(), 6U);
     }
 }
@@ -115,7 +115,7 @@ TEST(rankedPositionFilters, positionAndDateButtonCountsOnesOrZeros) {
 TEST(rankedPositionFilters, earlierDrawComparesWithTheNumberAsStored) {
     const struct {
         const char* name;
-        int kolChisel;
+        int numbersPerDraw;
         std::vector<int> earlier;
         std::vector<int> current;
         int filter;
@@ -131,7 +131,8 @@ TEST(rankedPositionFilters, earlierDrawComparesWithTheNumberAsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DrawFixture fixture({{"01.02.2020", c.earlier}, {"08.02.2020", c.current}}, c.kolChisel, 45);
+        const DrawFixture fixture({{"01.02.2020", c.earlier}, {"08.02.2020", c.current}}, c.numbersPerDraw,
+                                  45);
         EXPECT_EQ(ranked(c.filter, fixture).values, (std::vector<int>{0, c.value}));
     }
 }
@@ -161,7 +162,7 @@ TEST(rankedPositionFilters, earlierDrawLooksBackItsDistance) {
         EXPECT_EQ(result.values, expected);
         EXPECT_EQ(result.counting, HitCounting::YesNo);
         EXPECT_FALSE(result.drawBand);
-        EXPECT_EQ(result.kolPropuskov, c.distance);
+        EXPECT_EQ(result.skippedDraws, c.distance);
         EXPECT_EQ(result.firstCounted, c.distance + 1);
         EXPECT_EQ(result.firstPlotted, c.distance + 1);
         EXPECT_EQ(result.notEqualBonus, c.distance);
@@ -199,7 +200,7 @@ TEST(rankedPositionFilters, earlierDrawButtonCountsTheDrawsWithoutValue) {
         const auto result =
             pressFilterButton(c.filter, settingsWith(c.filter, c.condition, 5), fixture.context());
         ASSERT_TRUE(result.ok());
-        EXPECT_EQ(result.value().kolPopadaniy, c.hits);
+        EXPECT_EQ(result.value().hitCount, c.hits);
         EXPECT_EQ(result.value().chart.series.size(), c.plotted);
         EXPECT_EQ(result.value().values.size(), c.draws.size());
     }

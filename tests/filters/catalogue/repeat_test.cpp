@@ -46,7 +46,7 @@ TEST(repeatFilters, countNumbersOfTheDrawSeenInTheWindowOnce) {
     struct Case {
         int filter;
         std::vector<int> values;
-        int kolPropuskov;
+        int skippedDraws;
     };
     const Case cases[] = {
         {175, {0, 5, 1, 2, 1, 3}, 1}, // draw 2 repeats all of draw 1
@@ -66,7 +66,7 @@ TEST(repeatFilters, countNumbersOfTheDrawSeenInTheWindowOnce) {
     for (const Case& c : cases) {
         const auto result = repeats(c.filter, draws);
         EXPECT_EQ(result.values, c.values) << c.filter;
-        EXPECT_EQ(result.kolPropuskov, c.kolPropuskov) << c.filter;
+        EXPECT_EQ(result.skippedDraws, c.skippedDraws) << c.filter;
         EXPECT_FALSE(result.message.has_value()) << c.filter;
         EXPECT_EQ(result.foot, texts::findFilterText(c.filter)->foot) << c.filter;
     }
@@ -83,7 +83,7 @@ TEST(repeatFilters, shortTablesWarnOnlyForTheRunsAndTheTriples) {
                                 "The filter does not work. It is not enough statistics"};
     struct Case {
         int filter;
-        int kolTirazzey;
+        int drawsStored;
         std::optional<LocalizedText> message;
         int nonZeroDraws;
     };
@@ -93,10 +93,10 @@ TEST(repeatFilters, shortTablesWarnOnlyForTheRunsAndTheTriples) {
         {193, 5, std::nullopt, 1}, {184, 4, std::nullopt, 0},  {175, 1, std::nullopt, 0},
     };
     for (const Case& c : cases) {
-        const auto result = repeats(c.filter, rollingDraws(c.kolTirazzey));
-        EXPECT_EQ(result.message, c.message) << c.filter << " with " << c.kolTirazzey;
+        const auto result = repeats(c.filter, rollingDraws(c.drawsStored));
+        EXPECT_EQ(result.message, c.message) << c.filter << " with " << c.drawsStored;
         EXPECT_EQ(std::ranges::count_if(result.values, [](int v) { return v != 0; }), c.nonZeroDraws)
-            << c.filter << " with " << c.kolTirazzey;
+            << c.filter << " with " << c.drawsStored;
     }
     EXPECT_EQ(repeats(192, rollingDraws(11)).values.back(), 5); // draw 11 shares 5 numbers with draw 10
 }
@@ -106,7 +106,7 @@ TEST(repeatFilters, buttonCountsOnlyDrawsWithAFullWindow) {
         int filter;
         const char* condition;
         int base;
-        int kolPopadaniy;
+        int hitCount;
         int passedDraws; // the hit-table row judges the leading zeros like any value
         int navy;        // leading numbers of the number line
     };
@@ -119,7 +119,7 @@ TEST(repeatFilters, buttonCountsOnlyDrawsWithAFullWindow) {
         const auto pressed =
             pressFilterButton(c.filter, settingsWith(c.filter, c.condition, c.base), draws.context());
         ASSERT_TRUE(pressed.ok()) << c.filter;
-        EXPECT_EQ(pressed.value().kolPopadaniy, c.kolPopadaniy) << c.filter << " " << c.condition;
+        EXPECT_EQ(pressed.value().hitCount, c.hitCount) << c.filter << " " << c.condition;
         EXPECT_EQ(pressed.value().summary.passedDraws, c.passedDraws) << c.filter << " " << c.condition;
         const auto& line = pressed.value().summary.numberLine;
         EXPECT_EQ(std::ranges::count(line, NumberColour::Navy), c.navy) << c.filter;

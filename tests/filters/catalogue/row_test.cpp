@@ -44,7 +44,7 @@ TEST(rowFilters, eachFilterCountsTheRootsInItsName) {
         EXPECT_EQ(result.values, expected);
         EXPECT_EQ(result.counting, HitCounting::Standard);
         EXPECT_TRUE(result.drawBand);
-        EXPECT_EQ(result.kolPropuskov, 0);
+        EXPECT_EQ(result.skippedDraws, 0);
         EXPECT_EQ(result.firstCounted, 1);
         EXPECT_EQ(result.foot, texts::findFilterText(filter)->foot);
     }
@@ -52,7 +52,7 @@ TEST(rowFilters, eachFilterCountsTheRootsInItsName) {
 
 TEST(rowFilters, mixedDrawsCountEachNumberByItsRoot) {
     const struct {
-        int kolChisel;
+        int numbersPerDraw;
         std::vector<int> numbers;
         int filter;
         int count;
@@ -68,7 +68,7 @@ TEST(rowFilters, mixedDrawsCountEachNumberByItsRoot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
-        const DrawFixture fixture({{"01.02.2020", c.numbers}}, c.kolChisel, 49);
+        const DrawFixture fixture({{"01.02.2020", c.numbers}}, c.numbersPerDraw, 49);
         EXPECT_EQ(rowCounts(c.filter, fixture).values, (std::vector<int>{c.count}));
     }
 }

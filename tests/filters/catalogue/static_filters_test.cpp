@@ -100,16 +100,16 @@ TEST(staticFilters, exactEqualsOfTheGapFilters) {
     ASSERT_TRUE(pressedEvens.ok());
     const FilterResult& evens = pressedEvens.value();
     EXPECT_EQ(evens.values, (std::vector<int>{5, 3, 4}));
-    EXPECT_EQ(evens.kolPopadaniy, 3);
+    EXPECT_EQ(evens.hitCount, 3);
 
     const auto pressedNeighbours = pressFilterButton(19, settingsWith(19, "=", 3, 2), fixture.context());
     ASSERT_TRUE(pressedNeighbours.ok());
     const FilterResult& neighbours = pressedNeighbours.value();
     EXPECT_EQ(neighbours.values, (std::vector<int>{1, 5, 3}));
-    EXPECT_EQ(neighbours.kolPopadaniy, 1);
+    EXPECT_EQ(neighbours.hitCount, 1);
     EXPECT_EQ(std::string(neighbours.summary.popadaniya.begin(), neighbours.summary.popadaniya.begin() + 3),
               "011");
-    EXPECT_EQ(neighbours.kolPropuskov, 0);
+    EXPECT_EQ(neighbours.skippedDraws, 0);
     EXPECT_EQ(neighbours.foot.en, "Amount of \"two-row number\" in draw");
 }
 

@@ -8,8 +8,8 @@ namespace quorvex::testing {
 // (which run whatever their enable flag says) accepting every combination; no draws and no target yet.
 inline ForecastInput quietLottery(int k, int n, int lastChosen) {
     ForecastInput input;
-    input.kolChisel = k;
-    input.maxChislo = n;
+    input.numbersPerDraw = k;
+    input.highestNumber = n;
     input.settings.filters.fill(FilterSetting{false, Condition::LessOrEqual, 0, 0});
     input.settings[2] = {false, Condition::GreaterOrEqual, 1, 0};
     input.settings[1].base = 49;

@@ -377,7 +377,7 @@ bool failsCondition(const std::string& condition, int value, int base, int upper
 
 class ReferenceRun {
 public:
-    explicit ReferenceRun(const ForecastInput& input) : m_input(input), m_k(input.kolChisel) {}
+    explicit ReferenceRun(const ForecastInput& input) : m_input(input), m_k(input.numbersPerDraw) {}
 
     ForecastResult run();
 
@@ -434,7 +434,7 @@ std::vector<int> ReferenceRun::drawNumbers(int row) const {
 
 bool ReferenceRun::applyBlock(int filter, const Fails& fails, StopTest stopTest) {
     bool stoppedInside = false;
-    visitCombinations(m_input.maxChislo, m_k, [&](std::int64_t index, const Combination& combination) {
+    visitCombinations(m_input.highestNumber, m_k, [&](std::int64_t index, const Combination& combination) {
         if (stoppedInside) {
             return;
         }
@@ -486,28 +486,29 @@ void ReferenceRun::stopAt(int filter) {
 }
 
 void ReferenceRun::markUnchosenNumbers() {
-    for (int number = 1; number <= m_input.maxChislo; ++number) {
+    for (int number = 1; number <= m_input.highestNumber; ++number) {
         const bool chosen = number >= static_cast<int>(m_input.chosen.size()) ||
                             m_input.chosen[static_cast<std::size_t>(number)];
         if (chosen) {
             continue;
         }
-        visitCombinations(m_input.maxChislo, m_k, [&](std::int64_t index, const Combination& combination) {
-            if (!holds(combination, number)) {
-                return;
-            }
-            int& count = m_errors[static_cast<std::size_t>(index)];
-            if (count == 0) {
-                --m_remaining;
-            }
-            ++count;
-        });
+        visitCombinations(m_input.highestNumber, m_k,
+                          [&](std::int64_t index, const Combination& combination) {
+                              if (!holds(combination, number)) {
+                                  return;
+                              }
+                              int& count = m_errors[static_cast<std::size_t>(index)];
+                              if (count == 0) {
+                                  --m_remaining;
+                              }
+                              ++count;
+                          });
     }
 }
 
 int ReferenceRun::countNumbersInPlay() const {
-    std::vector<bool> marked(static_cast<std::size_t>(m_input.maxChislo) + 1, false);
-    visitCombinations(m_input.maxChislo, m_k, [&](std::int64_t index, const Combination& combination) {
+    std::vector<bool> marked(static_cast<std::size_t>(m_input.highestNumber) + 1, false);
+    visitCombinations(m_input.highestNumber, m_k, [&](std::int64_t index, const Combination& combination) {
         if (m_errors[static_cast<std::size_t>(index)] != 0) {
             return;
         }
@@ -758,9 +759,9 @@ bool ReferenceRun::passOne() {
         }
     }
     if (enabled(292)) {
-        const auto sunDay = func_nomerDnyaPoSolncu(m_input.dataPrognoza, m_input.dateFormat);
+        const auto sunDay = sunDayNumber(m_input.forecastDate, m_input.dateFormat);
         if (!sunDay) {
-            throw std::invalid_argument("the forecast date is no date: " + m_input.dataPrognoza);
+            throw std::invalid_argument("the forecast date is no date: " + m_input.forecastDate);
         }
         int week = *sunDay;
         if (week > 7) {
@@ -932,7 +933,7 @@ bool ReferenceRun::passTwo() {
         }
         int earlierSum = 0;
         for (int row = 1; row <= m_z - 1; ++row) {
-            earlierSum += m_input.draws.arr_RanzzirStatistika.at(static_cast<std::size_t>(row - 1))
+            earlierSum += m_input.draws.rankedDraws.at(static_cast<std::size_t>(row - 1))
                               .at(static_cast<std::size_t>(position));
         }
         const int z = m_z;
@@ -965,19 +966,19 @@ bool ReferenceRun::passTwo() {
 }
 
 ForecastResult ReferenceRun::run() {
-    if ((m_k != 5 && m_k != 6) || m_input.maxChislo < m_k || m_input.maxChislo > 49) {
+    if ((m_k != 5 && m_k != 6) || m_input.highestNumber < m_k || m_input.highestNumber > 49) {
         throw std::invalid_argument("no lottery of " + std::to_string(m_k) + " out of " +
-                                    std::to_string(m_input.maxChislo));
+                                    std::to_string(m_input.highestNumber));
     }
-    m_z = m_input.nomStrokiPrognoza;
+    m_z = m_input.forecastRow;
     if (m_z < 1) {
         throw std::invalid_argument("the forecast row must be 1 or later");
     }
-    m_dateDigits = dateDigitsOf(m_input.dataPrognoza);
+    m_dateDigits = dateDigitsOf(m_input.forecastDate);
     m_distinctDateDigits = distinctDigitsOf(m_dateDigits);
 
     std::int64_t total = 0;
-    visitCombinations(m_input.maxChislo, m_k, [&total](std::int64_t, const Combination&) { ++total; });
+    visitCombinations(m_input.highestNumber, m_k, [&total](std::int64_t, const Combination&) { ++total; });
     m_result.total = total;
     m_errors.assign(static_cast<std::size_t>(total), 0);
     m_remaining = total;
