@@ -4,17 +4,29 @@
 #include "base/lottery_kinds.h"
 #include "draws/dates.h"
 #include "draws/draw_table.h"
+#include "filters/catalogue/catalogue.h"
 #include "filters/filter_statistics.h"
+#include "filters/hit_summary.h"
+#include "forecast/filter_strength.h"
 #include "forecast/forecast_input.h"
 #include "setups/focus_file.h"
 #include "texts/localized_text.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvex {
+
+// The filter whose chart is shown: its result over the stored draws and how it treats the combinations.
+// Filter 0: none is pressed, and no strength belongs on screen.
+struct PressedFilter {
+    int filter = 0;
+    std::optional<FilterResult> result;
+    std::optional<FilterStrength> strength;
+};
 
 // The program-wide state every part reads: which lottery is open, the language, the folders and the
 // stored draws. One instance, owned by the window or the command line; replaced as a whole at reload.
@@ -32,6 +44,9 @@ struct ProgramState {
     FocusSetup focus; // arr_Filtry, choice and the notebook of focusFile
     int forecastRow = 1;
     std::string forecastDate;
+    // Per filter and stored draw whether the filter, set as it is, lets the draw through.
+    HitTable hits;
+    PressedFilter pressed;
 
     int drawsStored() const { return draws.drawsStored; }
     std::filesystem::path datIniPath() const { return dataFolder / "bd" / "dat.ini"; }

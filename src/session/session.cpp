@@ -4,11 +4,33 @@
 #include "draws/draw_csv.h"
 #include "draws/forecast_target.h"
 #include "forecast/forecast_engine.h"
+#include "setups/default_setup.h"
+#include "texts/session_texts.h"
+
+#include <algorithm>
 
 namespace quorvex {
+namespace {
+
+// The forecast date is where a setup is used, not part of the user's setup: a date picked asks nothing.
+FocusSetup withoutForecastDate(FocusSetup setup) {
+    setup.settings.savedForecastDate.clear();
+    return setup;
+}
+
+} // namespace
+
+void Session::settleAfterReading() {
+    m_state.pressed = {};
+    m_state.hits.fill('1');
+    m_setupAsSaved = withoutForecastDate(m_state.focus);
+}
 
 std::vector<Error> Session::open(const std::filesystem::path& dataFolder) {
-    return openProgramFolder(m_state, dataFolder);
+    std::vector<Error> problems = openProgramFolder(m_state, dataFolder);
+    settleAfterReading();
+    publish(ChangeSet::everything());
+    return problems;
 }
 
 std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& dataFolder,
@@ -29,34 +51,72 @@ std::vector<Error> Session::openWithoutCreating(const std::filesystem::path& dat
         problems.push_back(loaded.error());
     }
     setForecastTarget(m_state);
+    settleAfterReading();
+    publish(ChangeSet::everything());
     return problems;
 }
 
 std::vector<Error> Session::reload() {
-    return reloadProgramState(m_state);
+    std::vector<Error> problems = reloadProgramState(m_state);
+    settleAfterReading();
+    publish(ChangeSet::everything());
+    return problems;
 }
 
 Status Session::reloadDraws() {
-    return quorvex::reloadDraws(m_state);
+    Status read = quorvex::reloadDraws(m_state);
+    setForecastTarget(m_state);
+    m_state.pressed = {};
+    publish({Change::Draws, Change::Target, Change::PressedFilter});
+    return read;
+}
+
+Status Session::saveDraws(const std::function<Status(const std::filesystem::path&)>& write) {
+    if (Status refused = refuseWhileJobRuns(); !refused) {
+        return refused;
+    }
+    Status written = write(m_state.drawFile());
+    if (written) {
+        Status read = reloadDraws();
+        return read;
+    }
+    return written;
 }
 
 Status Session::chooseLottery(const LotteryKind& kind) {
+    if (Status refused = refuseWhileJobRuns(); !refused) {
+        return refused;
+    }
+    // dat.ini only: the reload that follows reads the new lottery and publishes it.
     return quorvex::chooseLottery(m_state, kind);
 }
 
 Status Session::chooseLanguage(Language language) {
+    if (Status refused = refuseWhileJobRuns(); !refused) {
+        return refused;
+    }
     return quorvex::chooseLanguage(m_state, language);
 }
 
 Status Session::importDraws(const DrawCsvReading& reading, bool force) {
+    if (Status refused = refuseWhileJobRuns(); !refused) {
+        return refused;
+    }
     Status imported = importDrawHistory(m_state, reading, force);
     setForecastTarget(m_state);
+    m_state.pressed = {};
+    publish({Change::Draws, Change::Target, Change::History, Change::PressedFilter});
     return imported;
 }
 
 Status Session::undoImport() {
+    if (Status refused = refuseWhileJobRuns(); !refused) {
+        return refused;
+    }
     Status undone = undoLastImport(m_state);
     setForecastTarget(m_state);
+    m_state.pressed = {};
+    publish({Change::Draws, Change::Target, Change::History, Change::PressedFilter});
     return undone;
 }
 
@@ -89,62 +149,138 @@ std::filesystem::path Session::focusFileFolder() const {
 }
 
 void Session::useFocusFile(const std::filesystem::path& path) {
-    if (!path.empty()) {
+    if (!path.empty() && !inputsHeld()) {
         m_state.focusFile = path;
+        publish({Change::FocusFile});
     }
 }
 
-FocusSetup Session::setupToSave(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) const {
-    FocusSetup setup = m_state.focus;
-    setup.settings.firstDrawDate = firstDrawDate;
-    setup.settings.birthDate = birthDate;
-    return setup;
-}
-
-Status Session::saveFocusFile(const std::filesystem::path& path, const FocusSetup& setup) {
-    Status written = writeFocusFile(path, setup, m_state.shortDateFormat, m_state.language);
+Status Session::saveFocusFile(const std::filesystem::path& path) {
+    Status written = writeFocusFile(path, m_state.focus, m_state.shortDateFormat, m_state.language);
     if (written) {
-        m_state.focus = setup;
+        m_setupAsSaved = withoutForecastDate(m_state.focus);
+        publish({Change::FocusFile, Change::SavedSetup});
     }
     return written;
 }
 
+Status Session::saveDefaultFocusFile(const std::filesystem::path& path) const {
+    // A new start-up file carries the registry's English short names whatever the language.
+    return writeFocusFile(path, defaultFocusSetup(), m_state.shortDateFormat, Language::English);
+}
+
+bool Session::setupUnsaved() const {
+    return withoutForecastDate(m_state.focus) != m_setupAsSaved;
+}
+
+void Session::rememberSavedSetup() {
+    m_setupAsSaved = withoutForecastDate(m_state.focus);
+    publish({Change::SavedSetup});
+}
+
+void Session::setLuckDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) {
+    if (inputsHeld()) {
+        return;
+    }
+    m_state.focus.settings.firstDrawDate = firstDrawDate;
+    m_state.focus.settings.birthDate = birthDate;
+    publish({Change::LuckDates});
+}
+
 std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_month_day day) {
+    if (inputsHeld()) {
+        return std::nullopt;
+    }
     auto target = forecastTargetForDate(m_state.draws, day, m_state.shortDateFormat);
     if (target) {
         m_state.forecastRow = target->forecastRow;
         m_state.forecastDate = target->forecastDate;
         m_state.focus.settings.savedForecastDate = m_state.shortDateFormat.format(day);
+        m_state.pressed = {};
+        publish({Change::Target, Change::PressedFilter});
     }
     return target;
 }
 
+void Session::changeFilter(int filter, const std::function<void(FilterSetting&)>& change) {
+    if (inputsHeld()) {
+        return;
+    }
+    change(m_state.focus.settings[filter]);
+    publish(ChangeSet{}.addFilter(filter));
+}
+
 void Session::setFilter(int filter, const FilterSetting& setting) {
-    m_state.focus.settings[filter] = setting;
+    changeFilter(filter, [&](FilterSetting& held) { held = setting; });
 }
 
 void Session::setFilterBase(int filter, int base) {
-    m_state.focus.settings[filter].base = base;
+    changeFilter(filter, [&](FilterSetting& held) { held.base = base; });
 }
 
 void Session::setFilterCondition(int filter, Condition condition) {
-    m_state.focus.settings[filter].condition = condition;
+    changeFilter(filter, [&](FilterSetting& held) { held.condition = condition; });
 }
 
 void Session::setFilterEnabled(int filter, bool enabled) {
-    m_state.focus.settings[filter].enabled = enabled;
+    changeFilter(filter, [&](FilterSetting& held) { held.enabled = enabled; });
 }
 
 int Session::stepFilterBand(int filter, int step) {
-    return stepBand(m_state.focus.settings[filter], step);
+    changeFilter(filter, [&](FilterSetting& held) { stepBand(held, step); });
+    return m_state.focus.settings[filter].band;
 }
 
 std::vector<int> Session::switchAllFiltersOff() {
-    return switchAllOff(m_state.focus.settings);
+    if (inputsHeld()) {
+        return {};
+    }
+    std::vector<int> switchedOff = switchAllOff(m_state.focus.settings);
+    m_state.hits.fill('1');
+    publish({Change::Settings, Change::Hits});
+    return switchedOff;
 }
 
-Result<FilterResult> Session::pressFilter(int filter) const {
+Result<FilterResult> Session::filterResult(int filter) const {
     return pressFilterButton(filter, m_state.focus.settings[filter], m_state.filterContext());
+}
+
+Result<FilterResult> Session::pressFilter(int filter) {
+    Result<FilterResult> result = filterResult(filter);
+    if (result) {
+        m_state.hits.row(filter) = result.value().summary.popadaniya;
+        m_state.pressed = {filter, result.value(), strengthOf(result.value())};
+        publish({Change::PressedFilter, Change::Hits});
+    }
+    return result;
+}
+
+void Session::forgetPressedFilter() {
+    if (m_state.pressed.filter != 0 || m_state.pressed.strength) {
+        m_state.pressed = {};
+        publish({Change::PressedFilter});
+    }
+}
+
+std::optional<FilterResult> Session::runEveryEnabledFilter() {
+    quorvex::runEveryEnabledFilter(m_state.focus.settings, m_state.hits, Catalogue{},
+                                   m_state.filterContext());
+    m_state.pressed = {};
+    std::optional<FilterResult> last;
+    // The run presses the enabled buttons in turn: the figures left are those of the last one.
+    const std::vector<int> enabled = enabledFilters(m_state.focus.settings, m_state.numbersPerDraw);
+    if (!enabled.empty()) {
+        if (auto result = filterResult(*std::max_element(enabled.begin(), enabled.end()))) {
+            last = std::move(result.value());
+        }
+    }
+    publish({Change::Hits, Change::PressedFilter});
+    return last;
+}
+
+Overlay Session::overlay() const {
+    return overlayEnabledFilters(m_state.focus.settings, m_state.hits, m_state.drawsStored(),
+                                 m_state.numbersPerDraw);
 }
 
 namespace {
@@ -202,15 +338,53 @@ std::optional<FilterStrength> Session::suggestSetting(const FilterResult& presse
 }
 
 NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
-    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, windowShown);
+    if (inputsHeld()) {
+        return {};
+    }
+    NumberCheckOutcome outcome =
+        applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, windowShown);
+    publish({Change::Numbers});
+    return outcome;
 }
 
 void Session::chooseAllNumbers() {
+    if (inputsHeld()) {
+        return;
+    }
     quorvex::chooseAllNumbers(m_state.focus.numbers, m_state.highestNumber);
+    publish({Change::Numbers});
 }
 
 void Session::setNotebook(std::string text) {
-    m_state.focus.notebook = std::move(text);
+    if (m_state.focus.notebook != text) {
+        m_state.focus.notebook = std::move(text);
+        publish({Change::Notebook});
+    }
+}
+
+bool Session::inputsHeld() const {
+    return m_inputsHeld;
+}
+
+void Session::holdInputs(bool held) {
+    if (m_inputsHeld == held) {
+        return;
+    }
+    m_inputsHeld = held;
+    ChangeSet changes{Change::Job};
+    if (held) {
+        // The job's figures replace the pressed filter's: its strength line must not stay under them.
+        m_state.pressed = {};
+        changes.add(Change::PressedFilter);
+    }
+    publish(changes);
+}
+
+Status Session::refuseWhileJobRuns() const {
+    if (inputsHeld()) {
+        return Error{"", 0, texts::inputsHeldByJob()};
+    }
+    return {};
 }
 
 } // namespace quorvex

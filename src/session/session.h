@@ -4,15 +4,18 @@
 #include "base/lottery_kinds.h"
 #include "draws/forecast_target.h"
 #include "filters/catalogue/catalogue.h"
+#include "filters/overlay.h"
 #include "forecast/filter_strength.h"
 #include "forecast/forecast_input.h"
 #include "forecast/number_choice.h"
+#include "session/changes.h"
 #include "session/draw_import.h"
 #include "session/import_preview.h"
 #include "session/program_state.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +23,18 @@
 namespace quorvex {
 
 // The one owner of the program state: every change goes through here, from the window and from the
-// command line alike. Readers get the state as it stands; nothing outside changes it.
+// command line alike. Readers get the state as it stands; nothing outside changes it. Every call that
+// changes something publishes the set of changes once the state is consistent again, so a view redraws
+// what it shows from the state instead of being told by another view.
 class Session {
 public:
     const ProgramState& state() const { return m_state; }
+
+    // A listener hears every set of changes; the ticket unsubscribes it.
+    int subscribe(ChangePublisher::Listener listener) { return m_publisher.subscribe(std::move(listener)); }
+    void unsubscribe(int ticket) { m_publisher.unsubscribe(ticket); }
+    // Changes made while the batch lives are published once, together, when it ends.
+    [[nodiscard]] ChangeBatch batch() { return ChangeBatch(m_publisher); }
     // Tests build states no user action reaches (twenty draws, a broken date) through this; the window and
     // the command line never call it.
     ProgramState& stateForTests() { return m_state; }
@@ -40,6 +51,9 @@ public:
     std::vector<Error> reload();
     // The draws alone read again, after the draw statistics file was written.
     Status reloadDraws();
+    // The grid's rows, checked by the caller, written as the draw statistics file; the draws and the target
+    // are read again. `write` is the draw writer the grid's way of editing calls for.
+    Status saveDraws(const std::function<Status(const std::filesystem::path&)>& write);
     Status chooseLottery(const LotteryKind& kind);
     Status chooseLanguage(Language language);
 
@@ -63,10 +77,20 @@ public:
     std::filesystem::path focusFileFolder() const;
     // The focus file a reload reads next; an empty path keeps the one in use.
     void useFocusFile(const std::filesystem::path& path);
-    // The setup a save writes: the settings in use with the luck page's two dates as its spinners show them.
-    FocusSetup setupToSave(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) const;
-    // Writes `setup` with the short names of the language and, once written, holds it as the setup in use.
-    Status saveFocusFile(const std::filesystem::path& path, const FocusSetup& setup);
+    // The setup a save writes: the settings in use with the luck page's two dates.
+    FocusSetup setupToSave() const { return m_state.focus; }
+    // Writes the setup in use with the short names of the language; once written it is the saved setup.
+    Status saveFocusFile(const std::filesystem::path& path);
+    // The start-up focus file of a new data folder: the default setup with the English short names.
+    Status saveDefaultFocusFile(const std::filesystem::path& path) const;
+    // Settings, numbers, luck dates or notebook changed since the focus file was read or saved (the
+    // forecast date is no change of the user's setup).
+    bool setupUnsaved() const;
+    // What is in use now counts as saved (a new lottery's emptied notebook, say).
+    void rememberSavedSetup();
+
+    // ---- The luck page's two dates, kept with the filter settings ----
+    void setLuckDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
 
     // ---- The forecast target ----
     // A day picked: the stored draw of that date, or the next draw after the stored ones, becomes the target
@@ -80,10 +104,20 @@ public:
     void setFilterEnabled(int filter, bool enabled);
     // One step of the band buttons; returns the new band.
     int stepFilterBand(int filter, int step);
-    // Returns the filters that were on.
+    // Returns the filters that were on; the hit table then lets every draw through.
     std::vector<int> switchAllFiltersOff();
-    // A filter's button: its values over the stored draws, hits and chart with its setting in use.
-    Result<FilterResult> pressFilter(int filter) const;
+    // A filter's values over the stored draws, hits and chart with its setting in use; nothing changes.
+    Result<FilterResult> filterResult(int filter) const;
+    // A filter's button: its result and strength become the pressed filter's and its row of the hit table
+    // is written.
+    Result<FilterResult> pressFilter(int filter);
+    // No filter is pressed any more: its strength line goes.
+    void forgetPressedFilter();
+    // Every enabled filter of this lottery run once into the hit table; the result of the last one the
+    // forecast uses, whose figures such a run leaves on screen. No filter stays pressed.
+    std::optional<FilterResult> runEveryEnabledFilter();
+    // Per stored draw the errors of the enabled filters, from the hit table.
+    Overlay overlay() const;
 
     // ---- Number choice and notebook ----
     NumberCheckOutcome checkNumber(int number, bool checked, bool windowShown);
@@ -103,10 +137,24 @@ public:
     // combinations through.
     std::optional<FilterStrength> suggestSetting(const FilterResult& pressed, double share) const;
 
+    // ---- Background work ----
+    // While a job reads the inputs, every call that would change them is refused: the settings, numbers,
+    // draws, target, lottery, language and focus file hold still until the job has ended.
+    bool inputsHeld() const;
+    void holdInputs(bool held);
+
 private:
     const ForecastDistributions& distributions() const;
+    void changeFilter(int filter, const std::function<void(FilterSetting&)>& change);
+    Status refuseWhileJobRuns() const;
+    // A reload's common end: the target, no filter pressed, the setup as read counts as saved.
+    void settleAfterReading();
+    void publish(const ChangeSet& changes) { m_publisher.publish(changes); }
 
     ProgramState m_state;
+    ChangePublisher m_publisher;
+    FocusSetup m_setupAsSaved; // without the forecast date
+    bool m_inputsHeld = false;
     // The distributions in use, and what they were counted for.
     mutable ForecastDistributions m_distributions;
     mutable std::string m_choiceCounted;

@@ -56,10 +56,11 @@ constexpr int usualSuggestionShare = 90;
 
 } // namespace
 
-FilterController::FilterController(QWidget* window, Session& session, HitTable& hitTable,
-                                   FilterChartView* chart, NumberLineView* numberLine, FigureLabels& figures)
-    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_hits(hitTable),
-      m_chart(chart), m_numberLine(numberLine), m_figures(figures) {
+FilterController::FilterController(QWidget* window, Session& session, FilterChartView* chart,
+                                   NumberLineView* numberLine, FigureLabels& figures)
+    : QObject(window), m_window(window), m_session(session), m_state(session.state()), m_chart(chart),
+      m_numberLine(numberLine), m_figures(figures) {
+    m_subscription = m_session.subscribe([this](const ChangeSet& changes) { onSessionChanged(changes); });
     m_popupMenu1 = conditionMenu("PopupMenu1", popupMenu1Items, window);
     m_popupMenu2 = conditionMenu("PopupMenu2", popupMenu2Items, window);
     m_popupMenu1->addSeparator();
@@ -138,7 +139,6 @@ void FilterController::applySettingsToControls() {
         row->button()->setText(QString::fromStdString(buttonCaption(filter, setting, m_state.language)));
         row->enableBox()->setChecked(setting.enabled);
     }
-    emit spinnerDatesLoaded(settings.firstDrawDate, settings.birthDate);
     updateEnabledCount();
 }
 
@@ -160,17 +160,23 @@ void FilterController::retranslate() {
     showStrength();
 }
 
+FilterController::~FilterController() {
+    m_session.unsubscribe(m_subscription);
+}
+
+void FilterController::onSessionChanged(const ChangeSet& changes) {
+    if (changes.has(Change::PressedFilter)) {
+        showStrength();
+    }
+}
+
 bool FilterController::pressFilter(int filter) {
     auto result = m_session.pressFilter(filter);
     if (!result) {
         MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.language)));
         return false;
     }
-    m_pressedFilter = filter;
-    m_hits.row(filter) = result.value().summary.popadaniya;
     showFigures(result.value());
-    m_strength = m_session.strengthOf(result.value());
-    showStrength();
     // The combinations count belongs to the numbers chosen or to a forecast, not to one filter.
     m_figures.showCombinationCount("-");
     // The yes/no filters have no band: their presses leave the band controls as they are.
@@ -193,25 +199,25 @@ bool FilterController::pressFilter(int filter) {
 
 // Where the values of most random combinations lie, across the draws the chart plots.
 void FilterController::showRandomBand(const FilterResult& result) {
-    if (!m_strength || !m_strength->randomMiddle || result.chart.series.empty()) {
+    const std::optional<FilterStrength>& strength = m_state.pressed.strength;
+    if (!strength || !strength->randomMiddle || result.chart.series.empty()) {
         return;
     }
-    const auto [low, high] = *m_strength->randomMiddle;
+    const auto [low, high] = *strength->randomMiddle;
     m_chart->showRandomBand(ChartRectangle{result.chart.series.front().x, result.chart.series.back().x,
                                            static_cast<double>(low), static_cast<double>(high)});
 }
 
 void FilterController::forgetStrength() {
-    m_strength.reset();
-    m_figures.showStrength({});
+    m_session.forgetPressedFilter();
 }
 
+// The strength line belongs to the pressed filter: no filter pressed, no line.
 void FilterController::showStrength() {
-    if (m_strength) {
-        const FilterStrength& strength = *m_strength;
-        m_figures.showStrength(
-            text(texts::strengthLine(strength.passedDraws, strength.judgedDraws, strength.randomShare())));
-    }
+    const std::optional<FilterStrength>& strength = m_state.pressed.strength;
+    m_figures.showStrength(strength ? text(texts::strengthLine(strength->passedDraws, strength->judgedDraws,
+                                                               strength->randomShare()))
+                                    : QString());
 }
 
 // A base for the filter whose menu is open that keeps `share` of the real draws and lets the fewest
@@ -221,7 +227,7 @@ void FilterController::suggestForMenuRow(double share) {
         return;
     }
     const int filter = m_menuRow->filter().number;
-    auto pressed = m_session.pressFilter(filter);
+    auto pressed = m_session.filterResult(filter);
     if (!pressed) {
         MessageBox::information(m_window, QString::fromStdString(pressed.error().describe(m_state.language)));
         return;
@@ -312,15 +318,6 @@ int FilterController::forecastFilterCount() const {
                       [&](const auto& entry) { return takesPartInForecast(entry.first); }));
 }
 
-std::optional<int> FilterController::lastForecastFilter() const {
-    for (auto entry = m_bindings.rows().rbegin(); entry != m_bindings.rows().rend(); ++entry) {
-        if (takesPartInForecast(entry->first)) {
-            return entry->first;
-        }
-    }
-    return std::nullopt;
-}
-
 void FilterController::openConditionMenu(FilterRow* row, const QPoint& globalPosition) {
     emit remainingCombinationsCleared();
     m_menuRow = row;
@@ -362,12 +359,13 @@ void FilterController::chooseCondition(QAction* item) {
 }
 
 void FilterController::stepBand(int step) {
-    if (m_pressedFilter == 0) {
+    const int pressed = m_state.pressed.filter;
+    if (pressed == 0) {
         return;
     }
-    const int band = m_session.stepFilterBand(m_pressedFilter, step);
+    const int band = m_session.stepFilterBand(pressed, step);
     m_figures.showBand(band);
-    pressFilter(m_pressedFilter);
+    pressFilter(pressed);
 }
 
 void FilterController::showBandControls(bool visible) {
@@ -388,12 +386,8 @@ void FilterController::hideBandControls() {
 }
 
 void FilterController::runEveryEnabledFilter() {
-    quorvex::runEveryEnabledFilter(m_state.focus.settings, m_hits, m_catalogue, m_state.filterContext());
-    if (const auto last = lastForecastFilter()) {
-        // The run presses the enabled buttons in turn: the figures left are those of the last one.
-        if (auto result = m_session.pressFilter(*last)) {
-            showFigures(result.value());
-        }
+    if (const auto last = m_session.runEveryEnabledFilter()) {
+        showFigures(*last);
     }
     setAllButtonsNormal();
     m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
@@ -404,8 +398,7 @@ void FilterController::runEveryEnabledFilter() {
 }
 
 void FilterController::drawOverlay() {
-    const Overlay overlay =
-        overlayEnabledFilters(m_state.focus.settings, m_hits, m_state.drawsStored(), m_state.numbersPerDraw);
+    const Overlay overlay = m_session.overlay();
     m_numberLine->setNumberLine(overlay.numberLine);
     m_figures.showPassedDraws(overlay.passedDraws);
     m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
@@ -451,7 +444,6 @@ void FilterController::switchAllFiltersOff() {
             row->enableBox()->setChecked(false);
         }
     }
-    m_hits.fill('1');
     updateEnabledCount();
     drawOverlay();
 }

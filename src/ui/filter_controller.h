@@ -36,8 +36,9 @@ class FilterController : public QObject {
     Q_OBJECT
 
 public:
-    FilterController(QWidget* window, Session& session, HitTable& hitTable, FilterChartView* chart,
-                     NumberLineView* numberLine, FigureLabels& figures);
+    FilterController(QWidget* window, Session& session, FilterChartView* chart, NumberLineView* numberLine,
+                     FigureLabels& figures);
+    ~FilterController() override;
 
     // The pages make their rows through these, so that the controller finds them by filter number.
     FilterBindings& bindings() { return m_bindings; }
@@ -56,6 +57,8 @@ public:
     bool pressFilter(int filter);
     // No filter is pressed any more (a reload, another page): its strength line goes.
     void forgetStrength();
+    // The session changed what a pressed filter shows.
+    void onSessionChanged(const ChangeSet& changes);
     void runEveryEnabledFilter(); // BitBtn225
     void drawOverlay();           // BitBtn275
     void runFrequencyTool();      // BitBtn277
@@ -68,7 +71,7 @@ public:
     void hideBandControls();
     void updateEnabledCount();
     void repaintNumberLineYellow();
-    int pressedFilter() const { return m_pressedFilter; }
+    int pressedFilter() const { return m_state.pressed.filter; }
     FilterRow* rowOf(int filter) const;
 
 signals:
@@ -76,8 +79,6 @@ signals:
     void remainingCombinationsCleared();
     // A filter's chart replaced the forecast's: the winners labels no longer list anything.
     void forecastInvalidated();
-    // A reload brought the luck page's two dates saved with the filter settings.
-    void spinnerDatesLoaded(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
 
 private:
     void showStrength();
@@ -96,29 +97,24 @@ private:
     bool takesPartInForecast(int filter) const;
     // The enabled filters that take part in the forecast of the open lottery (`Label50`).
     int forecastFilterCount() const;
-    // The last of them in the order the run of every enabled filter takes.
-    std::optional<int> lastForecastFilter() const;
     void showBandControls(bool visible);
     QString text(const LocalizedText& localized) const;
 
     QWidget* m_window;
     Session& m_session;
     const ProgramState& m_state; // read only: changes go through m_session
-    HitTable& m_hits;
     FilterChartView* m_chart;
     NumberLineView* m_numberLine;
     FigureLabels& m_figures;
-    Catalogue m_catalogue;
     FilterBindings m_bindings;
     std::vector<FilterPage*> m_pages;
     QMenu* m_popupMenu1;
     QMenu* m_popupMenu2;
-    QPointer<FilterRow> m_menuRow;            // the row whose button opened a condition menu
-    QMenu* m_suggestMenu = nullptr;           // PopupMenu1's entries asking for a suggested base
-    std::optional<FilterStrength> m_strength; // of the filter pressed last, shown in its panel
+    QPointer<FilterRow> m_menuRow;  // the row whose button opened a condition menu
+    QMenu* m_suggestMenu = nullptr; // PopupMenu1's entries asking for a suggested base
     UpDown* m_frequencyUpDown = nullptr;
     QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
-    int m_pressedFilter = 0;
+    int m_subscription = 0;
     std::vector<int> m_series;
 };
 

@@ -83,12 +83,6 @@ constexpr QSize windowSize(1350, 712);
 constexpr QSize minimumWindowSize(640, 420);
 constexpr const char* windowPlaceKey = "mainWindow/geometry";
 
-// The forecast date is no filter setting: choosing another day alone leaves nothing to save.
-FocusSetup withoutForecastDate(FocusSetup setup) {
-    setup.settings.savedForecastDate.clear();
-    return setup;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString& dataFolder, QWidget* parent) : QMainWindow(parent) {
@@ -96,6 +90,7 @@ MainWindow::MainWindow(const QString& dataFolder, QWidget* parent) : QMainWindow
     setWindowTitle(QString::fromUtf8(texts::mainWindowCaption));
     buildWidgets();
     m_startProblems = m_session.open(dataFolder.toStdString());
+    m_session.subscribe([this](const ChangeSet& changes) { onSessionChanged(changes); });
     reload();
     // The notebook is made after the first reload and takes the start-up setup's text.
     m_notebook->setSession(&m_session);
@@ -151,7 +146,7 @@ void MainWindow::buildWidgets() {
     scroller->setWidget(central);
     setCentralWidget(scroller);
 
-    m_filters = new FilterController(this, m_session, m_hits, m_chart, m_numberLine, *m_figures);
+    m_filters = new FilterController(this, m_session, m_chart, m_numberLine, *m_figures);
     m_filters->connectRunButtons(m_runEveryEnabled, m_overlayButton);
     m_additionalPanel = new AdditionalPanel(this);
     m_additionalPanel->setState(&m_state);
@@ -185,7 +180,6 @@ void MainWindow::buildWidgets() {
             &MainWindow::clearRemainingCombinations);
     connect(m_filters, &FilterController::forecastInvalidated, this,
             [this] { m_results->setForecastAvailable(false); });
-    connect(m_filters, &FilterController::spinnerDatesLoaded, m_luckPage, &LuckPage::setSpinnerDates);
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
@@ -614,13 +608,49 @@ void MainWindow::retranslate() {
 }
 
 void MainWindow::reload() {
-    std::vector<Error> problems = m_session.reload();
-    m_lotteryHeading->setText(text(texts::lotteryHeading()));
-    m_lotteryCaption->setText(QString::fromStdString(lotteryCaption(m_state)));
-    retranslate();
+    const std::vector<Error> problems = m_session.reload();
+    if (m_windowShown) {
+        reportProblems(problems);
+    } else {
+        keepStartProblems(problems);
+    }
+}
+
+void MainWindow::onSessionChanged(const ChangeSet& changes) {
+    // A new lottery, language or focus setup read from its file touches every part of the window.
+    if (changes.has(Change::Lottery) || changes.has(Change::Language) || changes.has(Change::Settings) ||
+        changes.has(Change::Draws)) {
+        showEverything();
+        return;
+    }
+    if (changes.has(Change::Target)) {
+        showTarget();
+    }
+    if (changes.has(Change::FocusFile)) {
+        showFocusFileName();
+    }
+    if (changes.has(Change::Job) || changes.has(Change::History)) {
+        enableImportItems();
+    }
+}
+
+void MainWindow::showTarget() {
+    m_drawTable->setForecastRow(m_state.forecastRow);
+    m_additionalPanel->setForecastCaption(m_state.forecastDate);
+    setForecastCaptions();
+}
+
+void MainWindow::showFocusFileName() {
     m_focusFileName->setText(m_state.usesStartupFocusFile()
                                  ? QString()
                                  : QString::fromStdString(m_state.focusFile.filename().string()));
+}
+
+void MainWindow::showEverything() {
+    m_lotteryHeading->setText(text(texts::lotteryHeading()));
+    m_lotteryCaption->setText(QString::fromStdString(lotteryCaption(m_state)));
+    retranslate();
+    showFocusFileName();
     setLotteryMenuChecks();
     m_filters->applySettingsToControls();
     m_numberPage->applyChosenNumbers();
@@ -652,13 +682,9 @@ void MainWindow::reload() {
     } else {
         m_pages->setCurrentIndex(staticPageIndex);
     }
-    rememberSavedSetup();
     enableImportItems();
-    if (m_formPokazana) {
+    if (m_windowShown) {
         m_notebook->loadFromState();
-        reportProblems(problems);
-    } else {
-        keepStartProblems(problems);
     }
 }
 
@@ -706,6 +732,7 @@ void MainWindow::setForecastCaptions() {
 
 void MainWindow::setInputLocked(bool locked) {
     m_inputLocked = locked;
+    m_session.holdInputs(locked);
     enableImportItems();
     const bool enabled = !locked;
     m_calendar->setEnabled(enabled);
@@ -758,7 +785,7 @@ void MainWindow::pageShown(int index) {
         }
         m_chart->setChartTitle(text(sheetTexts->chartTitle));
     }
-    if (m_formPokazana) {
+    if (m_windowShown) {
         m_filters->setAllButtonsNormal();
     }
     // The number page has drawn its own chart and caption by now.
@@ -814,7 +841,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
     reload();
     screenAdaptation();
     m_notebook->clear();
-    rememberSavedSetup(); // the notebook emptied for the new lottery is no change of the user's
+    m_session.rememberSavedSetup(); // the notebook emptied for the new lottery is no change of the user's
 }
 
 void MainWindow::chooseLanguage(Language language) {
@@ -846,25 +873,14 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         m_filters->switchAllFiltersOff();
     }
     m_pages->setCurrentIndex(0);
-    m_additionalPanel->setForecastCaption(m_state.forecastDate);
     const double drawsStored = m_state.drawsStored();
     m_chart->setMarker(pastDraw ? ChartRectangle{m_state.forecastRow - 1.0, drawsStored + 1, 1, 0}
                                 : ChartRectangle{drawsStored, drawsStored + 1, 1, 0});
-    m_drawTable->setForecastRow(m_state.forecastRow);
-    setForecastCaptions();
     m_drawTable->setGridFocus(pastDraw ? m_state.forecastRow : m_state.drawsStored(), 2);
 }
 
-FocusSetup MainWindow::setupToSave() const {
-    return m_session.setupToSave(m_luckPage->firstDrawSpinners(), m_luckPage->birthSpinners());
-}
-
-void MainWindow::rememberSavedSetup() {
-    m_setupAsSaved = withoutForecastDate(setupToSave());
-}
-
 bool MainWindow::filterSettingsUnsaved() const {
-    return withoutForecastDate(setupToSave()) != m_setupAsSaved;
+    return m_session.setupUnsaved();
 }
 
 bool MainWindow::drawEditsUnsaved() const {
@@ -876,7 +892,6 @@ void MainWindow::saveFocusFile() {
 }
 
 bool MainWindow::saveFocusFileAs() {
-    const FocusSetup setup = setupToSave();
     const auto folder = m_session.focusFileFolder();
     const QString fileName = FileDialog::saveFileName(this, text(texts::focusFileSaveDialogTitle()),
                                                       QString::fromStdString(folder.string()));
@@ -885,12 +900,11 @@ bool MainWindow::saveFocusFileAs() {
     if (fileName.isEmpty()) {
         MessageBox::information(this, text(texts::focusFileSaveCancelled()));
         focusName->clear();
-    } else if (const Status written = m_session.saveFocusFile(fileName.toStdString(), setup); !written) {
+    } else if (const Status written = m_session.saveFocusFile(fileName.toStdString()); !written) {
         reportProblems({written.error()});
     } else {
         MessageBox::information(this, text(texts::focusFileSaved()));
         focusName->setText(QFileInfo(fileName).fileName());
-        rememberSavedSetup();
         saved = true;
     }
     m_figures->clearProgress();
@@ -971,10 +985,14 @@ void MainWindow::importDraws() {
     if (dialog.ask() != QDialog::Accepted) {
         return;
     }
-    const Status imported = m_session.importDraws(dialog.preview().reading, dialog.forced());
     // Also after a refusal: a write that failed half way has put the old files back, and the window shows
     // what the files hold.
-    reload();
+    Status imported;
+    {
+        const ChangeBatch together = m_session.batch();
+        imported = m_session.importDraws(dialog.preview().reading, dialog.forced());
+        reload();
+    }
     if (!imported) {
         reportProblems({imported.error()});
     }
@@ -1004,8 +1022,12 @@ void MainWindow::undoImport() {
     if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
         return;
     }
-    const Status undone = m_session.undoImport();
-    reload();
+    Status undone;
+    {
+        const ChangeBatch together = m_session.batch();
+        undone = m_session.undoImport();
+        reload();
+    }
     if (!undone) {
         reportProblems({undone.error()});
     }
@@ -1041,10 +1063,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (m_formPokazana) {
+    if (m_windowShown) {
         return;
     }
-    m_formPokazana = true;
+    m_windowShown = true;
     if (!m_placeRestored) {
         fitToScreen();
     }

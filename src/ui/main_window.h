@@ -55,9 +55,9 @@ public:
     }
 
     const ProgramState& state() const { return m_state; }
-    const HitTable& hitTable() const { return m_hits; }
+    const HitTable& hitTable() const { return m_state.hits; }
 
-    // The one reload sequence: everything again from dat.ini, the focus file and the draw statistics.
+    // Every file read again: dat.ini, the focus file and the draw statistics; the problems are told.
     void reload();
     // What depends on 5 or 6 numbers, after the first show and after a lottery switch.
     void screenAdaptation();
@@ -99,6 +99,12 @@ private:
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
     void retranslate();
+    // The one place the window follows the session: each set of changes redraws the parts that show them.
+    void onSessionChanged(const ChangeSet& changes);
+    // Everything shown again from the state, as after a reload.
+    void showEverything();
+    void showTarget();
+    void showFocusFileName();
     void setLotteryMenuChecks();
     void pageShown(int index);
     void setForecastCaptions();
@@ -115,9 +121,6 @@ private:
     void clearRemainingCombinations();
     void reportProblems(const std::vector<Error>& problems);
     QString text(const LocalizedText& localized) const;
-    // The focus setup as a save writes it: the settings with the spinners' positions of row 28.
-    FocusSetup setupToSave() const;
-    void rememberSavedSetup();
     // Writes the focus setup to a file the user picks; false when cancelled or not written.
     bool saveFocusFileAs();
     // Before work not yet saved would be thrown away: asks Save / Discard / Cancel. True when the action
@@ -131,10 +134,8 @@ private:
     QtTranslations m_qtTranslations;
     Session m_session;
     const ProgramState& m_state = m_session.state(); // read only: changes go through m_session
-    HitTable m_hits;
-    bool m_formPokazana = false;
+    bool m_windowShown = false;
     std::vector<Error> m_startProblems;
-    FocusSetup m_setupAsSaved;               // setupToSave() after the last read or save, without the date
     bool m_settlingUnsavedWork = false;      // the question's own saves ask nothing again
     std::unique_ptr<FigureLabels> m_figures; // StaticText3, 4, 6, 8, 18, Label49, 50, 89, ProgressBar1 ...
     PageControl* m_pages = nullptr;          // PageControl1

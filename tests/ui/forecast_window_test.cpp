@@ -270,6 +270,15 @@ private slots:
                      quorvex::forecastBlockCaption(last, state.focus.settings[last], state.language)));
     }
 
+    // The strength line belongs to the pressed filter's chart; a forecast replaces that chart.
+    void aForecastTakesAwayThePressedFiltersStrengthLine() {
+        Fixture fixture(numbersUpTo(36));
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!fixture.find<QLabel>("FilterStrength")->text().isEmpty());
+        fixture.runForecast();
+        QCOMPARE(fixture.find<QLabel>("FilterStrength")->text(), QString());
+    }
+
     void theStopButtonEndsARunAndChangesNothing() {
         Fixture fixture(numbersUpTo(49), "6492");
         const auto settings = fixture.window->state().focus.settings;

@@ -1,6 +1,4 @@
-#include "base/files.h"
 #include "cli/commands/commands.h"
-#include "draws/draw_csv.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,16 +12,14 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
         if (!context.openForReading()) {
             return exitUserError;
         }
-        const ProgramState& state = context.state();
-        const std::string csv = drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat);
         if (*file == standardInputName) {
-            context.printText(csv); // the table alone, for a pipe
+            context.printText(context.session.drawsCsv()); // the table alone, for a pipe
             return 0;
         }
-        if (auto written = writeFileAtomically(*file, csv); !written) {
+        if (auto written = context.session.exportDraws(*file); !written) {
             return context.fail(written.error());
         }
-        context.print({{"file", *file}, {"draws_written", state.drawsStored()}});
+        context.print({{"file", *file}, {"draws_written", context.state().drawsStored()}});
         return 0;
     };
 }

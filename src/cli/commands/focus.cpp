@@ -59,8 +59,9 @@ nlohmann::json focusJson(const FocusSetup& setup, Language language) {
     return {{"rows", rows}, {"numbers", numbers}, {"notebook", setup.notebook}};
 }
 
-int writeSetup(CliContext& context, const std::string& file, const FocusSetup& setup, Language language) {
-    if (auto written = writeFocusFile(file, setup, context.state().shortDateFormat, language); !written) {
+int reportWritten(CliContext& context, const std::string& file, const Status& written,
+                  const FocusSetup& setup) {
+    if (!written) {
         return context.fail(written.error());
     }
     context.print({{"file", file}, {"enabled_filters", enabledFilterCount(setup.settings)}});
@@ -94,19 +95,20 @@ CommandAction addFocusCommand(CLI::App& app, CliContext& context) {
         if ((!show->parsed() && !context.lockForWriting()) || !context.openForReading()) {
             return exitUserError;
         }
-        FocusSetup setup = context.state().focus;
         if (show->parsed()) {
-            context.print(focusJson(setup, context.state().language));
+            context.print(focusJson(context.state().focus, context.state().language));
             return 0;
         }
         if (save->parsed()) {
-            for (const auto& [filter, setting] : overriddenSettings(setup.settings, options->overrides)) {
-                setup.settings[filter] = setting;
+            for (const auto& [filter, setting] :
+                 overriddenSettings(context.state().focus.settings, options->overrides)) {
+                context.session.setFilter(filter, setting);
             }
-            return writeSetup(context, options->file, setup, context.state().language);
+            return reportWritten(context, options->file, context.session.saveFocusFile(options->file),
+                                 context.state().focus);
         }
-        // A new start-up file carries the registry's English short names whatever the language.
-        return writeSetup(context, options->file, defaultFocusSetup(), Language::English);
+        return reportWritten(context, options->file, context.session.saveDefaultFocusFile(options->file),
+                             defaultFocusSetup());
     };
 }
 

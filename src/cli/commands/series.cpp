@@ -61,7 +61,7 @@ CommandAction addSeriesCommand(CLI::App& app, CliContext& context) {
         const ProgramState& state = context.state();
         nlohmann::json filters = nlohmann::json::array();
         for (const int filter : options->every ? filtersOfLottery(state.numbersPerDraw) : options->filters) {
-            auto result = context.session.pressFilter(filter);
+            auto result = context.session.filterResult(filter);
             if (!result) {
                 return context.fail(result.error());
             }
@@ -80,10 +80,8 @@ CommandAction addOverlayCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        HitTable hits;
-        runEveryEnabledFilter(state.focus.settings, hits, Catalogue{}, state.filterContext());
-        const Overlay overlay =
-            overlayEnabledFilters(state.focus.settings, hits, state.drawsStored(), state.numbersPerDraw);
+        context.session.runEveryEnabledFilter();
+        const Overlay overlay = context.session.overlay();
         const std::vector<int> errors(overlay.errors.begin(), overlay.errors.begin() + state.drawsStored());
         context.print({{"errors", errors}, {"draws_let_through", overlay.passedDraws}});
         return 0;

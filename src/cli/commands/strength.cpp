@@ -48,7 +48,7 @@ nlohmann::json settingJson(const FilterStrength& strength) {
 Result<nlohmann::json> filterJson(int filter, double suggest, const ForecastDistributions& distributions,
                                   CliContext& context) {
     const FilterSetting& setting = context.state().focus.settings[filter];
-    auto pressed = context.session.pressFilter(filter);
+    auto pressed = context.session.filterResult(filter);
     if (!pressed) {
         return pressed.error();
     }

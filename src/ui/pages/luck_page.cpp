@@ -321,6 +321,19 @@ QWidget* LuckPage::buildCompatibility() {
     for (UpDown* monthUpDown : {m_birthMonth, m_firstDrawMonth}) {
         connect(monthUpDown, &UpDown::clicked, this, [this, monthUpDown] { showMonthName(monthUpDown); });
     }
+    for (UpDown* spinner :
+         {m_firstDrawDay, m_firstDrawMonth, m_firstDrawYear, m_birthDay, m_birthMonth, m_birthYear}) {
+        connect(spinner, &UpDown::clicked, this,
+                [this] { m_session.setLuckDates(firstDrawSpinners(), birthSpinners()); });
+    }
+    m_subscription = m_session.subscribe([this](const ChangeSet& changes) {
+        // A step of the page's own spinners comes back here: they already show it, month name and all.
+        const FilterSettings& settings = m_state.focus.settings;
+        if (changes.has(Change::LuckDates) &&
+            (firstDrawSpinners() != settings.firstDrawDate || birthSpinners() != settings.birthDate)) {
+            showLuckDates();
+        }
+    });
 
     auto* gradeRow = new QHBoxLayout;
     auto* grade = namedButton("BitBtn304", box);
@@ -579,7 +592,13 @@ void installChartMenu(FilterChartView* chart, const ProgramState& state) {
                      [chart, menu](const QPoint& position) { menu->popup(chart->mapToGlobal(position)); });
 }
 
-void LuckPage::setSpinnerDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) {
+LuckPage::~LuckPage() {
+    m_session.unsubscribe(m_subscription);
+}
+
+void LuckPage::showLuckDates() {
+    const SpinnerDate& firstDrawDate = m_state.focus.settings.firstDrawDate;
+    const SpinnerDate& birthDate = m_state.focus.settings.birthDate;
     m_firstDrawDay->setPosition(firstDrawDate.day);
     m_firstDrawMonth->setPosition(firstDrawDate.month);
     m_firstDrawYear->setPosition(firstDrawDate.year);

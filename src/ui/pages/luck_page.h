@@ -32,12 +32,13 @@ public:
     using Clock = std::function<LocalMoment()>;
 
     LuckPage(Session& session, FilterChartView* chart, QWidget* parent = nullptr);
+    ~LuckPage() override;
 
     // The captions and hints in the current language (at every reload).
     void retranslate();
-    // The first-draw and birth dates the focus file keeps: shown on the spinners at a reload, read back for
-    // a save.
-    void setSpinnerDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate);
+    // The first-draw and birth dates the focus file keeps, as the session holds them; a spinner's step
+    // hands both back to the session.
+    void showLuckDates();
     SpinnerDate firstDrawSpinners() const;
     SpinnerDate birthSpinners() const;
     // Tests fix "now"; by default the page reads the local wall clock.
@@ -80,6 +81,7 @@ private:
     QString text(const LocalizedText& localized) const;
 
     Session& m_session;
+    int m_subscription = 0;
 
     const ProgramState& m_state; // read only: changes go through m_session
     FilterChartView* m_chart;
