@@ -201,8 +201,8 @@ std::optional<FilterStrength> Session::suggestSetting(const FilterResult& presse
     return quorvex::suggestSetting(pressed, m_state.focus.settings[pressed.filter], distributions(), share);
 }
 
-NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
-    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, windowShown);
+NumberCheckOutcome Session::checkNumber(int number, bool checked, NumberCheckOrigin origin) {
+    return applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, origin);
 }
 
 void Session::chooseAllNumbers() {

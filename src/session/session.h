@@ -86,7 +86,7 @@ public:
     Result<FilterResult> pressFilter(int filter) const;
 
     // ---- Number choice and notebook ----
-    NumberCheckOutcome checkNumber(int number, bool checked, bool windowShown);
+    NumberCheckOutcome checkNumber(int number, bool checked, NumberCheckOrigin origin);
     void chooseAllNumbers();
     void setNotebook(std::string text);
 

@@ -156,7 +156,8 @@ void NumberPage::applyChosenNumbers() {
         }
         // The table follows its boxes, as a click during the reload leaves it; a focus file's choice
         // is taken as it stands, however few numbers it plays.
-        const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, false);
+        const NumberCheckOutcome outcome =
+            m_session.checkNumber(number, checked, NumberCheckOrigin::LoadedChoice);
         colourBox(box, outcome.chosen);
     }
     if (m_windowShown) {
@@ -184,7 +185,10 @@ void NumberPage::applyVisibility() {
 
 void NumberPage::onNumberChecked(int number, bool checked) {
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
-    const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, m_windowShown);
+    // Until the window has been shown the boxes still belong to the start-up's loading of the choice.
+    const NumberCheckOrigin origin =
+        m_windowShown ? NumberCheckOrigin::UserClick : NumberCheckOrigin::LoadedChoice;
+    const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, origin);
     if (outcome.refused) {
         MessageBox::information(m_window, text(*outcome.message));
         const QSignalBlocker quiet(box);
