@@ -8,6 +8,7 @@
 #include "forecast/chosen_numbers.h"
 #include "forecast/number_choice.h"
 #include "session/program_state.h"
+#include "texts/help_texts.h"
 #include "texts/number_page_texts.h"
 #include "ui/additional_panel.h"
 #include "ui/clickable_label.h"
@@ -118,7 +119,12 @@ QString NumberPage::text(const LocalizedText& localized) const {
 }
 
 void NumberPage::retranslate() {
-    applyControlTexts(this, texts::numberPageControlTexts(), m_state.language);
+    const texts::NumberPageTexts& words = texts::numberPageTexts();
+    m_chooseAll->setText(text(words.chooseAll.caption));
+    m_chooseAll->setToolTip(text(words.chooseAll.hint));
+    m_showHits->setText(text(words.showHits.caption));
+    m_showHits->setToolTip(text(words.showHits.hint));
+    m_helpImage->setToolTip(text(texts::helpImageHint()));
     const QString hint = text(texts::numberCaptionHint());
     for (ClickableLabel* caption : m_captions) {
         caption->setToolTip(hint);
