@@ -40,18 +40,18 @@ std::string joinedNumbers(const ChosenNumbers& table, int highestNumber, bool wa
 
 } // namespace
 
-bool mayUncheck(int chosenCountBefore, bool formPokazana) {
-    return !(formPokazana && chosenCountBefore >= 1 && chosenCountBefore <= fewestChosenNumbers);
+bool mayUncheck(int chosenCountBefore) {
+    return !(chosenCountBefore >= 1 && chosenCountBefore <= fewestChosenNumbers);
 }
 
 NumberCheckOutcome applyNumberCheck(ChosenNumbers& choice, int number, bool nowChecked, int highestNumber,
-                                    bool formPokazana) {
-    const int countBefore = formPokazana ? choice.chosenCount(highestNumber) : highestNumber;
+                                    NumberCheckOrigin origin) {
     NumberCheckOutcome outcome;
     outcome.chosen = nowChecked;
     outcome.rowFound = number >= 1 && number <= std::min(highestNumber, numberControls);
     if (outcome.rowFound) {
-        if (!nowChecked && !mayUncheck(countBefore, formPokazana)) {
+        const bool userUnchecks = origin == NumberCheckOrigin::UserClick && !nowChecked;
+        if (userUnchecks && !mayUncheck(choice.chosenCount(highestNumber))) {
             outcome.refused = true;
             outcome.chosen = true;
             outcome.message = texts::fewerThanSixChosen();

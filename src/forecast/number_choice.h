@@ -4,6 +4,7 @@
 #include "forecast/chosen_numbers.h"
 #include "texts/localized_text.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,16 @@ struct NumberCheckOutcome {
     std::optional<LocalizedText> message;
 };
 
-// The box of `number` was checked (`nowChecked`) or unchecked. Before the main window has been shown
-// (`formPokazana` false) the reload sets the boxes and nothing is refused.
-NumberCheckOutcome applyNumberCheck(ChosenNumbers& choice, int number, bool nowChecked, int highestNumber,
-                                    bool formPokazana);
+// Where a number's check comes from. A choice being loaded (the focus file's, at a reload) is taken as it
+// stands, however few numbers it plays; a user's click may not leave fewer than six numbers chosen.
+enum class NumberCheckOrigin : std::uint8_t { LoadedChoice, UserClick };
 
-// May a number be unchecked when `chosenCountBefore` numbers are chosen?
-bool mayUncheck(int chosenCountBefore, bool formPokazana);
+// The box of `number` was checked (`nowChecked`) or unchecked.
+NumberCheckOutcome applyNumberCheck(ChosenNumbers& choice, int number, bool nowChecked, int highestNumber,
+                                    NumberCheckOrigin origin);
+
+// May a user uncheck a number when `chosenCountBefore` numbers are chosen?
+bool mayUncheck(int chosenCountBefore);
 
 // "+": every number 1..highestNumber chosen.
 void chooseAllNumbers(ChosenNumbers& choice, int highestNumber);

@@ -337,12 +337,12 @@ std::optional<FilterStrength> Session::suggestSetting(const FilterResult& presse
     return quorvex::suggestSetting(pressed, m_state.focus.settings[pressed.filter], distributions(), share);
 }
 
-NumberCheckOutcome Session::checkNumber(int number, bool checked, bool windowShown) {
+NumberCheckOutcome Session::checkNumber(int number, bool checked, NumberCheckOrigin origin) {
     if (inputsHeld()) {
         return {};
     }
     NumberCheckOutcome outcome =
-        applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, windowShown);
+        applyNumberCheck(m_state.focus.numbers, number, checked, m_state.highestNumber, origin);
     publish({Change::Numbers});
     return outcome;
 }

@@ -120,7 +120,7 @@ public:
     Overlay overlay() const;
 
     // ---- Number choice and notebook ----
-    NumberCheckOutcome checkNumber(int number, bool checked, bool windowShown);
+    NumberCheckOutcome checkNumber(int number, bool checked, NumberCheckOrigin origin);
     void chooseAllNumbers();
     void setNotebook(std::string text);
 

@@ -323,42 +323,6 @@ const std::vector<HelpTopic>& englishTopics() {
     return topics;
 }
 
-constexpr int noTopic = -1;
-
-// The main window's help images and the topics they open; `Image59` opens none.
-constexpr std::array<std::pair<std::string_view, int>, 21> mainWindowImages{{
-    {"Image17", 0},       {"Image54", 1},   {"Image22", 2},  {"Image197", 3}, {"Image38", 4},
-    {"Image39", 5},       {"Image40", 6},   {"Image41", 7},  {"Image42", 8},  {"Image47", 9},
-    {"Image48", 10},      {"Image49", 11},  {"Image50", 12}, {"Image51", 13}, {"Image52", 14},
-    {"Image53", 15},      {"Image199", 15}, {"Image56", 16}, {"Image55", 17}, {"Image16", 18},
-    {"Image59", noTopic},
-}};
-
-constexpr std::array<std::string_view, mainWindowImages.size()> imageNames = [] {
-    std::array<std::string_view, mainWindowImages.size()> names{};
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        names[index] = mainWindowImages[index].first;
-    }
-    return names;
-}();
-
-constexpr std::array<std::pair<std::string_view, int>, 3> panelImages{{
-    {"Image1", 3},
-    {"Image55", 3},
-    {"Image3", 4},
-}};
-
-template <std::size_t size>
-std::optional<int> findTopic(const std::array<std::pair<std::string_view, int>, size>& table,
-                             std::string_view image) {
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == image; });
-    if (found == table.end() || found->second == noTopic) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
 constexpr std::string_view copyrightYears = "2009-2013";
 
 } // namespace
@@ -371,16 +335,8 @@ const HelpTopic& helpTopic(int topic, Language language) {
     return topics[static_cast<std::size_t>(topic)];
 }
 
-std::span<const std::string_view> helpImageNames() {
-    return imageNames;
-}
-
-std::optional<int> helpTopicForImage(std::string_view image) {
-    return findTopic(mainWindowImages, image);
-}
-
-std::optional<int> helpTopicForPanelImage(std::string_view image) {
-    return findTopic(panelImages, image);
+LocalizedText helpImageHint() {
+    return {"Помощь + пример", "Help + example"};
 }
 
 LocalizedText helpBoxCaption() {

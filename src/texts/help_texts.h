@@ -23,15 +23,8 @@ struct HelpTopic {
 // Topic 0..18 (`hintNumber`) in `language`; another number is a programming error (std::out_of_range).
 const HelpTopic& helpTopic(int topic, Language language);
 
-// The help images of the main window, `Image59` of the draw-table editing box included: the images the
-// tips switch hides and shows.
-std::span<const std::string_view> helpImageNames();
-
-// The topic a help image of the main window opens; none for `Image59` and for any other name.
-std::optional<int> helpTopicForImage(std::string_view image);
-// The same for the help images of the additional numbers panel (`TForm7`), whose `Image55` is not the
-// main window's `Image55`.
-std::optional<int> helpTopicForPanelImage(std::string_view image);
+// The hint of every help image.
+LocalizedText helpImageHint();
 
 // `GroupBox7` and its close button `BitBtn274`.
 LocalizedText helpBoxCaption();

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "texts/caption_and_hint.h"
 #include "texts/localized_text.h"
 
+#include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 // The words of the luck page `TabSheet15`: its captions and hints, the month names, the date and chart
 // captions, the compatibility grades and the lunar-day / sun-day overlay.
 namespace quorvex::texts {
 
-// One text of a control on the luck page, found by its objectName.
-struct LuckControlText {
-    std::string_view control;
-    LocalizedText text;
+// The captions and hints of the luck page's own controls; its help image takes `helpImageHint()`.
+struct LuckPageTexts {
+    LocalizedText biorhythmsBox;                  // `GroupBoxBiorhythms`
+    LocalizedText birthDateHeading;               // `StaticTextBirthDate`
+    LocalizedText daysLivedHeading;               // `StaticTextDaysLived`
+    LocalizedText daysLivedHint;                  // `StaticText273`, the count of days lived
+    CaptionAndHint biorhythmsButton;              // `BitBtn284`
+    std::array<LocalizedText, 6> biorhythmCurves; // `CheckBox276`..`CheckBox281`, physical .. astromental
+    LocalizedText compatibilityBox;               // `GroupBoxCompatibility`
+    LocalizedText firstDrawDateHeading;           // `StaticTextFirstDrawDate`
+    CaptionAndHint compatibilityButton;           // `BitBtn304`
+    LocalizedText numerologyBox;                  // `GroupBoxNumerology`
+    CaptionAndHint numerologyButton;              // `BitBtn302`, colours the calendar
+    LocalizedText calendarHint;                   // `Image196`
+    // The calendar's blocks (1)..(4): `CheckBox346`, `CheckBox348`, `CheckBox347`, `CheckBox349`.
+    std::array<LocalizedText, 4> calendarBlocks;
 };
-
-// Captions of the page's labels, buttons, check boxes and group boxes.
-std::span<const LuckControlText> luckPageCaptions();
-// Hints (tool tips) of the page's controls.
-std::span<const LuckControlText> luckPageHints();
+const LuckPageTexts& luckPageTexts();
 
 // The month's name (1..12); nothing for any other value.
 std::optional<std::string_view> monthName(int month, Language language);

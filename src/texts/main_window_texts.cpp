@@ -8,92 +8,72 @@
 namespace quorvex::texts {
 namespace {
 
-using enum ControlTextKind;
+MainWindowTexts buildMainWindowTexts() {
+    MainWindowTexts texts;
+    texts.greeting = {" Удачи !!!", " Good luck !!!"};
+    texts.menuLabel = {"Меню", "Menu"};
+    texts.aboutLabel = {"О программе", "About"};
+    texts.lotteryLabel = {{"Лотерея", "Lottery"}, {"Выбрать лотерею", "Choose the lottery"}};
+    texts.notebookLabel = {"Блокнот", "Notepad"};
+    texts.focusFileHeading = {"Файл фокусировки:", "Focus file:"};
+    texts.russianFlagHint = {"Russian", "Russian"};
+    texts.englishFlagHint = {"English", "English"};
 
-const LocalizedText helpImageHint{"Помощь + пример", "Help + example"};
-const LocalizedText saveSetupHint{"СОХРАНИТЬ Базу фильтров и дату прогноза",
-                                  "To save base of filters and date of the forecast"};
-const LocalizedText conditionItemHint{"Выбрать условие", "Select the condition"};
+    texts.menuTitle = {"Меню", "Menu"};
+    texts.openFocusFile = {"Открыть Файл Фильтров", "Open filters file"};
+    texts.saveFocusFile = {"Сохранить Файл Фильтров", "Save filters file"};
+    texts.saveDraws = {"Статистику тиражей сохранить", "Save draws statistics"};
+    texts.importDraws = {"Импорт тиражей…", "Import draws…"};
+    texts.exportDraws = {"Экспорт тиражей…", "Export draws…"};
+    texts.undoImport = {"Отменить импорт", "Undo import"};
+    texts.setupStrength = setupStrengthMenuItem();
+    texts.userGuide = {"Помощь", "Help"};
+    texts.filtersGuide = {"Фильтры", "Filters"};
+    texts.programWebSite = {"Сайт программы", "Program website"};
+    texts.closeProgram = {"Выход", "Close"};
 
-// The help images of the filter pages and of the main window's boxes.
-constexpr std::array<std::string_view, 21> helpImages{
-    "Image16", "Image17", "Image22", "Image38", "Image39", "Image40",  "Image41",
-    "Image42", "Image47", "Image48", "Image49", "Image50", "Image51",  "Image52",
-    "Image53", "Image54", "Image55", "Image56", "Image59", "Image197", "Image199"};
+    texts.filterResultBox = {"  Результат работы фильтра  ", " The result of the filter  "};
+    texts.runEveryEnabled = {{"все->clik", "all->click"},
+                             {"Пересчитать все включённые фильтры", "Run every enabled filter again"}};
+    texts.overlayButton = {
+        {" наложение", "combination"},
+        {"Накладываются графики выбранных фильтров", "Charts of the enabled filters overlaid"}};
+    texts.printPreview = {{"Print", "Print"},
+                          {"Предварительный просмотр графика", "Print preview of the chart"}};
+    texts.bandUpHint = {"Полоса +1", "Band +1"};
+    texts.bandDownHint = {"Полоса -1", "Band -1"};
+    texts.bandHint = {"Полоса над базой для условия \"=\"", "Band above the base for \"=\""};
+    texts.weekdayHeading = {"День недели =>>", "Week day =>>"};
+    texts.weekdayBoxHint = {"Отметить тиражи в день недели даты прогноза",
+                            "Mark the draws on the forecast date's weekday"};
+    texts.hitCountHint = {"Количество попаданий", "Number of hits"};
+    texts.passedDrawsHint = {"Тиражей прошло через фильтр", "Draws the filter lets through"};
+    texts.saveSetupHint = {"СОХРАНИТЬ Базу фильтров и дату прогноза",
+                           "To save base of filters and date of the forecast"};
+    texts.conditionItemHint = {"Выбрать условие", "Select the condition"};
 
-std::vector<ControlText> buildControlTexts() {
-    std::vector<ControlText> table = {
-        {"StaticText1", Caption, {" Удачи !!!", " Good luck !!!"}},
-        {"StaticText23", Caption, {"Меню", "Menu"}},
-        {"N28", Caption, {"Меню", "Menu"}},
-        {"N26", Caption, {"Открыть Файл Фильтров", "Open filters file"}},
-        {"N25", Caption, {"Сохранить Файл Фильтров", "Save filters file"}},
-        {"N9", Caption, {"Статистику тиражей сохранить", "Save draws statistics"}},
-        {"ImportDraws", Caption, {"Импорт тиражей…", "Import draws…"}},
-        {"ExportDraws", Caption, {"Экспорт тиражей…", "Export draws…"}},
-        {"UndoImport", Caption, {"Отменить импорт", "Undo import"}},
-        {"SetupStrength", Caption, setupStrengthMenuItem()},
-        {"N15", Caption, {"Помощь", "Help"}},
-        {"N23", Caption, {"Фильтры", "Filters"}},
-        {"N19", Caption, {"Сайт программы", "Program website"}},
-        {"N12", Caption, {"Выход", "Close"}},
-        {"StaticText106", Caption, {"О программе", "About"}},
-        {"StaticText14", Caption, {"Лотерея", "Lottery"}},
-        {"StaticText171", Caption, {"Лотерея", "Lottery"}},
-        {"StaticText171", Hint, {"Выбрать лотерею", "Choose the lottery"}},
-        {"StaticText138", Caption, {"Блокнот", "Notepad"}},
-        {"Label87", Caption, {"Файл фокусировки:", "Focus file:"}},
-        {"Image23", Hint, {"Russian", "Russian"}},
-        {"Image25", Hint, {"English", "English"}},
-        {"GroupBox2", Caption, {"  Результат работы фильтра  ", " The result of the filter  "}},
-        {"GroupBox5", Caption, {" Дата тиража ", " Date of the draw "}},
-        {"GroupBox7", Caption, {"  Работа с программой  ", "How to use"}},
-        {"BitBtn17", Caption, {"объединить", "combining filters"}},
-        {"BitBtn17", Hint, forecastButtonHint()},
-        {"StopForecast", Caption, stopForecastCaption()},
-        {"StopForecast", Hint, stopForecastHint()},
-        {"Label93", Caption, {" чисел осталось :", " numbers left :"}},
-        {"Label94", Caption, {" перестановок :", " combinations :"}},
-        {"Label95", Caption, {"фильтров:", "filters:"}},
-        {"BitBtn275", Caption, {" наложение", "combination"}},
-        {"BitBtn275",
-         Hint,
-         {"Накладываются графики выбранных фильтров", "Charts of the enabled filters overlaid"}},
-        {"BitBtn225", Caption, {"все->clik", "all->click"}},
-        {"BitBtn225", Hint, {"Пересчитать все включённые фильтры", "Run every enabled filter again"}},
-        {"BitBtn312", Caption, {"Print", "Print"}},
-        {"BitBtn312", Hint, {"Предварительный просмотр графика", "Print preview of the chart"}},
-        {"BitBtn278", Hint, {"Полоса +1", "Band +1"}},
-        {"BitBtn279", Hint, {"Полоса -1", "Band -1"}},
-        {"StaticText168", Hint, {"Полоса над базой для условия \"=\"", "Band above the base for \"=\""}},
-        {"Label48", Caption, {"День недели =>>", "Week day =>>"}},
-        {"CheckBox241",
-         Hint,
-         {"Отметить тиражи в день недели даты прогноза", "Mark the draws on the forecast date's weekday"}},
-        {"Label50", Hint, {"Фильтров включено в прогноз", "Filters enabled for the forecast"}},
-        {"Label89", Hint, {"Тиражей прошло через фильтр", "Draws the filter lets through"}},
-        {"StaticText3", Hint, {"Количество попаданий", "Number of hits"}},
-        {"GroupBox8",
-         Hint,
-         {"Выбрать тираж для определения итоговых комбинаций", "Choose the draws for the number frequency"}},
-        {"Label90", Caption, {"в последних :", "in the last :"}},
-        {"Label91", Caption, {"тиражах", "draws"}},
-        {"BitBtn277", Caption, {"получить", "get"}},
-        {"Image13", Hint, saveSetupHint},
-        {"n1", Hint, conditionItemHint},
-        {"n2", Hint, conditionItemHint},
-        {"n3", Hint, conditionItemHint},
-        {"N8", Hint, conditionItemHint},
-        {"n4", Hint, conditionItemHint},
-        {"n5", Hint, conditionItemHint},
-    };
-    for (std::string_view image : helpImages) {
-        table.push_back({image, Hint, helpImageHint});
-    }
-    return table;
+    texts.forecastDateBox = {" Дата тиража ", " Date of the draw "};
+    texts.forecastButton = {{"объединить", "combining filters"}, forecastButtonHint()};
+    texts.stopForecast = {stopForecastCaption(), stopForecastHint()};
+    texts.numbersLeftHeading = {" чисел осталось :", " numbers left :"};
+    texts.combinationsHeading = {" перестановок :", " combinations :"};
+    texts.filtersHeading = {"фильтров:", "filters:"};
+    texts.forecastFilterCountHint = {"Фильтров включено в прогноз", "Filters enabled for the forecast"};
+
+    texts.frequencyToolHint = {"Выбрать тираж для определения итоговых комбинаций",
+                               "Choose the draws for the number frequency"};
+    texts.frequencyDrawsBefore = {"в последних :", "in the last :"};
+    texts.frequencyDrawsAfter = {"тиражах", "draws"};
+    texts.frequencyButton = {"получить", "get"};
+    return texts;
 }
 
 } // namespace
+
+const MainWindowTexts& mainWindowTexts() {
+    static const MainWindowTexts texts = buildMainWindowTexts();
+    return texts;
+}
 
 LocalizedText lotteryCaption(int numbersPerDraw, int highestNumber) {
     const std::string k = std::to_string(numbersPerDraw);
@@ -116,11 +96,6 @@ std::vector<std::string> drawGridHeadings(Language language, int numbersPerDraw)
             : std::vector<std::string>{"#", "", " Date ", "1st", "2nd", "3d", "4th", "5th", "6th"};
     headings.resize(numbersPerDraw + 3);
     return headings;
-}
-
-std::span<const ControlText> mainWindowControlTexts() {
-    static const std::vector<ControlText> table = buildControlTexts();
-    return table;
 }
 
 LocalizedText mainWindowTitle() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "texts/caption_and_hint.h"
 #include "texts/localized_text.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +25,60 @@ LocalizedText filterPageSaveLink();
 // Row 0 of the draw grid `StringGrid1`: 8 headings for 5 numbers, 9 for 6.
 std::vector<std::string> drawGridHeadings(Language language, int numbersPerDraw);
 
-// One text of a main-window control: what a reload puts on it in each language.
-enum class ControlTextKind { Caption, Hint };
-struct ControlText {
-    std::string_view control; // the objectName
-    ControlTextKind kind;
-    LocalizedText text;
+// What every reload puts on the main window's own controls; the filter buttons' hints and the tab
+// captions come from the filter texts.
+struct MainWindowTexts {
+    // The top bar.
+    LocalizedText greeting;         // `StaticText1`, shown for a second after the first show
+    LocalizedText menuLabel;        // `StaticText23`, opens the main menu
+    LocalizedText aboutLabel;       // `StaticText106`
+    CaptionAndHint lotteryLabel;    // `StaticText171`, opens the lottery menu
+    LocalizedText notebookLabel;    // `StaticText138`
+    LocalizedText focusFileHeading; // `Label87`, before the focus file's name
+    LocalizedText russianFlagHint;  // `Image23`
+    LocalizedText englishFlagHint;  // `Image25`
+    // The main menu `PopupMenu4`.
+    LocalizedText menuTitle;      // `N28`
+    LocalizedText openFocusFile;  // `N26`
+    LocalizedText saveFocusFile;  // `N25`
+    LocalizedText saveDraws;      // `N9`
+    LocalizedText importDraws;    // `ImportDraws`
+    LocalizedText exportDraws;    // `ExportDraws`
+    LocalizedText undoImport;     // `UndoImport`
+    LocalizedText setupStrength;  // `SetupStrength`
+    LocalizedText userGuide;      // `N15`
+    LocalizedText filtersGuide;   // `N23`
+    LocalizedText programWebSite; // `N19`
+    LocalizedText closeProgram;   // `N12`
+    // The filter result box `GroupBox2` below the pages.
+    LocalizedText filterResultBox;   // `GroupBox2`
+    CaptionAndHint runEveryEnabled;  // `BitBtn225`
+    CaptionAndHint overlayButton;    // `BitBtn275`
+    CaptionAndHint printPreview;     // `BitBtn312`
+    LocalizedText bandUpHint;        // `BitBtn278`
+    LocalizedText bandDownHint;      // `BitBtn279`
+    LocalizedText bandHint;          // `StaticText168`
+    LocalizedText weekdayHeading;    // `Label48`
+    LocalizedText weekdayBoxHint;    // `CheckBox241`
+    LocalizedText hitCountHint;      // `StaticText3`
+    LocalizedText passedDrawsHint;   // `Label89`
+    LocalizedText saveSetupHint;     // `Image13`, and the save link of every filter page
+    LocalizedText conditionItemHint; // the items of the condition menus `PopupMenu1` and `PopupMenu2`
+    // The forecast date and the forecast run.
+    LocalizedText forecastDateBox;         // `GroupBox5`
+    CaptionAndHint forecastButton;         // `BitBtn17`
+    CaptionAndHint stopForecast;           // `StopForecast`
+    LocalizedText numbersLeftHeading;      // `Label93`
+    LocalizedText combinationsHeading;     // `Label94`
+    LocalizedText filtersHeading;          // `Label95`
+    LocalizedText forecastFilterCountHint; // `Label50`
+    // The number frequency tool `GroupBox8` of the digit page.
+    LocalizedText frequencyToolHint;    // `GroupBox8`
+    LocalizedText frequencyDrawsBefore; // `Label90`
+    LocalizedText frequencyDrawsAfter;  // `Label91`
+    LocalizedText frequencyButton;      // `BitBtn277`
 };
-// The main window's text table, applied in order at every reload (the filter buttons' hints and the tab
-// captions come from the filter texts).
-std::span<const ControlText> mainWindowControlTexts();
+const MainWindowTexts& mainWindowTexts();
 
 // The window caption a reload sets.
 LocalizedText mainWindowTitle();

@@ -5,25 +5,44 @@
 namespace quorvex::texts {
 namespace {
 
-using enum ControlTextKind;
-
-const LocalizedText helpImageHint{"Помощь + пример", "Help + example"};
-const LocalizedText smallerDrawsCaption{" В выбранных числах ищем выигрышных: ",
-                                        "Looking for the winning numbers in the selection numbers"};
-const LocalizedText combinationsForFiltersCaption{"составить перестановки для  фильтров",
-                                                  "up to a combination for filters"};
+AdditionalPanelTexts buildAdditionalPanelTexts() {
+    const LocalizedText smallerDraws{" В выбранных числах ищем выигрышных: ",
+                                     "Looking for the winning numbers in the selection numbers"};
+    const LocalizedText combinationsForFilters{"составить перестановки для  фильтров",
+                                               "up to a combination for filters"};
+    AdditionalPanelTexts texts;
+    texts.chosenBox = {"  Выбранные  ДО обработки фильтрами  ", " Before processing filters "};
+    texts.playingHeading = {"Играют (выбраны), всего ", "Play (selected), all"};
+    texts.notPlayingHeading = {"Не играют (не выбраны):", "Do not play (not selected):"};
+    texts.combinationsHeading = {"Перестановок из выбранных чисел,  ",
+                                 "Combinations of the selected numbers"};
+    texts.combinationsCount = {"всего  =>>  ", "all =>> "};
+    texts.combinationsTable = {"Перестановки из выбранных чисел,  ", "Combinations of the selected numbers"};
+    texts.combinationsTableLimit = {"если их меньше 10.000 : ", "if they less then 10.000"};
+    texts.clearTableHint = {"Очистить левую панель", "To clear panel"};
+    texts.printTableHint = {"Перестановки - в HTML-страницу для печати",
+                            "The combinations to an HTML page for printing"};
+    texts.widen = {{">>", ">>"},
+                   {"Открыть или закрыть правую часть панели", "Open or close the right part of the panel"}};
+    texts.smallerDrawsBox = {smallerDraws, smallerDraws};
+    texts.smallerDrawSizes = {LocalizedText{"5<=>", "5<=>"}, LocalizedText{"4<=>", "4<=>"},
+                              LocalizedText{"3<=>", "3<=>"}, LocalizedText{"2<=>", "2<=>"}};
+    texts.smallerCombinationsCount = {"перестановок  =>>  ", "combinations  =>>  "};
+    texts.byHeading = {"по", "by"};
+    texts.byCount = {"5", "5"};
+    texts.combinationsForFilters = {combinationsForFilters, combinationsForFilters};
+    return texts;
+}
 
 } // namespace
 
-std::span<const ControlText> numberPageControlTexts() {
-    static const ControlText table[] = {
-        {"SpeedButton1", Caption, {"+", "+"}},
-        {"SpeedButton1", Hint, {"All - On", "All - On"}},
-        {"BitBtn26", Caption, {"показать", "chart"}},
-        {"BitBtn26", Hint, {"Выбранные числа играют во всех тиражах", "The selected numbers in all draws"}},
-        {"Image22", Hint, helpImageHint},
+const NumberPageTexts& numberPageTexts() {
+    static const NumberPageTexts texts{
+        {{"+", "+"}, {"All - On", "All - On"}},
+        {{"показать", "chart"},
+         {"Выбранные числа играют во всех тиражах", "The selected numbers in all draws"}},
     };
-    return table;
+    return texts;
 }
 
 LocalizedText numberCaptionHint() {
@@ -34,38 +53,9 @@ LocalizedText additionalPanelTitle() {
     return {"Числа - дополнит. панель", " Numbers - additional "};
 }
 
-std::span<const ControlText> additionalPanelControlTexts() {
-    static const ControlText table[] = {
-        {"GroupBox1", Caption, {"  Выбранные  ДО обработки фильтрами  ", " Before processing filters "}},
-        {"StaticText1", Caption, {"Играют (выбраны), всего ", "Play (selected), all"}},
-        {"StaticText2", Caption, {"Не играют (не выбраны):", "Do not play (not selected):"}},
-        {"Label1", Caption, {"Перестановок из выбранных чисел,  ", "Combinations of the selected numbers"}},
-        {"Label2", Caption, {"всего  =>>  ", "all =>> "}},
-        {"Label4", Caption, {"Перестановки из выбранных чисел,  ", "Combinations of the selected numbers"}},
-        {"Label5", Caption, {"если их меньше 10.000 : ", "if they less then 10.000"}},
-        {"Image58", Hint, {"Очистить левую панель", "To clear panel"}},
-        {"Image4",
-         Hint,
-         {"Перестановки - в HTML-страницу для печати", "The combinations to an HTML page for printing"}},
-        {"Image55", Hint, helpImageHint},
-        {"Label6", Caption, {">>", ">>"}},
-        {"Label6",
-         Hint,
-         {"Открыть или закрыть правую часть панели", "Open or close the right part of the panel"}},
-        {"GroupBox2", Caption, smallerDrawsCaption},
-        {"GroupBox2", Hint, smallerDrawsCaption},
-        {"Label7", Caption, {"5<=>", "5<=>"}},
-        {"Label8", Caption, {"4<=>", "4<=>"}},
-        {"Label9", Caption, {"3<=>", "3<=>"}},
-        {"Label10", Caption, {"2<=>", "2<=>"}},
-        {"Label12", Caption, {"перестановок  =>>  ", "combinations  =>>  "}},
-        {"Label16", Caption, {"по", "by"}},
-        {"Label17", Caption, {"5", "5"}},
-        {"BitBtn1", Caption, combinationsForFiltersCaption},
-        {"BitBtn1", Hint, combinationsForFiltersCaption},
-        {"Image1", Hint, helpImageHint},
-    };
-    return table;
+const AdditionalPanelTexts& additionalPanelTexts() {
+    static const AdditionalPanelTexts texts = buildAdditionalPanelTexts();
+    return texts;
 }
 
 std::vector<std::string> chosenCombinationsHeadings(Language language, int numbersPerDraw) {

@@ -1,24 +1,47 @@
 #pragma once
 
+#include "texts/caption_and_hint.h"
 #include "texts/localized_text.h"
-#include "texts/main_window_texts.h"
 
-#include <span>
+#include <array>
 #include <string>
 #include <vector>
 
 // The texts of the number page `TabSheet11` and of the additional numbers panel `TForm7`.
 namespace quorvex::texts {
 
-// Captions and hints of the number page's own controls.
-std::span<const ControlText> numberPageControlTexts();
+// The number page's own buttons; its help image takes `helpImageHint()`.
+struct NumberPageTexts {
+    CaptionAndHint chooseAll; // `SpeedButton1` "+"
+    CaptionAndHint showHits;  // `BitBtn26`, the chart of the chosen numbers' hits
+};
+const NumberPageTexts& numberPageTexts();
 // The hint of the 49 number captions.
 LocalizedText numberCaptionHint();
 
 // The panel's window caption, as every showing of the panel sets it.
 LocalizedText additionalPanelTitle();
-// Captions and hints of the panel, applied every time it is shown.
-std::span<const ControlText> additionalPanelControlTexts();
+// Captions and hints of the panel, put on it every time it is shown; its help images take
+// `helpImageHint()`.
+struct AdditionalPanelTexts {
+    LocalizedText chosenBox;                       // `GroupBox1`
+    LocalizedText playingHeading;                  // `StaticText1`, before the count of chosen numbers
+    LocalizedText notPlayingHeading;               // `StaticText2`
+    LocalizedText combinationsHeading;             // `Label1`
+    LocalizedText combinationsCount;               // `Label2`, before the count
+    LocalizedText combinationsTable;               // `Label4`, above the grid
+    LocalizedText combinationsTableLimit;          // `Label5`
+    LocalizedText clearTableHint;                  // `Image58`
+    LocalizedText printTableHint;                  // `Image4`
+    CaptionAndHint widen;                          // `Label6` ">>"
+    CaptionAndHint smallerDrawsBox;                // `GroupBox2`, the right part
+    std::array<LocalizedText, 4> smallerDrawSizes; // `Label7`..`Label10`: 5, 4, 3 and 2 of the chosen
+    LocalizedText smallerCombinationsCount;        // `Label12`, before the count
+    LocalizedText byHeading;                       // `Label16`
+    LocalizedText byCount;                         // `Label17`
+    CaptionAndHint combinationsForFilters;         // `BitBtn1`
+};
+const AdditionalPanelTexts& additionalPanelTexts();
 // Row 0 of the panel's grid `StringGrid1`: the running number and numbersPerDraw numbers.
 std::vector<std::string> chosenCombinationsHeadings(Language language, int numbersPerDraw);
 

@@ -1,5 +1,4 @@
 #include "ui/additional_panel.h"
-#include "ui/named_children.h"
 #include "ui/widget_helpers.h"
 
 #include "base/files.h"
@@ -7,6 +6,7 @@
 #include "forecast/forecast_results.h"
 #include "forecast/number_choice.h"
 #include "session/program_state.h"
+#include "texts/help_texts.h"
 #include "texts/main_window_texts.h"
 #include "texts/number_page_texts.h"
 #include "texts/report_texts.h"
@@ -120,26 +120,6 @@ QPlainTextEdit* numbersMemo(const char* name, QWidget* parent) {
 
 } // namespace
 
-void applyControlTexts(QWidget* root, std::span<const texts::ControlText> table, Language language) {
-    const NamedChildren children(root);
-    for (const texts::ControlText& entry : table) {
-        auto* widget = children.find<QWidget>(entry.control);
-        if (widget == nullptr) {
-            continue;
-        }
-        const QString value = QString::fromStdString(entry.text.in(language));
-        if (entry.kind == texts::ControlTextKind::Hint) {
-            widget->setToolTip(value);
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setText(value);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            button->setText(value);
-        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            group->setTitle(value);
-        }
-    }
-}
-
 AdditionalPanel::AdditionalPanel(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setObjectName("TForm7");
     closeOnEscape(this, [this] { hide(); });
@@ -160,6 +140,7 @@ AdditionalPanel::AdditionalPanel(QWidget* mainWindow) : QWidget(mainWindow, Qt::
 QGroupBox* AdditionalPanel::buildChosenBox() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox1");
+    m_chosenBox = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
@@ -167,7 +148,8 @@ QGroupBox* AdditionalPanel::buildChosenBox() {
     bold.setBold(true);
 
     auto* chosenRow = new QHBoxLayout;
-    chosenRow->addWidget(namedLabel("StaticText1", box));
+    m_playingHeading = namedLabel("StaticText1", box);
+    chosenRow->addWidget(m_playingHeading);
     m_chosenCount = namedLabel("Label14", box);
     m_chosenCount->setFont(bold);
     m_chosenCount->setStyleSheet("color: #000080;");
@@ -176,21 +158,26 @@ QGroupBox* AdditionalPanel::buildChosenBox() {
     layout->addLayout(chosenRow);
     m_chosenMemo = numbersMemo("Memo1", box);
     layout->addWidget(m_chosenMemo);
-    layout->addWidget(namedLabel("StaticText2", box));
+    m_notPlayingHeading = namedLabel("StaticText2", box);
+    layout->addWidget(m_notPlayingHeading);
     m_unchosenMemo = numbersMemo("Memo2", box);
     layout->addWidget(m_unchosenMemo);
 
-    layout->addWidget(namedLabel("Label1", box));
+    m_combinationsHeading = namedLabel("Label1", box);
+    layout->addWidget(m_combinationsHeading);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(namedLabel("Label2", box));
+    m_combinationsCountHeading = namedLabel("Label2", box);
+    countRow->addWidget(m_combinationsCountHeading);
     m_combinations = namedLabel("Label3", box);
     m_combinations->setFont(bold);
     m_combinations->setStyleSheet("color: #800000;");
     countRow->addWidget(m_combinations);
     countRow->addStretch();
     layout->addLayout(countRow);
-    layout->addWidget(namedLabel("Label4", box));
-    layout->addWidget(namedLabel("Label5", box));
+    m_combinationsTableHeading = namedLabel("Label4", box);
+    layout->addWidget(m_combinationsTableHeading);
+    m_combinationsTableLimit = namedLabel("Label5", box);
+    layout->addWidget(m_combinationsTableLimit);
 
     m_model = new CombinationGridModel(this);
     m_grid = new QTableView(box);
@@ -213,21 +200,21 @@ QGroupBox* AdditionalPanel::buildChosenBox() {
     layout->addWidget(m_grid, 1);
 
     auto* tools = new QHBoxLayout;
-    auto* clear = imageLabel("Image58", style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16), box);
-    connect(clear, &ClickableLabel::clicked, this, &AdditionalPanel::clearTable);
-    auto* print = imageLabel("Image4", printerImage(), box);
-    connect(print, &ClickableLabel::clicked, this, &AdditionalPanel::openVariantsPage);
-    auto* help = imageLabel("Image55", helpImage(box), box);
-    connect(help, &ClickableLabel::clicked, this, [this] { emit helpRequested(helpTopic); });
-    tools->addWidget(clear);
-    tools->addWidget(print);
-    tools->addWidget(help);
+    m_clearImage = imageLabel("Image58", style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16), box);
+    connect(m_clearImage, &ClickableLabel::clicked, this, &AdditionalPanel::clearTable);
+    m_printImage = imageLabel("Image4", printerImage(), box);
+    connect(m_printImage, &ClickableLabel::clicked, this, &AdditionalPanel::openVariantsPage);
+    m_chosenHelpImage = imageLabel("Image55", helpImage(box), box);
+    connect(m_chosenHelpImage, &ClickableLabel::clicked, this, [this] { emit helpRequested(helpTopic); });
+    tools->addWidget(m_clearImage);
+    tools->addWidget(m_printImage);
+    tools->addWidget(m_chosenHelpImage);
     tools->addStretch();
-    auto* widen = new ClickableLabel("Label6", box);
-    widen->setFont(bold);
-    widen->setStyleSheet("color: #000080;");
-    connect(widen, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
-    tools->addWidget(widen);
+    m_widenLabel = new ClickableLabel("Label6", box);
+    m_widenLabel->setFont(bold);
+    m_widenLabel->setStyleSheet("color: #000080;");
+    connect(m_widenLabel, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
+    tools->addWidget(m_widenLabel);
     layout->addLayout(tools);
     return box;
 }
@@ -246,13 +233,15 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
         m_radioButtons.push_back(radio);
         auto* label = new ClickableLabel(labelNames[index], box);
         connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
+        m_smallerDrawLabels[index] = label;
         const int row = static_cast<int>(index);
         layout->addWidget(label, row, 0);
         layout->addWidget(radio, row, 1);
     }
     m_radioButtons.front()->setChecked(true);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(namedLabel("Label12", box));
+    m_smallerCountHeading = namedLabel("Label12", box);
+    countRow->addWidget(m_smallerCountHeading);
     m_smallerCombinations = namedLabel("Label13", box);
     QFont bold = font();
     bold.setBold(true);
@@ -262,12 +251,13 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
     countRow->addStretch();
     layout->addLayout(countRow, 4, 0, 1, 3);
 
-    auto* button = new QPushButton(box);
-    button->setObjectName("BitBtn1");
-    layout->addWidget(button, 5, 0, 1, 3);
+    m_combinationsForFilters = new QPushButton(box);
+    m_combinationsForFilters->setObjectName("BitBtn1");
+    layout->addWidget(m_combinationsForFilters, 5, 0, 1, 3);
     auto* byRow = new QHBoxLayout;
-    for (const char* name : {"Label16", "Label17"}) {
-        auto* label = new ClickableLabel(name, box);
+    m_byHeading = new ClickableLabel("Label16", box);
+    m_byCount = new ClickableLabel("Label17", box);
+    for (ClickableLabel* label : {m_byHeading, m_byCount}) {
         connect(label, &ClickableLabel::clicked, this, &AdditionalPanel::toggleWidth);
         byRow->addWidget(label);
     }
@@ -275,9 +265,9 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
     check->setObjectName("CheckBox1");
     byRow->addWidget(check);
     byRow->addStretch();
-    auto* help = imageLabel("Image1", helpImage(box), box);
-    connect(help, &ClickableLabel::clicked, this, [this] { emit helpRequested(helpTopic); });
-    byRow->addWidget(help);
+    m_smallerHelpImage = imageLabel("Image1", helpImage(box), box);
+    connect(m_smallerHelpImage, &ClickableLabel::clicked, this, [this] { emit helpRequested(helpTopic); });
+    byRow->addWidget(m_smallerHelpImage);
     layout->addLayout(byRow, 6, 0, 1, 3);
     layout->setRowStretch(7, 1);
     layout->setColumnStretch(2, 1);
@@ -286,7 +276,7 @@ QGroupBox* AdditionalPanel::buildSmallerDrawsBox() {
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.5));
     box->setFont(small);
     box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_combinationsForFilters->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return box;
 }
 
@@ -307,9 +297,40 @@ void AdditionalPanel::setWindowShown(bool shown) {
 
 void AdditionalPanel::retranslate() {
     setWindowTitle(text(texts::additionalPanelTitle()));
-    applyControlTexts(this, texts::additionalPanelControlTexts(),
-                      m_state != nullptr ? m_state->language : Language::Russian);
+    retranslateChosenBox();
+    retranslateSmallerDrawsBox();
     setHeadings();
+}
+
+void AdditionalPanel::retranslateChosenBox() {
+    const texts::AdditionalPanelTexts& words = texts::additionalPanelTexts();
+    m_chosenBox->setTitle(text(words.chosenBox));
+    m_playingHeading->setText(text(words.playingHeading));
+    m_notPlayingHeading->setText(text(words.notPlayingHeading));
+    m_combinationsHeading->setText(text(words.combinationsHeading));
+    m_combinationsCountHeading->setText(text(words.combinationsCount));
+    m_combinationsTableHeading->setText(text(words.combinationsTable));
+    m_combinationsTableLimit->setText(text(words.combinationsTableLimit));
+    m_clearImage->setToolTip(text(words.clearTableHint));
+    m_printImage->setToolTip(text(words.printTableHint));
+    m_chosenHelpImage->setToolTip(text(texts::helpImageHint()));
+    m_widenLabel->setText(text(words.widen.caption));
+    m_widenLabel->setToolTip(text(words.widen.hint));
+}
+
+void AdditionalPanel::retranslateSmallerDrawsBox() {
+    const texts::AdditionalPanelTexts& words = texts::additionalPanelTexts();
+    m_smallerDrawsBox->setTitle(text(words.smallerDrawsBox.caption));
+    m_smallerDrawsBox->setToolTip(text(words.smallerDrawsBox.hint));
+    for (std::size_t index = 0; index < m_smallerDrawLabels.size(); ++index) {
+        m_smallerDrawLabels[index]->setText(text(words.smallerDrawSizes[index]));
+    }
+    m_smallerCountHeading->setText(text(words.smallerCombinationsCount));
+    m_byHeading->setText(text(words.byHeading));
+    m_byCount->setText(text(words.byCount));
+    m_combinationsForFilters->setText(text(words.combinationsForFilters.caption));
+    m_combinationsForFilters->setToolTip(text(words.combinationsForFilters.hint));
+    m_smallerHelpImage->setToolTip(text(texts::helpImageHint()));
 }
 
 void AdditionalPanel::setHeadings() {

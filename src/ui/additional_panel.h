@@ -2,11 +2,10 @@
 
 #include "setups/html_reports.h"
 #include "texts/localized_text.h"
-#include "texts/main_window_texts.h"
 
 #include <QWidget>
 
-#include <span>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,10 +24,6 @@ namespace quorvex::ui {
 
 class ClickableLabel;
 class CombinationGridModel;
-
-// Puts each entry's text of `language` on the control of that name below `root`: captions on labels,
-// buttons and group boxes, hints as tool tips.
-void applyControlTexts(QWidget* root, std::span<const texts::ControlText> table, Language language);
 
 // The additional numbers panel `TForm7`: a small tool window beside the main window that mirrors the
 // number choice before any filter runs: the chosen and the unchosen numbers, how many combinations they
@@ -86,6 +81,8 @@ protected:
 private:
     QGroupBox* buildChosenBox();
     QGroupBox* buildSmallerDrawsBox();
+    void retranslateChosenBox();
+    void retranslateSmallerDrawsBox();
     void setHeadings();
     QString text(const LocalizedText& localized) const;
 
@@ -102,6 +99,25 @@ private:
     CombinationGridModel* m_model = nullptr;
     QGroupBox* m_smallerDrawsBox = nullptr;    // GroupBox2
     std::vector<QRadioButton*> m_radioButtons; // RadioButton1..RadioButton4
+
+    // The controls that only take their texts at a retranslation.
+    QGroupBox* m_chosenBox = nullptr;                     // GroupBox1
+    QLabel* m_playingHeading = nullptr;                   // StaticText1
+    QLabel* m_notPlayingHeading = nullptr;                // StaticText2
+    QLabel* m_combinationsHeading = nullptr;              // Label1
+    QLabel* m_combinationsCountHeading = nullptr;         // Label2
+    QLabel* m_combinationsTableHeading = nullptr;         // Label4
+    QLabel* m_combinationsTableLimit = nullptr;           // Label5
+    ClickableLabel* m_clearImage = nullptr;               // Image58
+    ClickableLabel* m_printImage = nullptr;               // Image4
+    ClickableLabel* m_chosenHelpImage = nullptr;          // Image55
+    ClickableLabel* m_widenLabel = nullptr;               // Label6
+    std::array<ClickableLabel*, 4> m_smallerDrawLabels{}; // Label7..Label10
+    QLabel* m_smallerCountHeading = nullptr;              // Label12
+    ClickableLabel* m_byHeading = nullptr;                // Label16
+    ClickableLabel* m_byCount = nullptr;                  // Label17
+    QPushButton* m_combinationsForFilters = nullptr;      // BitBtn1
+    ClickableLabel* m_smallerHelpImage = nullptr;         // Image1
 };
 
 } // namespace quorvex::ui

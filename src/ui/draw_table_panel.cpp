@@ -6,6 +6,7 @@
 #include "draws/draw_grid_check.h"
 #include "session/program_state.h"
 #include "texts/draw_table_texts.h"
+#include "texts/help_texts.h"
 #include "texts/main_window_texts.h"
 #include "texts/messages.h"
 #include "ui/clickable_label.h"
@@ -138,7 +139,8 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     cornerLayout->setSpacing(6);
     cornerLayout->addWidget(m_printLabel);
     cornerLayout->addWidget(m_printImage);
-    cornerLayout->addWidget(imageLabel("Image17", helpImage(this), this));
+    m_gridHelpImage = imageLabel("Image17", helpImage(this), this);
+    cornerLayout->addWidget(m_gridHelpImage);
     pinToTopRightCorner(corner);
 
     m_editBox = qobject_cast<QGroupBox*>(buildEditingPanel());
@@ -240,6 +242,7 @@ void DrawTablePanel::retranslate() {
     m_closeLabel->setText(in(texts::closePanelCaption()));
     m_closeLabel->setToolTip(in(texts::closePanelHint()));
     m_helpImage->setToolTip(in(texts::panelHelpHint()));
+    m_gridHelpImage->setToolTip(in(texts::helpImageHint()));
     const auto headings = texts::drawGridHeadings(language, m_state->numbersPerDraw);
     if (m_grid->columnCount() == static_cast<int>(headings.size())) {
         QStringList labels;

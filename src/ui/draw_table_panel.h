@@ -120,6 +120,7 @@ private:
     QPushButton* m_savePanelButton = nullptr; // BitBtn301
     ClickableLabel* m_closeLabel = nullptr;   // Label29
     QLabel* m_helpImage = nullptr;            // Image59
+    QLabel* m_gridHelpImage = nullptr;        // Image17
 };
 
 } // namespace quorvex::ui

@@ -153,6 +153,15 @@ void FilterController::retranslate() {
         row->button()->setToolTip(text(texts::filterHint(filter)));
         row->helpImage()->setToolTip(row->button()->toolTip());
     }
+    // The condition items are the checkable ones; the suggestion submenu has its own title.
+    const QString conditionHint = text(texts::mainWindowTexts().conditionItemHint);
+    for (QMenu* menu : {m_popupMenu1, m_popupMenu2}) {
+        for (QAction* item : menu->actions()) {
+            if (item->isCheckable()) {
+                item->setToolTip(conditionHint);
+            }
+        }
+    }
     m_suggestMenu->setTitle(text(texts::suggestMenuTitle()));
     for (QAction* item : m_suggestMenu->actions()) {
         item->setText(text(texts::suggestMenuItem(item->data().toInt() / 100.0)));

@@ -23,14 +23,40 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include <algorithm>
-
 namespace quorvex::ui {
 namespace {
+
+// The help images of the main window and the topics they open; `Image59` of the draw-table editing box
+// opens none, but the tips switch hides and shows it with the others.
+constexpr std::array<std::pair<std::string_view, std::optional<int>>, 21> mainWindowImages{{
+    {"Image17", 0},  {"Image54", 1},   {"Image22", 2},
+    {"Image197", 3}, {"Image38", 4},   {"Image39", 5},
+    {"Image40", 6},  {"Image41", 7},   {"Image42", 8},
+    {"Image47", 9},  {"Image48", 10},  {"Image49", 11},
+    {"Image50", 12}, {"Image51", 13},  {"Image52", 14},
+    {"Image53", 15}, {"Image199", 15}, {"Image56", 16},
+    {"Image55", 17}, {"Image16", 18},  {"Image59", std::nullopt},
+}};
+
+// The additional numbers panel's help images: its `Image55` is not the main window's.
+constexpr std::array<std::pair<std::string_view, std::optional<int>>, 3> panelImages{{
+    {"Image1", 3},
+    {"Image55", 3},
+    {"Image3", 4},
+}};
+
+template <std::size_t size>
+std::optional<int> findTopic(const std::array<std::pair<std::string_view, std::optional<int>>, size>& table,
+                             std::string_view image) {
+    const auto* found = std::ranges::find(table, image, [](const auto& entry) { return entry.first; });
+    return found == table.end() ? std::nullopt : found->second;
+}
 
 QString textIn(const LocalizedText& text, Language language) {
     return QString::fromStdString(text.in(language));
@@ -178,7 +204,7 @@ void HelpBox::showTopic(int topic, Language language) {
 
 void setHelpImagesVisible(QWidget* window, bool visible) {
     const NamedChildren children(window);
-    for (std::string_view name : texts::helpImageNames()) {
+    for (const auto& [name, topic] : mainWindowImages) {
         for (QWidget* image : ownWidgets(children, window, name)) {
             image->setVisible(visible);
         }
@@ -186,11 +212,19 @@ void setHelpImagesVisible(QWidget* window, bool visible) {
 }
 
 void connectHelpImages(QWidget* window, HelpBox* box, std::function<Language()> language) {
-    connectImages(window, box, std::move(language), texts::helpTopicForImage);
+    connectImages(window, box, std::move(language), helpTopicForImage);
 }
 
 void connectPanelHelpImages(QWidget* panel, HelpBox* box, std::function<Language()> language) {
-    connectImages(panel, box, std::move(language), texts::helpTopicForPanelImage);
+    connectImages(panel, box, std::move(language), helpTopicForPanelImage);
+}
+
+std::optional<int> helpTopicForImage(std::string_view image) {
+    return findTopic(mainWindowImages, image);
+}
+
+std::optional<int> helpTopicForPanelImage(std::string_view image) {
+    return findTopic(panelImages, image);
 }
 
 void switchTips(QAction* item, HelpBox* box, std::initializer_list<QWidget*> windows, Language language) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 class QAction;
 class QLabel;
@@ -39,6 +41,11 @@ private:
     QPlainTextEdit* m_memo = nullptr; // Memo4
     QPushButton* m_close = nullptr;   // BitBtn274
 };
+
+// The topic a help image of the main window opens; none for `Image59` and for any other name.
+std::optional<int> helpTopicForImage(std::string_view image);
+// The same for the help images of the additional numbers panel (`TForm7`).
+std::optional<int> helpTopicForPanelImage(std::string_view image);
 
 // Shows or hides every help image of `window` by its name (the tips switch). On the additional numbers
 // panel this touches its `Image55` only, as its other help images keep showing.

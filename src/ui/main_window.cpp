@@ -26,8 +26,8 @@
 #include "ui/help_box.h"
 #include "ui/icons.h"
 #include "ui/import_preview_dialog.h"
+#include "ui/lottery_menu.h"
 #include "ui/message_box.h"
-#include "ui/named_children.h"
 #include "ui/notebook_window.h"
 #include "ui/number_line.h"
 #include "ui/page_control.h"
@@ -263,11 +263,11 @@ QWidget* MainWindow::buildTopBar() {
     strip.setColor(QPalette::WindowText, Qt::white);
     bar->setPalette(strip);
     layout->setContentsMargins(6, 2, 6, 2);
-    auto* menuLabel = new ClickableLabel("StaticText23", bar);
-    auto* aboutLabel = new ClickableLabel("StaticText106", bar);
-    auto* notebookLabel = new ClickableLabel("StaticText138", bar);
-    auto* lotteryLabel = new ClickableLabel("StaticText171", bar);
-    for (ClickableLabel* label : {menuLabel, aboutLabel, notebookLabel, lotteryLabel}) {
+    m_menuLabel = new ClickableLabel("StaticText23", bar);
+    m_aboutLabel = new ClickableLabel("StaticText106", bar);
+    m_notebookLabel = new ClickableLabel("StaticText138", bar);
+    m_lotteryLabel = new ClickableLabel("StaticText171", bar);
+    for (ClickableLabel* label : {m_menuLabel, m_aboutLabel, m_notebookLabel, m_lotteryLabel}) {
         label->setHoverColours(Qt::green, Qt::yellow);
         QFont bold = label->font();
         bold.setBold(true);
@@ -275,13 +275,13 @@ QWidget* MainWindow::buildTopBar() {
         layout->addWidget(label);
     }
     // The menus open at the mouse, 10 pixels below it.
-    connect(menuLabel, &ClickableLabel::clicked, this,
+    connect(m_menuLabel, &ClickableLabel::clicked, this,
             [this] { m_mainMenu->popup(QCursor::pos() + QPoint(0, 10)); });
     const auto openLotteryMenu = [this] { m_lotteryMenu->popup(QCursor::pos() + QPoint(0, 10)); };
-    connect(lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
-    connect(aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.language); });
-    connect(notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
-    addKeyboardActions(menuLabel, lotteryLabel);
+    connect(m_lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
+    connect(m_aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.language); });
+    connect(m_notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
+    addKeyboardActions(m_menuLabel, m_lotteryLabel);
     layout->addSpacing(20);
     auto* heading = new ClickableLabel("StaticText14", bar);
     connect(heading, &ClickableLabel::clicked, this, openLotteryMenu);
@@ -295,7 +295,8 @@ QWidget* MainWindow::buildTopBar() {
     layout->addWidget(heading);
     layout->addWidget(m_lotteryCaption);
     layout->addSpacing(20);
-    layout->addWidget(namedLabel("Label87", bar));
+    m_focusFileHeading = namedLabel("Label87", bar);
+    layout->addWidget(m_focusFileHeading);
     m_focusFileName = namedLabel("Label8", bar);
     m_focusFileName->setStyleSheet("color: #ffff80;");
     layout->addWidget(m_focusFileName);
@@ -339,6 +340,7 @@ QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
 QWidget* MainWindow::buildFilterResultBox() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox2");
+    m_filterResultBox = box;
     auto* grid = new QGridLayout(box);
     // Tight rows: the strength line under the number line must not make the window taller than a
     // 768-pixel screen holds.
@@ -365,19 +367,20 @@ QWidget* MainWindow::buildFilterResultBox() {
     m_overlayButton = namedButton("BitBtn275", box);
     thirdRow->addWidget(m_runEveryEnabled);
     thirdRow->addWidget(m_overlayButton);
-    auto* overlayHelp = new ClickableLabel("Image55", box);
-    overlayHelp->setPixmap(helpImage(box));
-    thirdRow->addWidget(overlayHelp);
+    m_overlayHelp = new ClickableLabel("Image55", box);
+    m_overlayHelp->setPixmap(helpImage(box));
+    thirdRow->addWidget(m_overlayHelp);
     thirdRow->addStretch();
     thirdRow->addWidget(m_figures->weekdayBox());
-    thirdRow->addWidget(namedLabel("Label48", box));
-    auto* weekdayHelp = new ClickableLabel("Image16", box);
-    weekdayHelp->setPixmap(helpImage(box));
-    thirdRow->addWidget(weekdayHelp);
+    m_weekdayHeading = namedLabel("Label48", box);
+    thirdRow->addWidget(m_weekdayHeading);
+    m_weekdayHelp = new ClickableLabel("Image16", box);
+    m_weekdayHelp->setPixmap(helpImage(box));
+    thirdRow->addWidget(m_weekdayHelp);
     thirdRow->addStretch();
-    auto* print = namedButton("BitBtn312", box);
-    connect(print, &QPushButton::clicked, m_chart, &FilterChartView::printPreview);
-    thirdRow->addWidget(print);
+    m_printButton = namedButton("BitBtn312", box);
+    connect(m_printButton, &QPushButton::clicked, m_chart, &FilterChartView::printPreview);
+    thirdRow->addWidget(m_printButton);
     m_saveImage = new ClickableLabel("Image13", box);
     m_saveImage->setPixmap(saveImage(box));
     connect(m_saveImage, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
@@ -390,6 +393,7 @@ QWidget* MainWindow::buildFilterResultBox() {
 QWidget* MainWindow::buildCalendarBox() {
     auto* calendarBox = new QGroupBox(this);
     calendarBox->setObjectName("GroupBox5");
+    m_calendarBox = calendarBox;
     auto* calendarLayout = new QVBoxLayout(calendarBox);
     calendarLayout->setContentsMargins(4, 2, 4, 2);
     m_calendar = new QCalendarWidget(calendarBox);
@@ -398,9 +402,9 @@ QWidget* MainWindow::buildCalendarBox() {
     // At most its designed size; less where the window is short.
     m_calendar->setMaximumSize(250, 160);
     calendarLayout->addWidget(m_calendar);
-    auto* dateHelp = new ClickableLabel("Image54", calendarBox);
-    dateHelp->setPixmap(helpImage(calendarBox));
-    pinToTopRightCorner(dateHelp);
+    m_dateHelp = new ClickableLabel("Image54", calendarBox);
+    m_dateHelp->setPixmap(helpImage(calendarBox));
+    pinToTopRightCorner(m_dateHelp);
     return calendarBox;
 }
 
@@ -418,20 +422,23 @@ QWidget* MainWindow::buildForecastRunBox() {
     layout->addWidget(m_forecastButton, 0, 0, 1, 2);
     m_stopButton = namedButton("StopForecast", box);
     m_stopButton->setEnabled(false);
-    auto* combineHelp = new ClickableLabel("Image56", box);
-    combineHelp->setPixmap(helpImage(box));
+    m_combineHelp = new ClickableLabel("Image56", box);
+    m_combineHelp->setPixmap(helpImage(box));
     auto* stopAndHelp = new QHBoxLayout;
     stopAndHelp->addWidget(m_stopButton);
-    stopAndHelp->addWidget(combineHelp);
+    stopAndHelp->addWidget(m_combineHelp);
     layout->addLayout(stopAndHelp, 0, 2);
     const auto addCounter = [&](int row, const char* caption, QLabel* value) {
-        layout->addWidget(namedLabel(caption, box), row, 0, 1, 2);
+        QLabel* heading = namedLabel(caption, box);
+        layout->addWidget(heading, row, 0, 1, 2);
         layout->addWidget(value, row, 2);
+        return heading;
     };
-    addCounter(1, "Label93", m_figures->numbersInPlay());
-    addCounter(2, "Label94", m_figures->combinationCount());
+    m_numbersLeftHeading = addCounter(1, "Label93", m_figures->numbersInPlay());
+    m_combinationsHeading = addCounter(2, "Label94", m_figures->combinationCount());
     auto* filters = new QHBoxLayout;
-    filters->addWidget(namedLabel("Label95", box));
+    m_filtersHeading = namedLabel("Label95", box);
+    filters->addWidget(m_filtersHeading);
     filters->addWidget(m_figures->filtersApplied());
     filters->addWidget(new QLabel("/", box));
     filters->addWidget(m_figures->forecastFilterCount());
@@ -468,8 +475,10 @@ QWidget* MainWindow::buildForecastBox() {
 QWidget* MainWindow::buildFrequencyTool() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox8");
+    m_frequencyTool = box;
     auto* layout = new QGridLayout(box);
-    layout->addWidget(namedLabel("Label90", box), 0, 0, 1, 3);
+    m_frequencyDrawsBefore = namedLabel("Label90", box);
+    layout->addWidget(m_frequencyDrawsBefore, 0, 0, 1, 3);
     auto* display = namedLabel("StaticText11", box);
     display->setFixedSize(30, 20);
     display->setAlignment(Qt::AlignCenter);
@@ -480,7 +489,8 @@ QWidget* MainWindow::buildFrequencyTool() {
     m_frequencyUpDown->setPosition(10);
     layout->addWidget(display, 1, 0);
     layout->addWidget(m_frequencyUpDown, 1, 1);
-    layout->addWidget(namedLabel("Label91", box), 1, 2);
+    m_frequencyDrawsAfter = namedLabel("Label91", box);
+    layout->addWidget(m_frequencyDrawsAfter, 1, 2);
     m_frequencyButton = namedButton("BitBtn277", box);
     layout->addWidget(m_frequencyButton, 2, 0, 1, 3);
     return box;
@@ -492,53 +502,60 @@ void MainWindow::buildMenus() {
     for (std::size_t index = 0; index < lotteryKinds.size(); ++index) {
         const LotteryKind& kind = lotteryKinds[index];
         QAction* item = m_lotteryMenu->addAction(qText(kind.caption));
-        item->setObjectName(qText(kind.menuItem));
+        item->setObjectName(lotteryMenuItemName(kind));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, name = item->objectName()] { chooseLottery(name); });
         // `N10` parts the 5-number kinds from the 6-number ones; `N21` closes the menu.
         const bool lastFiveNumberKind =
             index + 1 < lotteryKinds.size() && lotteryKinds[index + 1].numbersPerDraw != kind.numbersPerDraw;
         if (lastFiveNumberKind) {
-            m_lotteryMenu->addSeparator()->setObjectName(qText(lotteryMenuSeparators[0].menuItem));
+            m_lotteryMenu->addSeparator()->setObjectName(fiveNumberKindsSeparatorName);
         }
     }
-    m_lotteryMenu->addSeparator()->setObjectName(qText(lotteryMenuSeparators[1].menuItem));
+    m_lotteryMenu->addSeparator()->setObjectName(lotteryMenuEndName);
 
     m_mainMenu = new QMenu(this);
     m_mainMenu->setObjectName("PopupMenu4");
-    const auto addItem = [this](const char* name, auto handler) {
+    // Each item keeps the caption it was made with for every retranslation; the tips switch has its own.
+    const auto addItem = [this](const char* name, const LocalizedText* caption, auto handler) {
         QAction* item = m_mainMenu->addAction(QString());
         item->setObjectName(name);
         connect(item, &QAction::triggered, this, handler);
+        if (caption != nullptr) {
+            m_menuItemCaptions.push_back({item, caption});
+        }
         return item;
     };
-    QAction* title = addItem("N28", [] {});
+    const texts::MainWindowTexts& words = texts::mainWindowTexts();
+    QAction* title = addItem("N28", &words.menuTitle, [] {});
     title->setEnabled(false);
     m_mainMenu->addSeparator();
-    m_openFocusItem = addItem("N26", &MainWindow::openFocusFile);
+    m_openFocusItem = addItem("N26", &words.openFocusFile, &MainWindow::openFocusFile);
     m_openFocusItem->setShortcut(QKeySequence::Open);
-    addItem("N25", &MainWindow::saveFocusFile)->setShortcut(QKeySequence::Save);
+    addItem("N25", &words.saveFocusFile, &MainWindow::saveFocusFile)->setShortcut(QKeySequence::Save);
     m_mainMenu->addSeparator();
-    m_saveDrawsItem = addItem("N9", [this] { m_drawTable->saveGrid(); });
-    m_importItem = addItem("ImportDraws", &MainWindow::importDraws);
+    m_saveDrawsItem = addItem("N9", &words.saveDraws, [this] { m_drawTable->saveGrid(); });
+    m_importItem = addItem("ImportDraws", &words.importDraws, &MainWindow::importDraws);
     m_importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    addItem("ExportDraws", &MainWindow::exportDraws);
-    m_undoImportItem = addItem("UndoImport", &MainWindow::undoImport);
+    addItem("ExportDraws", &words.exportDraws, &MainWindow::exportDraws);
+    m_undoImportItem = addItem("UndoImport", &words.undoImport, &MainWindow::undoImport);
     m_mainMenu->addSeparator();
-    addItem("SetupStrength", [this] {
+    addItem("SetupStrength", &words.setupStrength, [this] {
         m_setupStrength->popUp();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     m_mainMenu->addSeparator();
-    addItem("N15", [this] { openUserGuide(m_state.language); })->setShortcut(QKeySequence::HelpContents);
-    addItem("N23", [] { openFiltersGuide(); });
-    addItem("N19", [] { openProgramWebSite(); });
+    addItem("N15", &words.userGuide, [this] {
+        openUserGuide(m_state.language);
+    })->setShortcut(QKeySequence::HelpContents);
+    addItem("N23", &words.filtersGuide, [] { openFiltersGuide(); });
+    addItem("N19", &words.programWebSite, [] { openProgramWebSite(); });
     m_mainMenu->addSeparator();
-    m_tipsItem = addItem("N22", [this] {
+    m_tipsItem = addItem("N22", nullptr, [this] {
         switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.language);
         assignMnemonics(m_mainMenu);
     });
     m_mainMenu->addSeparator();
-    addItem("N12", &MainWindow::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addItem("N12", &words.closeProgram, &MainWindow::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Shortcuts of a menu work only while it is open unless the window carries its actions too.
     addActions(m_mainMenu->actions());
 }
@@ -565,25 +582,14 @@ void MainWindow::retranslate() {
     setWindowTitle(text(texts::mainWindowTitle()));
     m_calendar->setLocale(
         QLocale(m_state.language == Language::Russian ? QLocale::Russian : QLocale::English));
-    const NamedChildren children(this);
-    for (const texts::ControlText& entry : texts::mainWindowControlTexts()) {
-        QObject* control = children.find(entry.control);
-        const QString value = text(entry.text);
-        if (auto* action = qobject_cast<QAction*>(control)) {
-            entry.kind == texts::ControlTextKind::Caption ? action->setText(value)
-                                                          : action->setToolTip(value);
-        } else if (auto* widget = qobject_cast<QWidget*>(control)) {
-            if (entry.kind == texts::ControlTextKind::Hint) {
-                widget->setToolTip(value);
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                label->setText(value);
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                button->setText(value);
-            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-                group->setTitle(value);
-            }
-        }
+    const texts::MainWindowTexts& words = texts::mainWindowTexts();
+    retranslateTopBar(words);
+    for (const auto& [item, caption] : m_menuItemCaptions) {
+        item->setText(text(*caption));
     }
+    retranslateFilterResultBox(words);
+    retranslateForecastRun(words);
+    retranslateHelpImages();
     for (int index = 0; index < m_pages->count(); ++index) {
         if (const auto* sheet = texts::findTabSheetText(m_pages->widget(index)->objectName().toStdString())) {
             m_pages->setTabText(index, text(sheet->caption));
@@ -605,6 +611,65 @@ void MainWindow::retranslate() {
     retranslateTipsItem(m_tipsItem, m_state.language);
     assignMnemonics(m_mainMenu);
     assignMnemonics(m_lotteryMenu);
+}
+
+void MainWindow::retranslateTopBar(const texts::MainWindowTexts& words) {
+    m_greeting->setText(text(words.greeting));
+    m_menuLabel->setText(text(words.menuLabel));
+    m_aboutLabel->setText(text(words.aboutLabel));
+    m_lotteryLabel->setText(text(words.lotteryLabel.caption));
+    m_lotteryLabel->setToolTip(text(words.lotteryLabel.hint));
+    m_lotteryHeading->setText(text(texts::lotteryHeading()));
+    m_notebookLabel->setText(text(words.notebookLabel));
+    m_focusFileHeading->setText(text(words.focusFileHeading));
+    m_russianFlag->setToolTip(text(words.russianFlagHint));
+    m_englishFlag->setToolTip(text(words.englishFlagHint));
+}
+
+void MainWindow::retranslateFilterResultBox(const texts::MainWindowTexts& words) {
+    m_filterResultBox->setTitle(text(words.filterResultBox));
+    setCaptionAndHint(m_runEveryEnabled, words.runEveryEnabled);
+    setCaptionAndHint(m_overlayButton, words.overlayButton);
+    setCaptionAndHint(m_printButton, words.printPreview);
+    m_figures->bandUp()->setToolTip(text(words.bandUpHint));
+    m_figures->bandDown()->setToolTip(text(words.bandDownHint));
+    m_figures->band()->setToolTip(text(words.bandHint));
+    m_weekdayHeading->setText(text(words.weekdayHeading));
+    m_figures->weekdayBox()->setToolTip(text(words.weekdayBoxHint));
+    m_figures->hitCount()->setToolTip(text(words.hitCountHint));
+    m_figures->passedDraws()->setToolTip(text(words.passedDrawsHint));
+    m_saveImage->setToolTip(text(words.saveSetupHint));
+}
+
+void MainWindow::retranslateForecastRun(const texts::MainWindowTexts& words) {
+    m_calendarBox->setTitle(text(words.forecastDateBox));
+    setCaptionAndHint(m_forecastButton, words.forecastButton);
+    setCaptionAndHint(m_stopButton, words.stopForecast);
+    m_numbersLeftHeading->setText(text(words.numbersLeftHeading));
+    m_combinationsHeading->setText(text(words.combinationsHeading));
+    m_filtersHeading->setText(text(words.filtersHeading));
+    m_figures->forecastFilterCount()->setToolTip(text(words.forecastFilterCountHint));
+    m_frequencyTool->setToolTip(text(words.frequencyToolHint));
+    m_frequencyDrawsBefore->setText(text(words.frequencyDrawsBefore));
+    m_frequencyDrawsAfter->setText(text(words.frequencyDrawsAfter));
+    m_frequencyButton->setText(text(words.frequencyButton));
+}
+
+// The pages, the draw table and the additional numbers panel give their own help images the hint; the
+// filter pages' ones are given here.
+void MainWindow::retranslateHelpImages() {
+    const QString hint = text(texts::helpImageHint());
+    for (QWidget* image : {m_overlayHelp, m_weekdayHelp, m_dateHelp, m_combineHelp}) {
+        image->setToolTip(hint);
+    }
+    for (FilterPage* page : m_filterPages) {
+        page->helpImage()->setToolTip(hint);
+    }
+}
+
+void MainWindow::setCaptionAndHint(QAbstractButton* button, const CaptionAndHint& words) const {
+    button->setText(text(words.caption));
+    button->setToolTip(text(words.hint));
 }
 
 void MainWindow::reload() {
@@ -767,7 +832,7 @@ void MainWindow::showForecastDateOnCalendar() {
 void MainWindow::setLotteryMenuChecks() {
     const LotteryKind* current = findLotteryKind(m_state.lotteryName);
     for (QAction* item : m_lotteryMenu->actions()) {
-        item->setChecked(current != nullptr && item->objectName() == qText(current->menuItem));
+        item->setChecked(current != nullptr && item->objectName() == lotteryMenuItemName(*current));
     }
 }
 
@@ -822,7 +887,7 @@ void MainWindow::showFilter(int filter) {
 void MainWindow::chooseLottery(const QString& menuItem) {
     const LotteryKind* kind = nullptr;
     for (const LotteryKind& candidate : lotteryKinds) {
-        if (qText(candidate.menuItem) == menuItem) {
+        if (lotteryMenuItemName(candidate) == menuItem) {
             kind = &candidate;
         }
     }

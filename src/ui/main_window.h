@@ -2,14 +2,18 @@
 
 #include "filters/hit_summary.h"
 #include "session/session.h"
+#include "texts/caption_and_hint.h"
+#include "texts/localized_text.h"
 #include "ui/figure_labels.h"
 #include "ui/qt_translations.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QCalendarWidget;
 class QGroupBox;
@@ -17,6 +21,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+namespace quorvex::texts {
+struct MainWindowTexts;
+} // namespace quorvex::texts
 
 namespace quorvex::ui {
 
@@ -105,6 +113,11 @@ private:
     void showEverything();
     void showTarget();
     void showFocusFileName();
+    void retranslateTopBar(const texts::MainWindowTexts& words);
+    void retranslateFilterResultBox(const texts::MainWindowTexts& words);
+    void retranslateForecastRun(const texts::MainWindowTexts& words);
+    void retranslateHelpImages();
+    void setCaptionAndHint(QAbstractButton* button, const CaptionAndHint& words) const;
     void setLotteryMenuChecks();
     void pageShown(int index);
     void setForecastCaptions();
@@ -179,6 +192,29 @@ private:
     QAction* m_importItem = nullptr;
     QAction* m_undoImportItem = nullptr;
     bool m_inputLocked = false; // a forecast runs
+
+    // The controls that only take their texts at a retranslation.
+    ClickableLabel* m_menuLabel = nullptr;     // StaticText23
+    ClickableLabel* m_aboutLabel = nullptr;    // StaticText106
+    ClickableLabel* m_notebookLabel = nullptr; // StaticText138
+    ClickableLabel* m_lotteryLabel = nullptr;  // StaticText171
+    QLabel* m_focusFileHeading = nullptr;      // Label87
+    QGroupBox* m_filterResultBox = nullptr;    // GroupBox2
+    QPushButton* m_printButton = nullptr;      // BitBtn312
+    QLabel* m_weekdayHeading = nullptr;        // Label48
+    QGroupBox* m_calendarBox = nullptr;        // GroupBox5
+    QLabel* m_numbersLeftHeading = nullptr;    // Label93
+    QLabel* m_combinationsHeading = nullptr;   // Label94
+    QLabel* m_filtersHeading = nullptr;        // Label95
+    QGroupBox* m_frequencyTool = nullptr;      // GroupBox8
+    QLabel* m_frequencyDrawsBefore = nullptr;  // Label90
+    QLabel* m_frequencyDrawsAfter = nullptr;   // Label91
+    ClickableLabel* m_overlayHelp = nullptr;   // Image55
+    ClickableLabel* m_weekdayHelp = nullptr;   // Image16
+    ClickableLabel* m_dateHelp = nullptr;      // Image54
+    ClickableLabel* m_combineHelp = nullptr;   // Image56
+    // The main menu's items with the caption each was made with (`N22`, the tips switch, has its own).
+    std::vector<std::pair<QAction*, const LocalizedText*>> m_menuItemCaptions;
 };
 
 } // namespace quorvex::ui

@@ -9,10 +9,11 @@
 
 namespace quorvex::ui {
 
-// The one place the windows go from a control's name to the control. The caption, hint and help-image
-// tables of src/texts are keyed by the names the controls carry, and Qt has no other path from a name to
-// an object than walking the children: the walk is made once for a whole table, here and nowhere else.
-// Everything else holds its widgets by typed pointers.
+// The one place the windows go from a control's name to the control. The help images are made by six
+// owners (the pages, the draw table, the panel, the window) and the tips switch and the help topics find
+// them by the names they carry; Qt has no other path from a name to an object than walking the children:
+// the walk is made once for a whole table, here and nowhere else. Everything else holds its widgets by
+// typed pointers.
 class NamedChildren {
 public:
     // Walks `root` once, each object's own children before theirs as Qt's search by name goes, so the

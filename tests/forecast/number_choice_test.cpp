@@ -23,16 +23,18 @@ void setDraw(DrawTable& draws, int row, std::initializer_list<const char*> numbe
     }
 }
 
-TEST(numberChoice, uncheckingStopsAtSixOnceTheWindowIsShown) {
+constexpr auto userClick = NumberCheckOrigin::UserClick;
+
+TEST(numberChoice, aUsersUncheckingStopsAtSixALoadedChoiceStandsAsItIs) {
     ChosenNumbers table = sevenChosen();
-    const NumberCheckOutcome first = applyNumberCheck(table, 1, false, 28, true);
+    const NumberCheckOutcome first = applyNumberCheck(table, 1, false, 28, userClick);
     EXPECT_TRUE(first.rowFound);
     EXPECT_FALSE(first.refused);
     EXPECT_FALSE(first.chosen);
     EXPECT_EQ(first.chosenCountAfter, 6);
     EXPECT_FALSE(table.chosen(1));
 
-    const NumberCheckOutcome second = applyNumberCheck(table, 2, false, 28, true);
+    const NumberCheckOutcome second = applyNumberCheck(table, 2, false, 28, userClick);
     EXPECT_TRUE(second.refused);
     EXPECT_TRUE(second.chosen);
     EXPECT_EQ(second.chosenCountAfter, 6);
@@ -41,12 +43,12 @@ TEST(numberChoice, uncheckingStopsAtSixOnceTheWindowIsShown) {
     EXPECT_EQ(second.message->ru, "Чисел выбрано меньше 6-ти !");
     EXPECT_EQ(second.message->en, "Numbers chosen less than 6 !");
 
-    // While the reload sets the boxes nothing is refused.
-    const NumberCheckOutcome duringReload = applyNumberCheck(table, 2, false, 28, false);
-    EXPECT_FALSE(duringReload.refused);
-    EXPECT_EQ(duringReload.chosenCountAfter, 5);
+    // The focus file's choice is loaded however few numbers it plays.
+    const NumberCheckOutcome loaded = applyNumberCheck(table, 2, false, 28, NumberCheckOrigin::LoadedChoice);
+    EXPECT_FALSE(loaded.refused);
+    EXPECT_EQ(loaded.chosenCountAfter, 5);
 
-    const NumberCheckOutcome checked = applyNumberCheck(table, 1, true, 28, true);
+    const NumberCheckOutcome checked = applyNumberCheck(table, 1, true, 28, userClick);
     EXPECT_TRUE(checked.chosen);
     EXPECT_EQ(checked.chosenCountAfter, 6);
 }
@@ -55,7 +57,7 @@ TEST(numberChoice, boxesOutsideTheLotteryChangeNothing) {
     for (const int name : {45, 50, 0}) {
         ChosenNumbers table = sevenChosen();
         const ChosenNumbers before = table;
-        const NumberCheckOutcome outcome = applyNumberCheck(table, name, true, 28, true);
+        const NumberCheckOutcome outcome = applyNumberCheck(table, name, true, 28, userClick);
         EXPECT_FALSE(outcome.rowFound) << name;
         EXPECT_EQ(table, before) << name;
         EXPECT_EQ(outcome.chosenCountAfter, 7) << name;
@@ -65,12 +67,10 @@ TEST(numberChoice, boxesOutsideTheLotteryChangeNothing) {
 TEST(numberChoice, mayUncheckTable) {
     struct Case {
         int before;
-        bool shown;
         bool allowed;
     };
-    for (const Case c :
-         {Case{7, true, true}, Case{6, true, false}, Case{1, true, false}, Case{6, false, true}}) {
-        EXPECT_EQ(mayUncheck(c.before, c.shown), c.allowed) << c.before << " " << c.shown;
+    for (const Case c : {Case{7, true}, Case{6, false}, Case{1, false}, Case{0, true}}) {
+        EXPECT_EQ(mayUncheck(c.before), c.allowed) << c.before;
     }
 }
 

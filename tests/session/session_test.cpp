@@ -86,7 +86,9 @@ TEST_F(session, eachCallPublishesWhatItChanged) {
         {"a day that is no target",
          [&](Session& s) { s.chooseForecastDate(dayAfter(storedDrawDate(30))); },
          {}},
-        {"a number unchecked", [](Session& s) { s.checkNumber(7, false, true); }, {Change::Numbers}},
+        {"a number unchecked",
+         [](Session& s) { s.checkNumber(7, false, NumberCheckOrigin::UserClick); },
+         {Change::Numbers}},
         {"every number", [](Session& s) { s.chooseAllNumbers(); }, {Change::Numbers}},
         {"the notebook", [](Session& s) { s.setNotebook("lucky"); }, {Change::Notebook}},
         {"the same notebook", [](Session& s) { s.setNotebook("lucky"); }, {}},
@@ -135,7 +137,7 @@ TEST_F(session, heldInputsRefuseEveryChangeAndPublishNothing) {
     m_session.setFilterBase(1, settingBefore.base + 1);
     m_session.setFilterEnabled(1, !settingBefore.enabled);
     m_session.switchAllFiltersOff();
-    m_session.checkNumber(7, false, true);
+    m_session.checkNumber(7, false, NumberCheckOrigin::UserClick);
     m_session.chooseAllNumbers();
     m_session.setLuckDates({1, 2, 2003}, {4, 5, 1966});
     EXPECT_FALSE(m_session.chooseForecastDate(storedDrawDate(30)));
@@ -163,7 +165,7 @@ TEST_F(session, theUnsavedSetupIsWhatASaveWouldChange) {
         {"a forecast date", [&](Session& s) { s.chooseForecastDate(storedDrawDate(30)); }, false},
         {"a press", [](Session& s) { ASSERT_TRUE(s.pressFilter(1)); }, false},
         {"a filter's base", [](Session& s) { s.setFilterBase(1, 3); }, true},
-        {"a number", [](Session& s) { s.checkNumber(7, false, true); }, true},
+        {"a number", [](Session& s) { s.checkNumber(7, false, NumberCheckOrigin::UserClick); }, true},
         {"the luck dates",
          [](Session& s) {
              s.setLuckDates({1, 2, 2003}, {4, 5, 1966});

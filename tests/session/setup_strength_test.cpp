@@ -143,7 +143,7 @@ TEST(sessionStrength, keptDistributionsFollowTheTargetTheNumberChoiceAndTheDraws
     const auto day30 = session.state().shortDateFormat.parse(session.state().draws.cell(30, 2));
     ASSERT_TRUE(session.chooseForecastDate(*day30));
     agreeWithAFreshCount("another target");
-    session.checkNumber(7, false, false);
+    session.checkNumber(7, false, NumberCheckOrigin::LoadedChoice);
     agreeWithAFreshCount("a number left out");
     // The ten draws before the target moved one row on: each holds the numbers of the draw before it.
     for (int row = 29; row >= 20; --row) {

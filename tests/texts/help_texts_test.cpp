@@ -82,30 +82,6 @@ TEST(help_texts, filter_pages_share_one_block_in_place) {
               "- Analyze the behavior of the chart for each filter");
 }
 
-TEST(help_texts, help_images_open_their_topics) {
-    using quorvex::texts::helpTopicForImage;
-    using quorvex::texts::helpTopicForPanelImage;
-    const std::pair<std::string_view, int> mainWindow[] = {
-        {"Image17", 0},  {"Image54", 1},   {"Image22", 2},  {"Image197", 3}, {"Image38", 4},
-        {"Image39", 5},  {"Image40", 6},   {"Image41", 7},  {"Image42", 8},  {"Image47", 9},
-        {"Image48", 10}, {"Image49", 11},  {"Image50", 12}, {"Image51", 13}, {"Image52", 14},
-        {"Image53", 15}, {"Image199", 15}, {"Image56", 16}, {"Image55", 17}, {"Image16", 18},
-    };
-    for (const auto& [image, topic] : mainWindow) {
-        EXPECT_EQ(helpTopicForImage(image), topic) << image;
-    }
-    EXPECT_EQ(helpTopicForImage("Image59"), std::nullopt);
-    EXPECT_EQ(helpTopicForImage("Image1"), std::nullopt);
-    EXPECT_EQ(helpTopicForPanelImage("Image1"), 3);
-    EXPECT_EQ(helpTopicForPanelImage("Image55"), 3);
-    EXPECT_EQ(helpTopicForPanelImage("Image3"), 4);
-    EXPECT_EQ(helpTopicForPanelImage("Image17"), std::nullopt);
-
-    const auto names = quorvex::texts::helpImageNames();
-    EXPECT_EQ(names.size(), 21U);
-    EXPECT_NE(std::find(names.begin(), names.end(), "Image59"), names.end());
-}
-
 TEST(help_texts, tips_captions_tell_the_state_by_their_spelling) {
     using namespace quorvex::texts;
     for (Language language : {Language::Russian, Language::English}) {

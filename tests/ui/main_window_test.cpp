@@ -13,6 +13,7 @@
 #include "ui/sound.h"
 #include "ui/up_down.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QAreaSeries>
 #include <QCalendarWidget>
@@ -330,6 +331,68 @@ private slots:
         QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("6452"));
         QCOMPARE(fixture.find<QPushButton>("BitBtn275")->text(), QString("combination"));
         QCOMPARE(standardYesText(), QString("&Yes"));
+    }
+
+    // Each control takes its own text from its owner at every switch: one of each owner and kind of text.
+    void eachControlTakesItsOwnTextInBothLanguages() {
+        enum class Kind { Caption, Hint };
+        struct Case {
+            const char* owner; // "" for the main window itself
+            const char* control;
+            Kind kind;
+            const char* ru;
+            const char* en;
+        };
+        const Case cases[] = {
+            {"", "StaticText171", Kind::Hint, "Выбрать лотерею", "Choose the lottery"},
+            {"", "Label87", Kind::Caption, "Файл фокусировки:", "Focus file:"},
+            {"", "GroupBox5", Kind::Caption, " Дата тиража ", " Date of the draw "},
+            {"", "Label95", Kind::Caption, "фильтров:", "filters:"},
+            {"", "Image55", Kind::Hint, "Помощь + пример", "Help + example"},
+            {"", "Label89", Kind::Hint, "Тиражей прошло через фильтр", "Draws the filter lets through"},
+            {"", "n5", Kind::Hint, "Выбрать условие", "Select the condition"},
+            {"", "N12", Kind::Caption, "Выход", "Close"},
+            {"TForm7", "StaticText1", Kind::Caption, "Играют (выбраны), всего ", "Play (selected), all"},
+            {"TForm7", "Label6", Kind::Hint, "Открыть или закрыть правую часть панели",
+             "Open or close the right part of the panel"},
+            {"TForm7", "Label9", Kind::Caption, "3<=>", "3<=>"},
+            {"TabSheet11", "SpeedButton1", Kind::Hint, "All - On", "All - On"},
+            {"TabSheet15", "CheckBox348", Kind::Caption, "Удачные дни недели (2)",
+             "Lucky days of the week (2)"},
+            {"TabSheet15", "BitBtn302", Kind::Hint, "Раскрасить календарь текущего месяца",
+             "Colour the calendar of the current month"},
+        };
+        // Menu items lose their mnemonic mark.
+        const auto caption = [](QObject* control) {
+            if (auto* action = qobject_cast<QAction*>(control)) {
+                return action->text().remove('&');
+            }
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                return label->text();
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                return button->text();
+            }
+            return qobject_cast<QGroupBox*>(control)->title();
+        };
+        const auto hint = [](QObject* control) {
+            auto* action = qobject_cast<QAction*>(control);
+            return action != nullptr ? action->toolTip() : qobject_cast<QWidget*>(control)->toolTip();
+        };
+        Fixture fixture("6452");
+        auto* pages = fixture.find<quorvex::ui::PageControl>("PageControl1");
+        for (const quorvex::Language language : {quorvex::Language::Russian, quorvex::Language::English}) {
+            fixture.window->chooseLanguage(language);
+            // The panel takes its texts when the number page shows it.
+            pages->setCurrentIndex(pages->indexOf(fixture.find<QWidget>("TabSheet11")));
+            for (const Case& c : cases) {
+                QObject* owner = *c.owner == 0 ? fixture.window.get() : fixture.find<QWidget>(c.owner);
+                QObject* control = owner->findChild<QObject*>(c.control);
+                QVERIFY2(control != nullptr, c.control);
+                const QString shown = c.kind == Kind::Caption ? caption(control) : hint(control);
+                QCOMPARE(shown, QString(language == quorvex::Language::Russian ? c.ru : c.en));
+            }
+        }
     }
 
     void aFilterButtonDrawsItsChartAndCountsItsHits() {

@@ -19,7 +19,10 @@
 #include <QtTest>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using quorvex::Language;
 using quorvex::testing::TemporaryFolder;
@@ -152,6 +155,26 @@ private slots:
         QTest::mouseClick(fixture.panelImages["Image1"], Qt::LeftButton);
         QCOMPARE(fixture.box->hintNumber(), 3);
         QCOMPARE(fixture.title(), QString("- Числа УДАЧИ"));
+    }
+
+    void everyHelpImageNameHasItsTopic() {
+        using quorvex::ui::helpTopicForImage;
+        using quorvex::ui::helpTopicForPanelImage;
+        const std::pair<std::string_view, int> mainWindow[] = {
+            {"Image17", 0},  {"Image54", 1},   {"Image22", 2},  {"Image197", 3}, {"Image38", 4},
+            {"Image39", 5},  {"Image40", 6},   {"Image41", 7},  {"Image42", 8},  {"Image47", 9},
+            {"Image48", 10}, {"Image49", 11},  {"Image50", 12}, {"Image51", 13}, {"Image52", 14},
+            {"Image53", 15}, {"Image199", 15}, {"Image56", 16}, {"Image55", 17}, {"Image16", 18},
+        };
+        for (const auto& [image, topic] : mainWindow) {
+            QCOMPARE(helpTopicForImage(image), std::optional<int>(topic));
+        }
+        QCOMPARE(helpTopicForImage("Image59"), std::optional<int>());
+        QCOMPARE(helpTopicForImage("Image1"), std::optional<int>());
+        QCOMPARE(helpTopicForPanelImage("Image1"), std::optional<int>(3));
+        QCOMPARE(helpTopicForPanelImage("Image55"), std::optional<int>(3));
+        QCOMPARE(helpTopicForPanelImage("Image3"), std::optional<int>(4));
+        QCOMPARE(helpTopicForPanelImage("Image17"), std::optional<int>());
     }
 
     void theTipsSwitchFollowsTheCaptionOfItsItem() {

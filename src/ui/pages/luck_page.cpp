@@ -2,12 +2,12 @@
 #include "ui/widget_helpers.h"
 
 #include "texts/filter_texts.h"
+#include "texts/help_texts.h"
 #include "texts/luck_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/filter_chart_view.h"
 #include "ui/icons.h"
 #include "ui/message_box.h"
-#include "ui/named_children.h"
 #include "ui/up_down.h"
 
 #include <QAbstractButton>
@@ -191,9 +191,9 @@ LuckPage::LuckPage(Session& session, FilterChartView* chart, QWidget* parent)
     m_today->setStyleSheet("color: #000080;");
     header->addWidget(m_today);
     header->addStretch();
-    auto* help = new ClickableLabel("Image197", this);
-    help->setPixmap(helpImage(this));
-    header->addWidget(help);
+    m_helpImage = new ClickableLabel("Image197", this);
+    m_helpImage->setPixmap(helpImage(this));
+    header->addWidget(m_helpImage);
     outer->addLayout(header);
 
     auto* body = new QHBoxLayout;
@@ -263,9 +263,11 @@ LuckPage::DateSpinners LuckPage::dateSpinners(const std::array<const char*, 3>& 
 QWidget* LuckPage::buildBirthAndBiorhythms() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBoxBiorhythms");
+    m_biorhythmsBox = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 6, 8, 6);
-    layout->addWidget(namedLabel("StaticTextBirthDate", box));
+    m_birthDateHeading = namedLabel("StaticTextBirthDate", box);
+    layout->addWidget(m_birthDateHeading);
     const auto birth =
         dateSpinners({"UpDown134", "UpDown135", "UpDown136"},
                      {"StaticText176", "StaticText267", "StaticText268"}, {1, 8, 1947}, box, layout);
@@ -275,7 +277,8 @@ QWidget* LuckPage::buildBirthAndBiorhythms() {
     m_birthMonthDisplay = birth.monthDisplay;
 
     auto* livedRow = new QHBoxLayout;
-    livedRow->addWidget(namedLabel("StaticTextDaysLived", box));
+    m_daysLivedHeading = namedLabel("StaticTextDaysLived", box);
+    livedRow->addWidget(m_daysLivedHeading);
     m_daysLived = namedLabel("StaticText273", box);
     QFont bold = m_daysLived->font();
     bold.setBold(true);
@@ -299,18 +302,20 @@ QWidget* LuckPage::buildBirthAndBiorhythms() {
         curves->addWidget(checkBox, place % 3, place / 3, Qt::AlignLeft);
     }
     layout->addLayout(curves);
-    auto* draw = namedButton("BitBtn284", box);
-    connect(draw, &QPushButton::clicked, this, &LuckPage::drawBiorhythms);
-    layout->addWidget(draw, 0, Qt::AlignLeft);
+    m_biorhythmsButton = namedButton("BitBtn284", box);
+    connect(m_biorhythmsButton, &QPushButton::clicked, this, &LuckPage::drawBiorhythms);
+    layout->addWidget(m_biorhythmsButton, 0, Qt::AlignLeft);
     return box;
 }
 
 QWidget* LuckPage::buildCompatibility() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBoxCompatibility");
+    m_compatibilityBox = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 6, 8, 6);
-    layout->addWidget(namedLabel("StaticTextFirstDrawDate", box));
+    m_firstDrawDateHeading = namedLabel("StaticTextFirstDrawDate", box);
+    layout->addWidget(m_firstDrawDateHeading);
     const auto firstDraw =
         dateSpinners({"UpDown141", "UpDown142", "UpDown143"},
                      {"StaticText281", "StaticText282", "StaticText283"}, {10, 10, 2011}, box, layout);
@@ -336,9 +341,9 @@ QWidget* LuckPage::buildCompatibility() {
     });
 
     auto* gradeRow = new QHBoxLayout;
-    auto* grade = namedButton("BitBtn304", box);
-    connect(grade, &QPushButton::clicked, this, &LuckPage::showCompatibility);
-    gradeRow->addWidget(grade);
+    m_compatibilityButton = namedButton("BitBtn304", box);
+    connect(m_compatibilityButton, &QPushButton::clicked, this, &LuckPage::showCompatibility);
+    gradeRow->addWidget(m_compatibilityButton);
     m_compatibility = namedLabel("Label46", box);
     QFont big = m_compatibility->font();
     big.setBold(true);
@@ -357,6 +362,7 @@ QWidget* LuckPage::buildCompatibility() {
 QWidget* LuckPage::buildNumerology() {
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBoxNumerology");
+    m_numerologyBox = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->setSpacing(1);
@@ -404,9 +410,9 @@ QWidget* LuckPage::buildNumerology() {
         layout->addWidget(checkBox);
     }
     // The button shares its row with the legend of the four grades.
-    auto* paint = namedButton("BitBtn302", box);
-    connect(paint, &QPushButton::clicked, this, [this] { paintCalendar(true); });
-    legend->insertWidget(0, paint);
+    m_numerologyButton = namedButton("BitBtn302", box);
+    connect(m_numerologyButton, &QPushButton::clicked, this, [this] { paintCalendar(true); });
+    legend->insertWidget(0, m_numerologyButton);
     layout->addLayout(legend);
     return box;
 }
@@ -416,22 +422,7 @@ QString LuckPage::text(const LocalizedText& localized) const {
 }
 
 void LuckPage::retranslate() {
-    const NamedChildren children(this);
-    for (const texts::LuckControlText& entry : texts::luckPageCaptions()) {
-        auto* control = children.find<QWidget>(entry.control);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setText(text(entry.text));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->setText(text(entry.text));
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            group->setTitle(text(entry.text));
-        }
-    }
-    for (const texts::LuckControlText& entry : texts::luckPageHints()) {
-        if (auto* control = children.find<QWidget>(entry.control)) {
-            control->setToolTip(text(entry.text));
-        }
-    }
+    retranslateControls();
     for (int grade = 1; grade <= 4; ++grade) {
         m_gradeLegend[static_cast<std::size_t>(grade - 1)]->setToolTip(text(gradeLook(grade).hint));
     }
@@ -444,6 +435,33 @@ void LuckPage::retranslate() {
             showMonthName(monthUpDown);
         }
     }
+}
+
+void LuckPage::retranslateControls() {
+    const texts::LuckPageTexts& words = texts::luckPageTexts();
+    m_helpImage->setToolTip(text(texts::helpImageHint()));
+    m_biorhythmsBox->setTitle(text(words.biorhythmsBox));
+    m_birthDateHeading->setText(text(words.birthDateHeading));
+    m_daysLivedHeading->setText(text(words.daysLivedHeading));
+    m_daysLived->setToolTip(text(words.daysLivedHint));
+    setCaptionAndHint(m_biorhythmsButton, words.biorhythmsButton);
+    for (std::size_t index = 0; index < m_curveBoxes.size(); ++index) {
+        m_curveBoxes[index]->setText(text(words.biorhythmCurves[index]));
+    }
+    m_compatibilityBox->setTitle(text(words.compatibilityBox));
+    m_firstDrawDateHeading->setText(text(words.firstDrawDateHeading));
+    setCaptionAndHint(m_compatibilityButton, words.compatibilityButton);
+    m_numerologyBox->setTitle(text(words.numerologyBox));
+    setCaptionAndHint(m_numerologyButton, words.numerologyButton);
+    m_calendar->setToolTip(text(words.calendarHint));
+    for (std::size_t index = 0; index < m_indicatorBoxes.size(); ++index) {
+        m_indicatorBoxes[index]->setText(text(words.calendarBlocks[index]));
+    }
+}
+
+void LuckPage::setCaptionAndHint(QPushButton* button, const CaptionAndHint& words) const {
+    button->setText(text(words.caption));
+    button->setToolTip(text(words.hint));
 }
 
 void LuckPage::setClock(Clock clock) {

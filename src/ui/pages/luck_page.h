@@ -2,6 +2,7 @@
 
 #include "luck/sky.h"
 #include "session/session.h"
+#include "texts/caption_and_hint.h"
 
 #include <QWidget>
 
@@ -9,12 +10,15 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
 class QHBoxLayout;
 class QVBoxLayout;
 class QLabel;
+class QPushButton;
 
 namespace quorvex::ui {
 
+class ClickableLabel;
 class FilterChartView;
 class UpDown;
 
@@ -79,6 +83,8 @@ private:
     std::chrono::year_month_day firstDrawDate() const;
     std::chrono::year_month_day today() const;
     QString text(const LocalizedText& localized) const;
+    void retranslateControls();
+    void setCaptionAndHint(QPushButton* button, const CaptionAndHint& words) const;
 
     Session& m_session;
     int m_subscription = 0;
@@ -102,6 +108,18 @@ private:
     QLabel* m_monthName = nullptr;                // Label37
     QLabel* m_compatibility = nullptr;            // Label46
     QLabel* m_calendar = nullptr;                 // Image196
+
+    // The controls that only take their texts at a retranslation.
+    ClickableLabel* m_helpImage = nullptr;        // Image197
+    QGroupBox* m_biorhythmsBox = nullptr;         // GroupBoxBiorhythms
+    QLabel* m_birthDateHeading = nullptr;         // StaticTextBirthDate
+    QLabel* m_daysLivedHeading = nullptr;         // StaticTextDaysLived
+    QPushButton* m_biorhythmsButton = nullptr;    // BitBtn284
+    QGroupBox* m_compatibilityBox = nullptr;      // GroupBoxCompatibility
+    QLabel* m_firstDrawDateHeading = nullptr;     // StaticTextFirstDrawDate
+    QPushButton* m_compatibilityButton = nullptr; // BitBtn304
+    QGroupBox* m_numerologyBox = nullptr;         // GroupBoxNumerology
+    QPushButton* m_numerologyButton = nullptr;    // BitBtn302
 };
 
 // `PopupMenu3`: the chart's right-click menu that lays the lunar day or the sun-day number of every stored

@@ -8,6 +8,7 @@
 #include "forecast/chosen_numbers.h"
 #include "forecast/number_choice.h"
 #include "session/program_state.h"
+#include "texts/help_texts.h"
 #include "texts/number_page_texts.h"
 #include "ui/additional_panel.h"
 #include "ui/clickable_label.h"
@@ -118,7 +119,12 @@ QString NumberPage::text(const LocalizedText& localized) const {
 }
 
 void NumberPage::retranslate() {
-    applyControlTexts(this, texts::numberPageControlTexts(), m_state.language);
+    const texts::NumberPageTexts& words = texts::numberPageTexts();
+    m_chooseAll->setText(text(words.chooseAll.caption));
+    m_chooseAll->setToolTip(text(words.chooseAll.hint));
+    m_showHits->setText(text(words.showHits.caption));
+    m_showHits->setToolTip(text(words.showHits.hint));
+    m_helpImage->setToolTip(text(texts::helpImageHint()));
     const QString hint = text(texts::numberCaptionHint());
     for (ClickableLabel* caption : m_captions) {
         caption->setToolTip(hint);
@@ -156,7 +162,8 @@ void NumberPage::applyChosenNumbers() {
         }
         // The table follows its boxes, as a click during the reload leaves it; a focus file's choice
         // is taken as it stands, however few numbers it plays.
-        const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, false);
+        const NumberCheckOutcome outcome =
+            m_session.checkNumber(number, checked, NumberCheckOrigin::LoadedChoice);
         colourBox(box, outcome.chosen);
     }
     if (m_windowShown) {
@@ -184,7 +191,10 @@ void NumberPage::applyVisibility() {
 
 void NumberPage::onNumberChecked(int number, bool checked) {
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
-    const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, m_windowShown);
+    // Until the window has been shown the boxes still belong to the start-up's loading of the choice.
+    const NumberCheckOrigin origin =
+        m_windowShown ? NumberCheckOrigin::UserClick : NumberCheckOrigin::LoadedChoice;
+    const NumberCheckOutcome outcome = m_session.checkNumber(number, checked, origin);
     if (outcome.refused) {
         MessageBox::information(m_window, text(*outcome.message));
         const QSignalBlocker quiet(box);

@@ -1,0 +1,44 @@
+#include "ui/lottery_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace quorvex::ui {
+namespace {
+
+// By the lottery's folder name; the item names carry no rule of their own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, lotteryKinds.size()> menuItemNames{{
+    {"5_28", "N5281"},
+    {"5_30", "N5301"},
+    {"5_31", "N5311"},
+    {"5_32", "N5321"},
+    {"5_34", "N5341"},
+    {"5_35", "N5351"},
+    {"5_36", "N5361"},
+    {"5_37", "N5371"},
+    {"5_38", "N5381"},
+    {"5_39", "N5391"},
+    {"5_40", "N5401"},
+    {"5_44", "N5441"},
+    {"5_45", "N5451"},
+    {"5_47", "N5471"},
+    {"6_40", "N6421"},
+    {"6_42", "N6422"},
+    {"6_45", "N6452"},
+    {"6_49", "N6451"},
+}};
+
+} // namespace
+
+QString lotteryMenuItemName(const LotteryKind& kind) {
+    const auto* found = std::ranges::find(menuItemNames, kind.lotteryName,
+                                          &std::pair<std::string_view, std::string_view>::first);
+    if (found == menuItemNames.end()) {
+        return {};
+    }
+    return QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
+}
+
+} // namespace quorvex::ui
