@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then the core tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, the forecast engine under
-# ThreadSanitizer, and the formatting check.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, the forecast engine and the session's
+# job runner under ThreadSanitizer, and the formatting check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root"
@@ -28,18 +28,19 @@ if command -v clang++-16 >/dev/null; then
     fuzz/run_fuzzers.sh build-fuzz 15
 fi
 
-# The forecast engine's worker threads under ThreadSanitizer. Its runtime wants its shadow memory at fixed
-# addresses, which a kernel randomizing mmap with more bits than gcc 12's runtime expects (vm.mmap_rnd_bits
-# 32; this kind of machine has 28) can take away ("unexpected memory mapping"); without address
-# randomization it always has them.
+# The forecast engine's worker threads and the session's job runner under ThreadSanitizer. Its runtime wants
+# its shadow memory at fixed addresses, which a kernel randomizing mmap with more bits than gcc 12's runtime
+# expects (vm.mmap_rnd_bits 32; this kind of machine has 28) can take away ("unexpected memory mapping");
+# without address randomization it always has them.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEX_TSAN=ON \
     -DQUORVEX_BUILD_UI=OFF -DQUORVEX_BUILD_BENCH=OFF >/dev/null
-ninja -C build-tsan -j "$jobs" forecast_tests
+ninja -C build-tsan -j "$jobs" forecast_tests session_tests
 no_aslr=()
 if setarch -R true 2>/dev/null; then
     no_aslr=(setarch -R)
 fi
-TSAN_OPTIONS=halt_on_error=1 "${no_aslr[@]}" ctest --test-dir build-tsan --output-on-failure -R '^forecast_tests$'
+TSAN_OPTIONS=halt_on_error=1 "${no_aslr[@]}" ctest --test-dir build-tsan --output-on-failure \
+    -R '^(forecast_tests|session_tests)$'
 
 ninja -C build format-check
 echo "All tests passed."

@@ -149,7 +149,7 @@ std::filesystem::path Session::focusFileFolder() const {
 }
 
 void Session::useFocusFile(const std::filesystem::path& path) {
-    if (!path.empty() && !inputsHeld()) {
+    if (!path.empty() && mayChangeInputs()) {
         m_state.focusFile = path;
         publish({Change::FocusFile});
     }
@@ -179,7 +179,7 @@ void Session::rememberSavedSetup() {
 }
 
 void Session::setLuckDates(const SpinnerDate& firstDrawDate, const SpinnerDate& birthDate) {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return;
     }
     m_state.focus.settings.firstDrawDate = firstDrawDate;
@@ -188,7 +188,7 @@ void Session::setLuckDates(const SpinnerDate& firstDrawDate, const SpinnerDate& 
 }
 
 std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_month_day day) {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return std::nullopt;
     }
     auto target = forecastTargetForDate(m_state.draws, day, m_state.shortDateFormat);
@@ -203,7 +203,7 @@ std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_mont
 }
 
 void Session::changeFilter(int filter, const std::function<void(FilterSetting&)>& change) {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return;
     }
     change(m_state.focus.settings[filter]);
@@ -232,7 +232,7 @@ int Session::stepFilterBand(int filter, int step) {
 }
 
 std::vector<int> Session::switchAllFiltersOff() {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return {};
     }
     std::vector<int> switchedOff = switchAllOff(m_state.focus.settings);
@@ -338,7 +338,7 @@ std::optional<FilterStrength> Session::suggestSetting(const FilterResult& presse
 }
 
 NumberCheckOutcome Session::checkNumber(int number, bool checked, NumberCheckOrigin origin) {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return {};
     }
     NumberCheckOutcome outcome =
@@ -348,7 +348,7 @@ NumberCheckOutcome Session::checkNumber(int number, bool checked, NumberCheckOri
 }
 
 void Session::chooseAllNumbers() {
-    if (inputsHeld()) {
+    if (!mayChangeInputs()) {
         return;
     }
     quorvex::chooseAllNumbers(m_state.focus.numbers, m_state.highestNumber);
@@ -363,25 +363,19 @@ void Session::setNotebook(std::string text) {
 }
 
 bool Session::inputsHeld() const {
-    return m_inputsHeld;
+    const std::optional<JobKind> job = runningJob();
+    return job == JobKind::Forecast || job == JobKind::Listing;
 }
 
-void Session::holdInputs(bool held) {
-    if (m_inputsHeld == held) {
-        return;
+bool Session::mayChangeInputs() {
+    if (runningJob() == JobKind::SetupStrength) {
+        stopJob();
     }
-    m_inputsHeld = held;
-    ChangeSet changes{Change::Job};
-    if (held) {
-        // The job's figures replace the pressed filter's: its strength line must not stay under them.
-        m_state.pressed = {};
-        changes.add(Change::PressedFilter);
-    }
-    publish(changes);
+    return !inputsHeld();
 }
 
-Status Session::refuseWhileJobRuns() const {
-    if (inputsHeld()) {
+Status Session::refuseWhileJobRuns() {
+    if (!mayChangeInputs()) {
         return Error{"", 0, texts::inputsHeldByJob()};
     }
     return {};

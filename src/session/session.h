@@ -12,10 +12,12 @@
 #include "session/draw_import.h"
 #include "session/import_preview.h"
 #include "session/program_state.h"
+#include "session/session_jobs.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,16 +139,43 @@ public:
     // combinations through.
     std::optional<FilterStrength> suggestSetting(const FilterResult& pressed, double share) const;
 
-    // ---- Background work ----
-    // While a job reads the inputs, every call that would change them is refused: the settings, numbers,
-    // draws, target, lottery, language and focus file hold still until the job has ended.
+    // ---- Jobs ----
+    // The long work runs on the session's worker thread, one job at a time: a start while a job runs is
+    // refused (nothing), otherwise it gives the generation that takes the job's result. `finished` runs on
+    // the worker thread once the result is in. A job reads only what it is handed, never the state.
+    std::optional<JobGeneration> startForecast(std::shared_ptr<const ForecastInput> input,
+                                               ForecastRunOptions options, JobFinished finished = {});
+    std::optional<JobGeneration> startListing(std::shared_ptr<const ForecastInput> input,
+                                              std::shared_ptr<const ForecastResult> result, int errorsListed,
+                                              JobFinished finished = {});
+    std::optional<JobGeneration> startSetupStrength(std::shared_ptr<const ProgramState> state,
+                                                    JobFinished finished = {});
+    // The stop button: the job ends early and its result, which says it was stopped, is still taken.
+    void interruptJob();
+    // A reload or a lottery switch: the job ends unseen, its result dropped, its thread joined.
+    void stopJob();
+    // From a start until its result is taken or the job is stopped.
+    bool jobRunning() const;
+    std::optional<JobKind> runningJob() const;
+    JobProgress jobProgress() const;
+    // The result of `job` once it has ended, taken once; nothing while it runs, after a stop, or for an
+    // older job than the newest start.
+    std::optional<JobResult> takeJobResult(JobGeneration job);
+    // Joins the worker of the last job; its result stays to be taken (tests and closing).
+    void waitForJob();
+    // While a forecast or its listing reads the inputs, every call that would change them is refused: the
+    // settings, numbers, draws, target, lottery, language and focus file hold still until it has ended. A
+    // setup-strength count is only a view of them: a change stops it, and its window counts again.
     bool inputsHeld() const;
-    void holdInputs(bool held);
 
 private:
     const ForecastDistributions& distributions() const;
     void changeFilter(int filter, const std::function<void(FilterSetting&)>& change);
-    Status refuseWhileJobRuns() const;
+    // False while a forecast or its listing runs; a running setup-strength count is stopped.
+    bool mayChangeInputs();
+    Status refuseWhileJobRuns();
+    // A job started or ended: the views of its figures and of the inputs it holds follow.
+    void publishJob(std::optional<JobKind> started);
     // A reload's common end: the target, no filter pressed, the setup as read counts as saved.
     void settleAfterReading();
     void publish(const ChangeSet& changes) { m_publisher.publish(changes); }
@@ -154,12 +183,15 @@ private:
     ProgramState m_state;
     ChangePublisher m_publisher;
     FocusSetup m_setupAsSaved; // without the forecast date
-    bool m_inputsHeld = false;
     // The distributions in use, and what they were counted for.
     mutable ForecastDistributions m_distributions;
     mutable std::string m_choiceCounted;
     mutable std::string m_firstPassDate;
     mutable std::string m_secondPassCounted;
+
+    // The jobs' runner, last: its worker is joined before anything else of the session goes.
+    JobKind m_jobKind = JobKind::Forecast;
+    SessionJobRunner m_jobs;
 };
 
 } // namespace quorvex

@@ -41,18 +41,11 @@ ForecastController::ForecastController(QWidget* window, Session& session, Filter
       m_stopButton(stop) {
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(progressRefreshMilliseconds);
-    connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::showProgress);
+    connect(m_progressTimer, &QTimer::timeout, this, &ForecastController::pollRun);
     connect(m_startButton, &QPushButton::clicked, this, &ForecastController::onForecastButton);
     connect(m_stopButton, &QPushButton::clicked, this, &ForecastController::stop);
     connect(m_results, &ForecastResultsPanel::listingStarted, this, &ForecastController::listingStarted);
     connect(m_results, &ForecastResultsPanel::listingFinished, this, &ForecastController::listingFinished);
-}
-
-ForecastController::~ForecastController() {
-    if (m_worker.joinable()) {
-        m_worker.request_stop();
-        m_worker.join();
-    }
 }
 
 QString ForecastController::text(const LocalizedText& localized) const {
@@ -91,7 +84,8 @@ void ForecastController::onForecastButton() {
 }
 
 bool ForecastController::running() const {
-    return m_busy || m_results->listingRunning();
+    const auto job = m_session.runningJob();
+    return job == JobKind::Forecast || job == JobKind::Listing;
 }
 
 void ForecastController::holdForRun() {
@@ -101,20 +95,31 @@ void ForecastController::holdForRun() {
 
 // A run's own listing is part of the run, which already holds the window.
 void ForecastController::listingStarted() {
-    if (!m_busy) {
+    if (!m_runListing) {
         holdForRun();
         emit started();
     }
 }
 
 void ForecastController::listingFinished() {
-    if (m_busy) {
+    if (m_runListing) {
         showListedRun();
     }
     endRun();
 }
 
 void ForecastController::startForecast(std::shared_ptr<const ForecastInput> input) {
+    // The setup-strength count is a look aside: the forecast the user asked for goes first.
+    if (m_session.runningJob() == JobKind::SetupStrength) {
+        m_session.stopJob();
+    }
+    ForecastRunOptions options;
+    options.recycledErrors = std::move(m_recycledErrors);
+    m_run = m_session.startForecast(input, std::move(options));
+    if (!m_run) {
+        return; // the button answers only while no job runs
+    }
+    m_runInput = std::move(input);
     setStatus(texts::statisticsProcessing(), true);
     holdForRun();
     m_figures.showFilterCaption(text(texts::filterAllSelectedWithoutDate()));
@@ -122,44 +127,29 @@ void ForecastController::startForecast(std::shared_ptr<const ForecastInput> inpu
     m_chart->procTextTitleChart(text(texts::filterNotSelectedFoot()));
     m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
     m_chart->setChartTitle(" ");
-
-    {
-        const std::lock_guard lock(m_progressMutex);
-        m_progress = ForecastProgress{};
-    }
-    m_runInput = input;
-    const std::uint64_t run = ++m_run;
-    m_busy = true;
     emit started();
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
     m_progressTimer->start();
-    ForecastRunOptions options;
-    options.recycledErrors = std::move(m_recycledErrors);
-    m_worker = std::jthread([this, run, input, options = std::move(options)](std::stop_token stop) mutable {
-        auto result = runForecast(
-            *input, stop,
-            [this](const ForecastProgress& progress) {
-                const std::lock_guard lock(m_progressMutex);
-                m_progress = progress;
-            },
-            std::move(options));
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, input, result = std::move(result)]() mutable {
-                onFinished(run, input, std::move(result));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
-void ForecastController::showProgress() {
-    ForecastProgress progress;
-    {
-        const std::lock_guard lock(m_progressMutex);
-        progress = m_progress;
+void ForecastController::pollRun() {
+    if (!m_run) {
+        return;
     }
+    if (auto result = m_session.takeJobResult(*m_run)) {
+        onFinished(std::get<Result<ForecastResult>>(std::move(*result)));
+        return;
+    }
+    showRunProgress();
+}
+
+// Before its first report a run shows the figures of a pass just begun.
+void ForecastController::showRunProgress() {
+    const JobProgress progress = m_session.jobProgress();
+    const auto* run = std::get_if<ForecastProgress>(&progress);
+    showProgress(run != nullptr ? *run : ForecastProgress{});
+}
+
+void ForecastController::showProgress(const ForecastProgress& progress) {
     m_figures.showProgress(progress.done);
     m_figures.showFiltersApplied(progress.filtersApplied);
     if (progress.currentFilter == 0 || !m_runInput) {
@@ -174,13 +164,10 @@ void ForecastController::showProgress() {
     m_figures.showCombinationCount(QString::number(progress.remaining));
 }
 
-void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
-                                    Result<ForecastResult> result) {
-    if (run != m_run) {
-        return; // a reload dropped this run
-    }
+void ForecastController::onFinished(Result<ForecastResult> result) {
+    m_run.reset();
     m_progressTimer->stop();
-    showProgress();
+    showRunProgress(); // the job's progress stays readable once its result is taken
     m_figures.clearProgress();
     if (!result) {
         MessageBox::information(m_window, QString::fromStdString(result.error().describe(m_state.language)));
@@ -214,7 +201,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
         Sound::beep();
         m_kept = outcome;
         m_results->setForecastAvailable(true);
-        m_results->showListing(input, outcome, 0);
+        m_runListing = m_results->showListing(m_runInput, outcome, 0);
         break;
     case ForecastOutcome::TooManyAfterPass2: {
         m_figures.showNotice(text(texts::tooManyAfterSecondPass()), memo1Milliseconds);
@@ -225,7 +212,7 @@ void ForecastController::onFinished(std::uint64_t run, std::shared_ptr<const For
     if (outcome->outcome != ForecastOutcome::Listed) {
         m_recycledErrors = std::move(outcome->errors);
     }
-    if (!m_results->listingRunning()) {
+    if (!m_runListing) {
         endRun(); // otherwise the run ends with its listing
     }
 }
@@ -274,7 +261,7 @@ void ForecastController::dropListing() {
 }
 
 void ForecastController::endRun() {
-    m_busy = false;
+    m_runListing = false;
     m_startButton->setEnabled(true);
     m_stopButton->setEnabled(false);
     if (!m_kept) {
@@ -284,22 +271,21 @@ void ForecastController::endRun() {
 }
 
 void ForecastController::stop() {
-    if (m_busy) {
-        m_worker.request_stop();
+    if (running()) {
+        m_session.interruptJob();
     }
-    m_results->stopListing();
 }
 
 void ForecastController::forget() {
-    const bool wasRunning = running();
-    ++m_run;
-    m_results->forgetListing();
-    if (m_worker.joinable()) {
-        m_worker.request_stop();
-        m_worker.join();
+    // A listing whose result is being shown has left the session, but still holds the window.
+    const bool wasRunning = running() || m_results->listingRunning();
+    if (running()) {
+        m_session.stopJob();
     }
+    m_run.reset();
+    m_results->forgetListing();
     m_progressTimer->stop();
-    m_busy = false;
+    m_runListing = false;
     m_kept.reset();
     m_recycledErrors.clear();
     clearStopMark();

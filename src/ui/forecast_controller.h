@@ -5,10 +5,8 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -24,10 +22,10 @@ class ForecastResultsPanel;
 class PageControl;
 
 // The forecast button `BitBtn17` and everything a run shows: the checks and the question before it, the
-// run itself on a worker thread (the window keeps repainting and answers the stop button), the progress
+// run itself as the session's job (the window keeps repainting and answers the stop button), the progress
 // counters, the limits and their messages, the stop of a filter that leaves nothing, and the listing. A
 // listing the result panel runs on its own, from a winners label, holds the window as a run does and
-// answers the same stop button.
+// answers the same stop button. Whether a run or a listing is going on is the session's to say.
 class ForecastController : public QObject {
     Q_OBJECT
 
@@ -36,7 +34,6 @@ public:
     ForecastController(QWidget* window, Session& session, FilterController* filters, FilterChartView* chart,
                        ForecastResultsPanel* results, PageControl* pages, FigureLabels& figures,
                        QPushButton* start, QPushButton* stop);
-    ~ForecastController() override;
 
     void onForecastButton();
     // The stop button: the run or the listing ends and everything stays as it was before it.
@@ -56,14 +53,16 @@ signals:
 
 private:
     void startForecast(std::shared_ptr<const ForecastInput> input);
-    void showProgress();
+    // The progress timer: the run's figures, or its result once it is in.
+    void pollRun();
+    void showRunProgress();
+    void showProgress(const ForecastProgress& progress);
     void holdForRun();
     void listingStarted();
     void listingFinished();
     // What a listed run shows once its listing has ended.
     void showListedRun();
-    void onFinished(std::uint64_t run, std::shared_ptr<const ForecastInput> input,
-                    Result<ForecastResult> result);
+    void onFinished(Result<ForecastResult> result);
     void showStop(int filter, std::optional<int> page);
     // The red caption of the filter that stopped the last run goes back to normal.
     void clearStopMark();
@@ -84,11 +83,8 @@ private:
     QPushButton* m_startButton; // BitBtn17
     QPushButton* m_stopButton;  // StopForecast
     QTimer* m_progressTimer;
-    std::jthread m_worker;
-    bool m_busy = false;     // from the start of a run until its end (and its listing's) is shown
-    std::uint64_t m_run = 0; // results of an older run than this are dropped
-    std::mutex m_progressMutex;
-    ForecastProgress m_progress;
+    std::optional<JobGeneration> m_run;              // the session's job of the run going on
+    bool m_runListing = false;                       // the listing going on is the one a run ended with
     std::shared_ptr<const ForecastInput> m_runInput; // the settings whose captions the progress shows
     std::vector<std::uint16_t> m_recycledErrors;
     std::shared_ptr<const ForecastResult> m_kept; // arr_Perestanovki / arr_Oshibki of the last listing

@@ -5,6 +5,7 @@
 #include "filters/catalogue/catalogue.h"
 #include "filters/filter_settings.h"
 #include "session/program_state.h"
+#include "session/session.h"
 #include "texts/results_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/figure_labels.h"
@@ -257,9 +258,9 @@ private:
     int m_pageRows = 1;
 };
 
-ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* window, FigureLabels& figures,
-                                           QWidget* parent)
-    : QWidget(parent), m_chart(chart), m_window(window), m_figures(figures) {
+ForecastResultsPanel::ForecastResultsPanel(Session& session, FilterChartView* chart, QWidget* window,
+                                           FigureLabels& figures, QWidget* parent)
+    : QWidget(parent), m_session(session), m_chart(chart), m_window(window), m_figures(figures) {
     setObjectName("ResultsPanel");
     QFont small = font();
     small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
@@ -379,13 +380,12 @@ ForecastResultsPanel::ForecastResultsPanel(FilterChartView* chart, QWidget* wind
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(listingProgressMilliseconds);
-    connect(m_progressTimer, &QTimer::timeout, this, &ForecastResultsPanel::showListingProgress);
+    connect(m_progressTimer, &QTimer::timeout, this, &ForecastResultsPanel::pollListing);
 
     setGridColumns(6);
     showCombinationsInGame();
 }
 
-// The worker reports into members: it must be gone before they are.
 // The rows that fit, the last one perhaps in part; the scroll bar runs over the rest of the listing.
 void ForecastResultsPanel::fitGridPage() {
     const int rowHeight = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
@@ -435,10 +435,6 @@ bool ForecastResultsPanel::scrollGridByKey(int key) {
     default:
         return false;
     }
-}
-
-ForecastResultsPanel::~ForecastResultsPanel() {
-    joinListing();
 }
 
 void ForecastResultsPanel::setPausesEnabled(bool enabled) {
@@ -548,54 +544,45 @@ bool ForecastResultsPanel::withErrors() const {
     return m_withErrors->isChecked();
 }
 
-void ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> input,
+bool ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> input,
                                        std::shared_ptr<const ForecastResult> result, int errorsListed) {
     if (!input || !result) {
-        return;
+        return false;
     }
+    const auto job = m_session.startListing(input, result, errorsListed);
+    if (!job) {
+        return false;
+    }
+    m_listing = job;
     m_input = std::move(input);
     m_result = std::move(result);
-    startListing(errorsListed);
-}
-
-void ForecastResultsPanel::startListing(int errorsListed) {
-    const bool replacing = m_listingRunning;
-    joinListing();
-    const std::uint64_t run = ++m_listingRun;
-    m_listingRunning = true;
-    m_listingDone = 0;
     m_figures.clearProgress();
     emit soundRequested();
-    if (!replacing && m_window != nullptr) {
+    if (m_window != nullptr) {
         m_captionBefore = m_window->windowTitle();
     }
     setWindowCaption(texts::forecastDrawCheckCaption(m_input->numbersPerDraw));
     m_progressTimer->start();
-    if (!replacing) {
-        emit listingStarted();
-    }
-    m_listingWorker =
-        std::jthread([this, run, input = m_input, result = m_result, errorsListed](std::stop_token stop) {
-            auto listing = listIndexed(*input, result, errorsListed,
-                                       {std::move(stop), [this](double done) { m_listingDone = done; }});
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, input, listing = std::move(listing)]() mutable {
-                    endListing(run, input, std::move(listing));
-                },
-                Qt::QueuedConnection);
-        });
+    emit listingStarted();
+    return true;
 }
 
-void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<const ForecastInput>& input,
-                                      std::optional<IndexedListing> listing) {
-    if (run != m_listingRun) {
-        return; // dropped by a reload, or replaced by a later listing
+void ForecastResultsPanel::pollListing() {
+    if (!m_listing) {
+        return;
     }
-    joinListing();
+    if (auto listing = m_session.takeJobResult(*m_listing)) {
+        endListing(std::get<std::optional<IndexedListing>>(std::move(*listing)));
+        return;
+    }
+    showListingProgress();
+}
+
+void ForecastResultsPanel::endListing(std::optional<IndexedListing> listing) {
+    const JobGeneration job = *m_listing;
     m_progressTimer->stop();
     if (listing) {
-        showListingResult(*input, std::move(*listing));
+        showListingResult(*m_input, std::move(*listing));
     } else {
         if (m_window != nullptr) {
             m_window->setWindowTitle(m_captionBefore);
@@ -603,8 +590,8 @@ void ForecastResultsPanel::endListing(std::uint64_t run, const std::shared_ptr<c
         m_figures.clearProgress();
     }
     // The pause that shows the outcome of the check lets a reload in, which drops this listing.
-    if (run == m_listingRun) {
-        m_listingRunning = false;
+    if (m_listing == job) {
+        m_listing.reset();
         emit listingFinished();
     }
 }
@@ -672,31 +659,28 @@ void ForecastResultsPanel::showBackTest(const ForecastInput& forecast, const For
 }
 
 void ForecastResultsPanel::showListingProgress() {
-    m_figures.showProgress(m_listingDone);
-}
-
-void ForecastResultsPanel::joinListing() {
-    if (m_listingWorker.joinable()) {
-        m_listingWorker.request_stop();
-        m_listingWorker.join();
+    const JobProgress progress = m_session.jobProgress();
+    if (const auto* listing = std::get_if<ListingProgress>(&progress)) {
+        m_figures.showProgress(listing->done);
     }
 }
 
 void ForecastResultsPanel::stopListing() {
-    if (m_listingRunning) {
-        m_listingWorker.request_stop();
+    if (m_session.runningJob() == JobKind::Listing) {
+        m_session.interruptJob();
     }
 }
 
 void ForecastResultsPanel::forgetListing() {
-    ++m_listingRun;
-    joinListing();
+    if (m_session.runningJob() == JobKind::Listing) {
+        m_session.stopJob();
+    }
+    m_listing.reset();
     m_progressTimer->stop();
-    m_listingRunning = false;
 }
 
 void ForecastResultsPanel::waitForListing() {
-    while (m_listingRunning) {
+    while (listingRunning()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 }
@@ -712,8 +696,9 @@ void ForecastResultsPanel::toggleInPlayChoice() {
 }
 
 void ForecastResultsPanel::onWinnersLabel(int winners) {
-    // One listing at a time: the labels are links, and a second click must not restart a long listing.
-    if (!m_forecastAvailable || !m_input || !m_result || m_listingRunning) {
+    // One job at a time: the labels are links, and a click must neither restart a long listing nor start
+    // one beside a running forecast, which holds the window until it ends.
+    if (!m_forecastAvailable || !m_input || !m_result || listingRunning()) {
         return;
     }
     showListing(m_input, m_result, errorsListedForWinners(winners, m_input->numbersPerDraw));

@@ -4,17 +4,16 @@
 #include "forecast/forecast_result.h"
 #include "forecast/forecast_results.h"
 #include "forecast/listing_index.h"
+#include "session/job_runner.h"
 #include "setups/html_reports.h"
 
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 class QAbstractItemModel;
@@ -25,6 +24,7 @@ class QTableView;
 class QTimer;
 
 namespace quorvex {
+class Session;
 struct ProgramState;
 } // namespace quorvex
 
@@ -42,7 +42,7 @@ class ResultGridModel;
 // the page for printing and clearing. It computes nothing itself: the core lists and back-tests, the chart
 // draws what it is handed. The grid is a view over the listing, so that a winners label that lists
 // hundreds of thousands of combinations costs no widget per cell. A listing walks the whole start array and
-// back-tests every listed combination, seconds on 6 of 49: it runs on a worker thread, and the grid and its
+// back-tests every listed combination, seconds on 6 of 49: it runs as the session's job, and the grid and its
 // figures change only once it has ended, so a stopped listing leaves the previous one in place.
 class ForecastResultsPanel : public QWidget {
     Q_OBJECT
@@ -51,9 +51,9 @@ public:
     // The listing also writes the caption of `window` and the shared figures of `figures` (`StaticText4`,
     // `StaticText6`, `StaticText8`, `StaticText3`, the band controls, `CheckBox241`, `ProgressBar1`,
     // `Memo1` and `StaticText18`).
-    ForecastResultsPanel(FilterChartView* chart, QWidget* window, FigureLabels& figures,
+    // The listing runs as a job of `session`.
+    ForecastResultsPanel(Session& session, FilterChartView* chart, QWidget* window, FigureLabels& figures,
                          QWidget* parent = nullptr);
-    ~ForecastResultsPanel() override;
 
     // Read-only; the main window owns the state and keeps it alive.
     void setState(const ProgramState* state);
@@ -63,10 +63,12 @@ public:
     // proc_pokazOstavshihsya: the combinations whose error count is `errorsListed` go into the grid, the
     // check of the forecast draw into the window caption, the back-test onto the chart and the winners
     // counters under their labels. The input and result stay with the panel for the winners labels. The
-    // listing starts here and is shown when the worker ends (`listingFinished`).
-    void showListing(std::shared_ptr<const ForecastInput> input, std::shared_ptr<const ForecastResult> result,
+    // listing starts here and is shown when its job ends (`listingFinished`). False when it cannot start: the
+    // session runs another job.
+    bool showListing(std::shared_ptr<const ForecastInput> input, std::shared_ptr<const ForecastResult> result,
                      int errorsListed);
-    bool listingRunning() const { return m_listingRunning; }
+    // From the start of a listing until it is shown or stopped.
+    bool listingRunning() const { return m_listing.has_value(); }
     // The stop button: the running listing ends without showing anything.
     void stopListing();
     // A reload or a lottery switch: the running listing ends unseen and unannounced.
@@ -119,13 +121,12 @@ private:
         std::vector<std::string> forecastDrawCells;
     };
 
-    void startListing(int errorsListed);
-    void endListing(std::uint64_t run, const std::shared_ptr<const ForecastInput>& input,
-                    std::optional<IndexedListing> listing);
+    // The progress timer: the listing's progress, or the listing once it is in.
+    void pollListing();
+    void endListing(std::optional<IndexedListing> listing);
     void showListingResult(const ForecastInput& forecast, IndexedListing indexed);
     void showBackTest(const ForecastInput& forecast, const ForecastListing& listing);
     void showListingProgress();
-    void joinListing();
     void setGridColumns(int numbersPerDraw);
     void fitGridPage();
     bool scrollGridByKey(int key);
@@ -137,6 +138,7 @@ private:
     QString text(const LocalizedText& localized) const;
     static void pause(int milliseconds);
 
+    Session& m_session;
     FilterChartView* m_chart;
     QWidget* m_window;
     FigureLabels& m_figures;
@@ -150,10 +152,7 @@ private:
     std::vector<int> m_backTestValues;
     std::vector<DistributionPoint> m_distribution;
 
-    std::jthread m_listingWorker;
-    bool m_listingRunning = false;
-    std::uint64_t m_listingRun = 0; // a listing of an older run than this is dropped
-    std::atomic<double> m_listingDone = 0;
+    std::optional<JobGeneration> m_listing; // the session's job of the listing not yet shown
     QTimer* m_progressTimer = nullptr;
     QString m_captionBefore; // the window caption the check of the forecast draw replaced
 

@@ -464,7 +464,7 @@ QWidget* MainWindow::buildForecastBox() {
     m_forecastDate->setFont(bold);
     m_forecastDate->setStyleSheet("color: #000080;");
     layout->addWidget(m_forecastDate);
-    m_results = new ForecastResultsPanel(m_chart, this, *m_figures, m_forecastBox);
+    m_results = new ForecastResultsPanel(m_session, m_chart, this, *m_figures, m_forecastBox);
     m_results->setState(&m_state);
     connect(m_results, &ForecastResultsPanel::soundRequested, this,
             [this] { Sound::playTickTock(m_state.dataFolder); });
@@ -797,7 +797,6 @@ void MainWindow::setForecastCaptions() {
 
 void MainWindow::setInputLocked(bool locked) {
     m_inputLocked = locked;
-    m_session.holdInputs(locked);
     enableImportItems();
     const bool enabled = !locked;
     m_calendar->setEnabled(enabled);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int sortKeyRole = Qt::UserRole;
 constexpr int filterNameColumn = 1;
+constexpr int progressRefreshMilliseconds = 50;
 
 // A cell that sorts by the number behind its text ("42 of 46 (91 %)" by 0.91).
 class SortedItem : public QTableWidgetItem {
@@ -66,7 +68,7 @@ bool sameSetup(const ProgramState& counted, const ProgramState& now) {
 
 } // namespace
 
-SetupStrengthWindow::SetupStrengthWindow(const Session& session, QWidget* parent)
+SetupStrengthWindow::SetupStrengthWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window), m_session(session) {
     setObjectName("SetupStrengthWindow");
     auto* layout = new QVBoxLayout(this);
@@ -100,15 +102,11 @@ SetupStrengthWindow::SetupStrengthWindow(const Session& session, QWidget* parent
     connect(m_stopButton, &QPushButton::clicked, this, &SetupStrengthWindow::stop);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     closeOnEscape(this, [this] { close(); });
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(progressRefreshMilliseconds);
+    connect(m_progressTimer, &QTimer::timeout, this, &SetupStrengthWindow::pollCount);
     setBusy(false);
     retranslate();
-}
-
-SetupStrengthWindow::~SetupStrengthWindow() {
-    if (m_worker.joinable()) {
-        m_worker.request_stop();
-        m_worker.join();
-    }
 }
 
 QWidget* SetupStrengthWindow::buildFilterBox() {
@@ -198,40 +196,57 @@ void SetupStrengthWindow::countIfChanged() {
 }
 
 void SetupStrengthWindow::count() {
-    // The copy is what the worker reads: the main window may change the settings while it counts.
+    // A count of a setup that has changed since gives way to the new one.
+    if (m_session.runningJob() == JobKind::SetupStrength) {
+        m_session.stopJob();
+    }
+    // The copy is what the job reads: the main window may change the settings while it counts.
     auto state = std::make_shared<const ProgramState>(m_session.state());
+    const auto job = m_session.startSetupStrength(state);
+    if (!job) {
+        // A forecast or its listing runs: counted when the window is come back to.
+        if (running()) {
+            onDropped();
+        }
+        return;
+    }
+    m_count = job;
     m_counted = state;
     m_lottery = lotteryCaption(*state);
-    const std::uint64_t run = ++m_run;
     m_result.reset();
     showResult();
     setBusy(true);
-    m_worker = std::jthread([this, state, run](std::stop_token stop) {
-        auto result = std::make_shared<Result<SetupStrength>>(
-            setupStrength(*state, stop, [this, run](int done, int total) {
-                const auto show = [this, run, done, total] {
-                    if (run == m_run) {
-                        showProgress(done, total);
-                    }
-                };
-                QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
-            }));
-        QMetaObject::invokeMethod(
-            this, [this, run, result] { onFinished(run, std::move(*result)); }, Qt::QueuedConnection);
-    });
+    m_progressTimer->start();
 }
 
 void SetupStrengthWindow::stop() {
-    if (m_worker.joinable()) {
-        m_worker.request_stop();
+    if (running()) {
+        m_session.interruptJob();
     }
 }
 
 void SetupStrengthWindow::waitForEnd() {
-    if (m_worker.joinable()) {
-        m_worker.join();
+    while (running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, progressRefreshMilliseconds);
     }
-    QCoreApplication::sendPostedEvents(this);
+}
+
+void SetupStrengthWindow::pollCount() {
+    if (!m_count) {
+        return;
+    }
+    if (auto result = m_session.takeJobResult(*m_count)) {
+        onFinished(std::get<Result<SetupStrength>>(std::move(*result)));
+        return;
+    }
+    if (m_session.runningJob() != JobKind::SetupStrength) {
+        onDropped();
+        return;
+    }
+    const JobProgress progress = m_session.jobProgress();
+    if (const auto* strength = std::get_if<StrengthProgress>(&progress)) {
+        showProgress(strength->done, strength->total);
+    }
 }
 
 void SetupStrengthWindow::showProgress(int done, int total) {
@@ -239,10 +254,9 @@ void SetupStrengthWindow::showProgress(int done, int total) {
     m_progress->setValue(done);
 }
 
-void SetupStrengthWindow::onFinished(std::uint64_t run, Result<SetupStrength> result) {
-    if (run != m_run) {
-        return;
-    }
+void SetupStrengthWindow::onFinished(Result<SetupStrength> result) {
+    m_count.reset();
+    m_progressTimer->stop();
     setBusy(false);
     if (!result) {
         m_status->setText(QString::fromStdString(result.error().describe(m_session.state().language)));
@@ -253,8 +267,16 @@ void SetupStrengthWindow::onFinished(std::uint64_t run, Result<SetupStrength> re
     emit finished();
 }
 
+void SetupStrengthWindow::onDropped() {
+    m_count.reset();
+    m_counted.reset();
+    m_progressTimer->stop();
+    setBusy(false);
+    m_status->clear();
+    emit finished();
+}
+
 void SetupStrengthWindow::setBusy(bool busy) {
-    m_busy = busy;
     m_countButton->setEnabled(!busy);
     m_stopButton->setEnabled(busy);
     m_progress->setVisible(busy);
@@ -280,7 +302,7 @@ void SetupStrengthWindow::retranslate() {
     };
     headings(m_filters, texts::filterStrengthColumns());
     headings(m_targets, texts::walkForwardColumns());
-    if (m_busy) {
+    if (running()) {
         m_status->setText(text(texts::countingStatus()));
     }
     showResult();

@@ -13,6 +13,11 @@ using std::chrono::year_month_day;
 
 const std::filesystem::path history = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/history";
 
+// A forecast of the state as it stands; its result is not taken, so it holds the inputs until stopped.
+std::optional<JobGeneration> startForecast(Session& s) {
+    return s.startForecast(std::make_shared<const ForecastInput>(s.forecastInput(false)), {});
+}
+
 // A 6 of 45 folder made from the shipped data, opened, with every published set of changes recorded.
 class session : public ::testing::Test {
 protected:
@@ -57,6 +62,7 @@ TEST_F(session, eachCallPublishesWhatItChanged) {
         const char* call;
         std::function<void(Session&)> act;
         ChangeSet expected;
+        std::size_t publications = 1; // a stopped count tells its end before the change that stopped it
     };
     const FilterSetting first = m_session.state().focus.settings[1];
     const std::vector<Case> cases{
@@ -114,16 +120,23 @@ TEST_F(session, eachCallPublishesWhatItChanged) {
          },
          ChangeSet::everything()},
         {"inputs held for a job",
-         [](Session& s) { s.holdInputs(true); },
+         [](Session& s) { ASSERT_TRUE(startForecast(s)); },
          {Change::Job, Change::PressedFilter}},
-        {"inputs free again", [](Session& s) { s.holdInputs(false); }, {Change::Job}},
+        {"the job stopped", [](Session& s) { s.stopJob(); }, {Change::Job}},
+        {"a strength count started",
+         [](Session& s) {
+             ASSERT_TRUE(s.startSetupStrength(std::make_shared<const ProgramState>(s.state())));
+         },
+         {Change::Job}},
+        {"a filter changed during the count stops it", [](Session& s) { s.setFilterBase(1, 5); },
+         ChangeSet{Change::Job}.addFilter(1), 2},
     };
     heard();
     for (const Case& c : cases) {
         c.act(m_session);
         const std::size_t publications = m_heard.size();
         EXPECT_EQ(heard().describe(), c.expected.describe()) << c.call;
-        EXPECT_LE(publications, 1u) << c.call << ": one call, one publication";
+        EXPECT_LE(publications, c.publications) << c.call << ": one call, one publication";
     }
 }
 
@@ -131,7 +144,7 @@ TEST_F(session, heldInputsRefuseEveryChangeAndPublishNothing) {
     const std::string drawFileBefore = testing::readText(m_session.state().drawFile());
     const FilterSetting settingBefore = m_session.state().focus.settings[1];
     const int targetBefore = m_session.state().forecastRow;
-    m_session.holdInputs(true);
+    ASSERT_TRUE(startForecast(m_session));
     heard();
 
     m_session.setFilterBase(1, settingBefore.base + 1);
@@ -191,10 +204,10 @@ TEST_F(session, aPressedFilterKeepsItsStrengthUntilSomethingReplacesItsFigures) 
     EXPECT_EQ(m_session.state().pressed.strength->filter, 1);
 
     // A forecast's figures replace the chart's: no strength line may stay under them.
-    m_session.holdInputs(true);
+    ASSERT_TRUE(startForecast(m_session));
     EXPECT_EQ(m_session.state().pressed.filter, 0);
     EXPECT_FALSE(m_session.state().pressed.strength);
-    m_session.holdInputs(false);
+    m_session.stopJob();
 
     ASSERT_TRUE(m_session.pressFilter(1));
     m_session.chooseForecastDate(storedDrawDate(30));

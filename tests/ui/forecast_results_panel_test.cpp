@@ -2,6 +2,7 @@
 #include "forecast/forecast_engine.h"
 #include "forecast/forecast_results.h"
 #include "session/program_state.h"
+#include "session/session.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/forecast_results_panel.h"
@@ -27,6 +28,7 @@
 using quorvex::ForecastInput;
 using quorvex::ForecastResult;
 using quorvex::ProgramState;
+using quorvex::Session;
 using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
 using quorvex::ui::FigureLabels;
@@ -95,7 +97,7 @@ struct Fixture {
         window.resize(900, 600);
         chart = new FilterChartView(&window);
         chart->setGeometry(340, 0, 560, 400);
-        panel = new ForecastResultsPanel(chart, &window, figures, &window);
+        panel = new ForecastResultsPanel(session, chart, &window, figures, &window);
         panel->setGeometry(0, 0, 330, 300);
         // Each caption starts as its own name, so that a write to it shows.
         for (const char* name :
@@ -131,7 +133,7 @@ struct Fixture {
         auto input = std::make_shared<ForecastInput>(forecast().input);
         input->forecastRow = row;
         input->forecastDate = row <= state.drawsStored() ? state.draws.cell(row, 2) : "01.01.2031";
-        panel->showListing(input, std::make_shared<const ForecastResult>(result), errorsListed);
+        QVERIFY(panel->showListing(input, std::make_shared<const ForecastResult>(result), errorsListed));
     }
     // The same, shown.
     void list(int row, const ForecastResult& result, int errorsListed = 0) {
@@ -142,6 +144,7 @@ struct Fixture {
 
     TemporaryFolder folder;
     ProgramState state;
+    Session session; // runs the listings; outlives the panel
     QWidget window;
     FigureLabels figures{&window}; // the main window's shared captions, bar, notice and band controls
     FilterChartView* chart;
@@ -528,8 +531,7 @@ private slots:
                          "фокусировки фильтров"));
         stopped ? fixture.panel->stopListing() : fixture.panel->forgetListing();
         fixture.panel->waitForListing();
-        // The worker has ended: a result it posted is queued by now, and is delivered here if it ever would
-        // be.
+        // The job has ended: a result it left would be taken by now, if it ever would be.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
 

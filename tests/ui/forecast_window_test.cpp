@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -360,6 +361,37 @@ private slots:
         QVERIFY(fixture.find<QCalendarWidget>("MonthCalendar2")->isEnabled());
         QCOMPARE(gridCombinations(panel, 6), listed);
         QCOMPARE(panel->errorsListed(), 0);
+    }
+
+    // A winners label clicked while a forecast runs lists nothing: the run holds the window until its own
+    // listing is shown, so no forecast date can be chosen under it and it lists for the date it started for.
+    void aWinnersLabelWaitsForTheRunningForecast() {
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        fixture.runForecast(); // a listed forecast is kept: its winners labels list
+        auto* panel = fixture.results();
+        const QList<QList<int>> listed = gridCombinations(panel, 5);
+        QVERIFY(!listed.isEmpty());
+        const std::string date = fixture.window->state().forecastDate;
+        auto* start = fixture.find<QPushButton>("BitBtn17");
+        auto* calendar = fixture.find<QCalendarWidget>("MonthCalendar2");
+        QSignalSpy listingStarted(panel, &quorvex::ui::ForecastResultsPanel::listingStarted);
+
+        MessageBox::setNextAnswer(true);
+        QTest::mouseClick(start, Qt::LeftButton);
+        // The run's result is taken on the window's own thread: however short, it is running until then.
+        QTest::mouseClick(fixture.find<QLabel>("StaticText140"), Qt::LeftButton);
+        QVERIFY(!panel->listingRunning());
+        QCOMPARE(listingStarted.count(), 0);
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!calendar->isEnabled());
+        auto* days = calendar->findChild<QTableView*>();
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                          days->visualRect(days->model()->index(3, 3)).center());
+
+        QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 20000);
+        QCOMPARE(listingStarted.count(), 1); // the run's own listing
+        QCOMPARE(fixture.window->state().forecastDate, date);
+        QCOMPARE(gridCombinations(panel, 5), listed);
     }
 
     void aStoppedRunKeepsThePreviousListing() {
