@@ -185,6 +185,10 @@ void ForecastController::onFinished(Result<ForecastResult> result) {
     }
     switch (outcome->outcome) {
     case ForecastOutcome::Cancelled:
+        // A stopped run leaves no figures: what it counted up to the stop belongs to no forecast.
+        m_figures.clearCounts("-");
+        m_figures.showFiltersApplied(0);
+        m_figures.showFilterCaption(text(texts::filterNotSelected()));
         MessageBox::information(m_window, text(texts::forecastCancelled()));
         break;
     case ForecastOutcome::Stopped:

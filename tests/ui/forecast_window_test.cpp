@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
@@ -280,6 +281,23 @@ private slots:
         QCOMPARE(fixture.find<QLabel>("FilterStrength")->text(), QString());
     }
 
+    // The counts a run reached before its stop belong to no forecast: none of them stays on screen.
+    void aStoppedRunLeavesNoCountsBehind() {
+        Fixture fixture(numbersUpTo(49), "6492");
+        QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QLabel>("Label49")->text() != "0", 20000);
+        QTest::mouseClick(fixture.find<QPushButton>("StopForecast"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
+        if (MessageBox::takeRecorded() != QStringList{"The forecast was stopped."}) {
+            QSKIP("the run ended before the stop reached it");
+        }
+        for (const char* count : {"StaticText6", "StaticText8"}) {
+            const QString shown = fixture.find<QLabel>(count)->text();
+            QVERIFY2(!shown.contains(QRegularExpression("[0-9]")), qPrintable(QString(count) + ": " + shown));
+        }
+        QCOMPARE(fixture.find<QLabel>("Label49")->text(), QString("0"));
+    }
+
     void theStopButtonEndsARunAndChangesNothing() {
         Fixture fixture(numbersUpTo(49), "6492");
         const auto settings = fixture.window->state().focus.settings;
@@ -289,6 +307,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"The forecast was stopped."});
         QCOMPARE(fixture.window->state().focus.settings, settings);
+
         QVERIFY(!fixture.find<QPushButton>("StopForecast")->isEnabled());
         QVERIFY(!fixture.find<QLabel>("StaticText18")->isVisible());
     }
