@@ -29,6 +29,15 @@ Status checkShippedData(const std::filesystem::path& shipped) {
     return {};
 }
 
+Status makeDataFolder(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::filesystem::create_directories(target / "bd", ec);
+    if (ec) {
+        return Error{(target / "bd").string(), 0, texts::fileUnwritable(ec.message())};
+    }
+    return {};
+}
+
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
                                          const std::filesystem::path& target, bool force) {
     if (auto checked = checkShippedData(shipped); !checked) {

@@ -18,6 +18,9 @@ struct InstallReport {
 // The shipped data folder holds bd/: refused, naming it, when not.
 Status checkShippedData(const std::filesystem::path& shipped);
 
+// Makes `target`/bd, where the folder's lock lives, so that much is there before anything is copied in.
+Status makeDataFolder(const std::filesystem::path& target);
+
 // Copies the shipped data folder (bd/, help pages; not the draw histories) into `target`. A file the
 // target already has is kept unless `force`; then a lottery folder is made for every kind still missing one.
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,

@@ -1,23 +1,9 @@
 #include "cli/commands/commands.h"
 #include "session/data_folder.h"
-#include "texts/messages.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorvex::cli {
-namespace {
-
-// The lock lives in bd/, so that much of the folder is made before anything is copied into it.
-Status makeDataFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder / "bd", ec);
-    if (ec) {
-        return Error{(folder / "bd").string(), 0, texts::fileUnwritable(ec.message())};
-    }
-    return {};
-}
-
-} // namespace
 
 CommandAction addInitCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("init", "create the data folder with the shipped defaults");
