@@ -8,6 +8,7 @@
 #include "texts/filter_texts.h"
 #include "texts/main_window_texts.h"
 #include "texts/strength_texts.h"
+#include "ui/chart_presenter.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_row.h"
@@ -267,7 +268,7 @@ void FilterController::showFigures(const FilterResult& result) {
 
 void FilterController::drawFilter(const FilterResult& result) {
     m_chart->resetAxisToDraws(m_state.drawsStored());
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     emit remainingCombinationsCleared();
     emit forecastInvalidated();
     m_figures.showFiltersApplied(0);
@@ -399,9 +400,7 @@ void FilterController::runEveryEnabledFilter() {
         showFigures(*last);
     }
     setAllButtonsNormal();
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
-    m_chart->setChartTitle({});
-    m_chart->procTextTitleChart({});
+    clearWithTitles(*m_chart, m_state, {}, {});
     m_figures.showFilterCaption(text(texts::filterCaptionPrefix()));
     hideBandControls();
 }
@@ -410,9 +409,7 @@ void FilterController::drawOverlay() {
     const Overlay overlay = m_session.overlay();
     m_numberLine->setNumberLine(overlay.numberLine);
     m_figures.showPassedDraws(overlay.passedDraws);
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
-    m_chart->setChartTitle(text(texts::overlayChartTitle()));
-    m_chart->procTextTitleChart(text(texts::overlayChartFoot()));
+    clearWithTitles(*m_chart, m_state, text(texts::overlayChartTitle()), text(texts::overlayChartFoot()));
     m_chart->showOverlay(
         std::vector<int>(overlay.errors.begin(), overlay.errors.begin() + m_state.drawsStored()));
 }
@@ -435,7 +432,7 @@ void FilterController::runFrequencyTool() {
     if (!chart.plotted) {
         return;
     }
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     // Every number of the lottery gets its point, also when fewer draws are stored than numbers.
     m_chart->resetAxisToDraws(std::max(m_state.drawsStored(), static_cast<int>(m_state.highestNumber)));
     m_chart->procTextTitleChart(text(chart.foot));

@@ -3,6 +3,7 @@
 #include "forecast/forecast_checks.h"
 #include "texts/forecast_texts.h"
 #include "texts/main_window_texts.h"
+#include "ui/chart_presenter.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_controller.h"
@@ -65,9 +66,7 @@ void ForecastController::onForecastButton() {
     m_filters->setAllButtonsNormal();
     m_filters->updateEnabledCount();
     m_filters->repaintNumberLineYellow();
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
-    m_chart->setChartTitle(" ");
-    m_chart->procTextTitleChart(text(texts::digitsAndDatesOfAllDrawsFoot()));
+    clearWithTitles(*m_chart, m_state, " ", text(texts::digitsAndDatesOfAllDrawsFoot()));
     m_filters->hideBandControls();
 
     if (const auto refusal = forecastRefusal(m_state.draws, m_state.forecastDate, m_state.shortDateFormat)) {
@@ -125,7 +124,7 @@ void ForecastController::startForecast(std::shared_ptr<const ForecastInput> inpu
     m_figures.showFilterCaption(text(texts::filterAllSelectedWithoutDate()));
     m_figures.clearCounts(" -");
     m_chart->procTextTitleChart(text(texts::filterNotSelectedFoot()));
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_chart->setChartTitle(" ");
     emit started();
     m_progressTimer->start();

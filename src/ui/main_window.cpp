@@ -14,19 +14,21 @@
 #include "texts/main_window_texts.h"
 #include "ui/about_window.h"
 #include "ui/additional_panel.h"
+#include "ui/chart_presenter.h"
 #include "ui/clickable_label.h"
 #include "ui/draw_table_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/filter_chart_view.h"
 #include "ui/filter_controller.h"
 #include "ui/filter_row.h"
-#include "ui/flags.h"
 #include "ui/forecast_controller.h"
 #include "ui/forecast_results_panel.h"
+#include "ui/forecast_run_box.h"
 #include "ui/help_box.h"
 #include "ui/icons.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/lottery_menu.h"
+#include "ui/main_window_top_bar.h"
 #include "ui/message_box.h"
 #include "ui/notebook_window.h"
 #include "ui/number_line.h"
@@ -37,6 +39,7 @@
 #include "ui/setup_strength_window.h"
 #include "ui/shell.h"
 #include "ui/sound.h"
+#include "ui/unsaved_work_guard.h"
 #include "ui/up_down.h"
 
 #include <QCalendarWidget>
@@ -44,7 +47,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -52,13 +54,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -78,10 +75,6 @@ std::chrono::year_month_day toYearMonthDay(const QDate& date) {
 
 constexpr int leftColumnWidth = 626;
 constexpr int staticPageIndex = 2; // `TabSheet1`, the page a reload opens
-constexpr QSize windowSize(1350, 712);
-// Small enough for any screen at 150 %; what does not fit scrolls.
-constexpr QSize minimumWindowSize(640, 420);
-constexpr const char* windowPlaceKey = "mainWindow/geometry";
 
 } // namespace
 
@@ -107,7 +100,9 @@ void MainWindow::buildWidgets() {
     // Thin margins: on a 1366-pixel screen every pixel of width goes to the contents.
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(3);
-    layout->addWidget(buildTopBar());
+    m_topBar = new MainWindowTopBar(m_state, *m_figures, this);
+    layout->addWidget(m_topBar);
+    connectTopBar();
 
     m_pages = new PageControl("PageControl1", central);
     m_chart = new FilterChartView(central);
@@ -135,7 +130,7 @@ void MainWindow::buildWidgets() {
     right->setStretchFactor(0, 1);
     body->addWidget(right);
     body->setStretchFactor(1, 1);
-    body->setSizes({leftColumnWidth, windowSize.width() - leftColumnWidth});
+    body->setSizes({leftColumnWidth, designedWindowSize.width() - leftColumnWidth});
     layout->addWidget(body, 1);
     // On a screen smaller than the window's content (a laptop at 125 or 150 %) the content scrolls, so
     // every control stays reachable however small the window is made.
@@ -183,12 +178,17 @@ void MainWindow::buildWidgets() {
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
-        m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+        clearToTarget(*m_chart, m_state);
         m_chart->hide();
     });
     connect(m_drawTable, &DrawTablePanel::drawTableWritten, this, &MainWindow::reload);
+    m_unsavedWork = new UnsavedWorkGuard(m_session, m_drawTable, *m_figures, this);
+    connect(m_unsavedWork, &UnsavedWorkGuard::focusFileNamed, m_topBar, &MainWindowTopBar::showFocusFileName);
+    connect(m_unsavedWork, &UnsavedWorkGuard::saveFailed, this,
+            [this](const Error& problem) { reportProblems({problem}); });
     // The reload after a draw save reads the focus file again: changed settings are asked about first.
-    m_drawTable->setWriteGuard([this] { return settleUnsavedWork(UnsavedWork::SettingsOnly); });
+    m_drawTable->setWriteGuard(
+        [this] { return m_unsavedWork->settle(UnsavedWorkGuard::Scope::SettingsOnly); });
     connect(m_drawTable, &DrawTablePanel::gridSaveEnded, this, [this] {
         m_filters->runEveryEnabledFilter();
         m_filters->drawOverlay();
@@ -199,7 +199,7 @@ void MainWindow::buildWidgets() {
     // The panel hid the chart for its save; a save that ended, or closing the panel, brings it back.
     const auto showChartAfterPanel = [this] {
         m_chart->show();
-        m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+        clearToTarget(*m_chart, m_state);
         m_filters->drawOverlay();
         m_chart->procTextTitleChart(text(texts::selectedFilterResultFoot()));
     };
@@ -212,115 +212,31 @@ void MainWindow::buildWidgets() {
     connect(m_setupStrength, &SetupStrengthWindow::filterChosen, this, &MainWindow::showFilter);
     buildMenus();
     m_forecast = new ForecastController(this, m_session, m_filters, m_chart, m_results, m_pages, *m_figures,
-                                        m_forecastButton, m_stopButton);
-    connect(m_forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
-    connect(m_forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
+                                        m_runBox->forecastButton(), m_runBox->stopButton());
+    m_runBox->follow(m_forecast);
+    connect(m_runBox, &ForecastRunBox::inputLockChanged, this, &MainWindow::lockInputs);
     installChartMenu(m_chart, m_state);
     connectHelpImages(this, m_helpBox, [this] { return m_state.language; });
     connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.language; });
     setMinimumSize(minimumWindowSize);
-    fitToScreen();
+    m_placement.fitToScreen();
 }
 
-QRect MainWindow::availableScreenArea() const {
-    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    return screen->availableGeometry();
+void MainWindow::rememberWindowPlace() {
+    m_placement.rememberWindowPlace();
 }
 
-void MainWindow::fitToScreen() {
-    const QRect available = availableScreenArea();
-    // The frame the window manager adds is unknown before the window is shown: leave room for a title bar.
-    // The side borders are a few pixels: taking more would cut the designed width on a 1366-pixel screen.
-    constexpr int frameAllowance = 40;
-    constexpr int borderAllowance = 8;
-    // The content's smallest size is known once its texts and styles are in; until then the designed one.
-    const auto* scroller = qobject_cast<const QScrollArea*>(centralWidget());
-    const QSize content = windowSize.expandedTo(scroller->widget()->minimumSizeHint());
-    const QSize size = content.boundedTo(available.size() - QSize(borderAllowance, frameAllowance));
-    resize(size.expandedTo(minimumWindowSize));
-    move(available.center() - QPoint(width() / 2, height() / 2 + frameAllowance / 4));
-}
-
-void MainWindow::restoreWindowPlace() {
-    const QSettings settings;
-    // A place kept from a larger screen, or another scale, is not taken over.
-    m_placeRestored = restoreGeometry(settings.value(windowPlaceKey).toByteArray()) &&
-                      availableScreenArea().contains(geometry());
-    if (!m_placeRestored) {
-        fitToScreen();
-    }
-}
-
-QWidget* MainWindow::buildTopBar() {
-    auto* bar = new QWidget(this);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
-    // A dark strip, so the lime captions and their yellow under the mouse both read well.
-    bar->setAutoFillBackground(true);
-    QPalette strip = bar->palette();
-    strip.setColor(QPalette::Window, QColor(0x1c, 0x2a, 0x48));
-    strip.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(strip);
-    layout->setContentsMargins(6, 2, 6, 2);
-    m_menuLabel = new ClickableLabel("StaticText23", bar);
-    m_aboutLabel = new ClickableLabel("StaticText106", bar);
-    m_notebookLabel = new ClickableLabel("StaticText138", bar);
-    m_lotteryLabel = new ClickableLabel("StaticText171", bar);
-    for (ClickableLabel* label : {m_menuLabel, m_aboutLabel, m_notebookLabel, m_lotteryLabel}) {
-        label->setHoverColours(Qt::green, Qt::yellow);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        layout->addWidget(label);
-    }
+void MainWindow::connectTopBar() {
     // The menus open at the mouse, 10 pixels below it.
-    connect(m_menuLabel, &ClickableLabel::clicked, this,
+    connect(m_topBar, &MainWindowTopBar::mainMenuRequested, this,
             [this] { m_mainMenu->popup(QCursor::pos() + QPoint(0, 10)); });
-    const auto openLotteryMenu = [this] { m_lotteryMenu->popup(QCursor::pos() + QPoint(0, 10)); };
-    connect(m_lotteryLabel, &ClickableLabel::clicked, this, openLotteryMenu);
-    connect(m_aboutLabel, &ClickableLabel::clicked, this, [this] { m_about->popUp(m_state.language); });
-    connect(m_notebookLabel, &ClickableLabel::clicked, this, [this] { m_notebook->popUp(); });
-    addKeyboardActions(m_menuLabel, m_lotteryLabel);
-    layout->addSpacing(20);
-    auto* heading = new ClickableLabel("StaticText14", bar);
-    connect(heading, &ClickableLabel::clicked, this, openLotteryMenu);
-    m_lotteryHeading = heading;
-    m_lotteryCaption = namedLabel("StaticText108", bar);
-    QFont big = m_lotteryCaption->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    m_lotteryCaption->setFont(big);
-    m_lotteryCaption->setStyleSheet("color: #7fff00;");
-    layout->addWidget(heading);
-    layout->addWidget(m_lotteryCaption);
-    layout->addSpacing(20);
-    m_focusFileHeading = namedLabel("Label87", bar);
-    layout->addWidget(m_focusFileHeading);
-    m_focusFileName = namedLabel("Label8", bar);
-    m_focusFileName->setStyleSheet("color: #ffff80;");
-    layout->addWidget(m_focusFileName);
-    layout->addStretch();
-    m_greeting = namedLabel("StaticText1", bar);
-    m_greeting->setStyleSheet("color: yellow; font-weight: bold;");
-    m_greeting->hide();
-    layout->addWidget(m_greeting);
-    m_greetingTimer = new QTimer(this);
-    m_greetingTimer->setObjectName("Timer1");
-    m_greetingTimer->setInterval(1000);
-    m_greetingTimer->setSingleShot(true);
-    connect(m_greetingTimer, &QTimer::timeout, m_greeting, &QWidget::hide);
-    layout->addWidget(m_figures->status());
-    layout->addWidget(createInformationPanel(bar));
-    m_russianFlag = new ClickableLabel("Image23", bar);
-    m_russianFlag->setPixmap(flagPixmap(Language::Russian));
-    m_englishFlag = new ClickableLabel("Image25", bar);
-    m_englishFlag->setPixmap(flagPixmap(Language::English));
-    connect(m_russianFlag, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::Russian); });
-    connect(m_englishFlag, &ClickableLabel::clicked, this, [this] { chooseLanguage(Language::English); });
-    layout->addWidget(m_russianFlag);
-    layout->addWidget(m_englishFlag);
-    return bar;
+    connect(m_topBar, &MainWindowTopBar::lotteryMenuRequested, this,
+            [this] { m_lotteryMenu->popup(QCursor::pos() + QPoint(0, 10)); });
+    connect(m_topBar, &MainWindowTopBar::aboutRequested, this, [this] { m_about->popUp(m_state.language); });
+    connect(m_topBar, &MainWindowTopBar::notebookRequested, this, [this] { m_notebook->popUp(); });
+    connect(m_topBar, &MainWindowTopBar::languageChosen, this, &MainWindow::chooseLanguage);
+    connect(m_topBar, &MainWindowTopBar::saveRequested, this, &MainWindow::saveFocusFile);
+    addKeyboardActions(m_topBar->menuLabel(), m_topBar->lotteryLabel());
 }
 
 QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
@@ -332,7 +248,8 @@ QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
     layout->addWidget(buildFilterResultBox());
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(buildCalendarBox());
-    bottom->addWidget(buildForecastRunBox(), 1);
+    m_runBox = new ForecastRunBox(m_state, *m_figures, this);
+    bottom->addWidget(m_runBox, 1);
     layout->addLayout(bottom);
     return column;
 }
@@ -381,10 +298,7 @@ QWidget* MainWindow::buildFilterResultBox() {
     m_printButton = namedButton("BitBtn312", box);
     connect(m_printButton, &QPushButton::clicked, m_chart, &FilterChartView::printPreview);
     thirdRow->addWidget(m_printButton);
-    m_saveImage = new ClickableLabel("Image13", box);
-    m_saveImage->setPixmap(saveImage(box));
-    connect(m_saveImage, &ClickableLabel::clicked, this, &MainWindow::saveFocusFile);
-    thirdRow->addWidget(m_saveImage);
+    thirdRow->addWidget(m_topBar->makeSaveImage(box));
 
     grid->addLayout(thirdRow, 3, 0, 1, 2);
     return box;
@@ -406,48 +320,6 @@ QWidget* MainWindow::buildCalendarBox() {
     m_dateHelp->setPixmap(helpImage(calendarBox));
     pinToTopRightCorner(m_dateHelp);
     return calendarBox;
-}
-
-QWidget* MainWindow::buildForecastRunBox() {
-    auto* box = new QGroupBox(this);
-    box->setObjectName("Panel16");
-    auto* layout = new QGridLayout(box);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->setVerticalSpacing(4);
-    m_forecastButton = namedButton("BitBtn17", box);
-    QFont bold = m_forecastButton->font();
-    bold.setBold(true);
-    m_forecastButton->setFont(bold);
-    m_forecastButton->setMinimumHeight(30);
-    layout->addWidget(m_forecastButton, 0, 0, 1, 2);
-    m_stopButton = namedButton("StopForecast", box);
-    m_stopButton->setEnabled(false);
-    m_combineHelp = new ClickableLabel("Image56", box);
-    m_combineHelp->setPixmap(helpImage(box));
-    auto* stopAndHelp = new QHBoxLayout;
-    stopAndHelp->addWidget(m_stopButton);
-    stopAndHelp->addWidget(m_combineHelp);
-    layout->addLayout(stopAndHelp, 0, 2);
-    const auto addCounter = [&](int row, const char* caption, QLabel* value) {
-        QLabel* heading = namedLabel(caption, box);
-        layout->addWidget(heading, row, 0, 1, 2);
-        layout->addWidget(value, row, 2);
-        return heading;
-    };
-    m_numbersLeftHeading = addCounter(1, "Label93", m_figures->numbersInPlay());
-    m_combinationsHeading = addCounter(2, "Label94", m_figures->combinationCount());
-    auto* filters = new QHBoxLayout;
-    m_filtersHeading = namedLabel("Label95", box);
-    filters->addWidget(m_filtersHeading);
-    filters->addWidget(m_figures->filtersApplied());
-    filters->addWidget(new QLabel("/", box));
-    filters->addWidget(m_figures->forecastFilterCount());
-    filters->addStretch();
-    layout->addLayout(filters, 3, 0, 1, 3);
-    layout->addWidget(m_figures->progressBar(), 4, 0, 1, 3);
-    layout->addWidget(m_figures->notice(), 1, 0, 3, 3);
-    layout->setRowStretch(5, 1);
-    return box;
 }
 
 QWidget* MainWindow::buildForecastBox() {
@@ -573,8 +445,8 @@ void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
     addKeys({QKeySequence(Qt::ALT | Qt::Key_L)},
             [this, lotteryLabel, below] { m_lotteryMenu->popup(below(lotteryLabel)); });
     // A button that is off (no forecast running, or one running) ignores its key as it ignores a click.
-    addKeys({QKeySequence(Qt::Key_F9)}, [this] { m_forecastButton->click(); });
-    addKeys({QKeySequence(Qt::SHIFT | Qt::Key_F9)}, [this] { m_stopButton->click(); });
+    addKeys({QKeySequence(Qt::Key_F9)}, [this] { m_runBox->forecastButton()->click(); });
+    addKeys({QKeySequence(Qt::SHIFT | Qt::Key_F9)}, [this] { m_runBox->stopButton()->click(); });
 }
 
 void MainWindow::retranslate() {
@@ -583,12 +455,13 @@ void MainWindow::retranslate() {
     m_calendar->setLocale(
         QLocale(m_state.language == Language::Russian ? QLocale::Russian : QLocale::English));
     const texts::MainWindowTexts& words = texts::mainWindowTexts();
-    retranslateTopBar(words);
+    m_topBar->retranslate();
     for (const auto& [item, caption] : m_menuItemCaptions) {
         item->setText(text(*caption));
     }
     retranslateFilterResultBox(words);
-    retranslateForecastRun(words);
+    retranslateCalendarAndFrequency(words);
+    m_runBox->retranslate();
     retranslateHelpImages();
     for (int index = 0; index < m_pages->count(); ++index) {
         if (const auto* sheet = texts::findTabSheetText(m_pages->widget(index)->objectName().toStdString())) {
@@ -599,7 +472,7 @@ void MainWindow::retranslate() {
     for (FilterPage* page : m_filterPages) {
         page->saveLabel()->setText(QString("<a href=\"save\" style=\"color:#800000\">%1</a>")
                                        .arg(text(texts::filterPageSaveLink())));
-        page->saveLabel()->setToolTip(m_saveImage->toolTip());
+        page->saveLabel()->setToolTip(m_topBar->saveHint());
     }
     m_filters->retranslate();
     m_drawTable->retranslate();
@@ -611,19 +484,6 @@ void MainWindow::retranslate() {
     retranslateTipsItem(m_tipsItem, m_state.language);
     assignMnemonics(m_mainMenu);
     assignMnemonics(m_lotteryMenu);
-}
-
-void MainWindow::retranslateTopBar(const texts::MainWindowTexts& words) {
-    m_greeting->setText(text(words.greeting));
-    m_menuLabel->setText(text(words.menuLabel));
-    m_aboutLabel->setText(text(words.aboutLabel));
-    m_lotteryLabel->setText(text(words.lotteryLabel.caption));
-    m_lotteryLabel->setToolTip(text(words.lotteryLabel.hint));
-    m_lotteryHeading->setText(text(texts::lotteryHeading()));
-    m_notebookLabel->setText(text(words.notebookLabel));
-    m_focusFileHeading->setText(text(words.focusFileHeading));
-    m_russianFlag->setToolTip(text(words.russianFlagHint));
-    m_englishFlag->setToolTip(text(words.englishFlagHint));
 }
 
 void MainWindow::retranslateFilterResultBox(const texts::MainWindowTexts& words) {
@@ -638,17 +498,10 @@ void MainWindow::retranslateFilterResultBox(const texts::MainWindowTexts& words)
     m_figures->weekdayBox()->setToolTip(text(words.weekdayBoxHint));
     m_figures->hitCount()->setToolTip(text(words.hitCountHint));
     m_figures->passedDraws()->setToolTip(text(words.passedDrawsHint));
-    m_saveImage->setToolTip(text(words.saveSetupHint));
 }
 
-void MainWindow::retranslateForecastRun(const texts::MainWindowTexts& words) {
+void MainWindow::retranslateCalendarAndFrequency(const texts::MainWindowTexts& words) {
     m_calendarBox->setTitle(text(words.forecastDateBox));
-    setCaptionAndHint(m_forecastButton, words.forecastButton);
-    setCaptionAndHint(m_stopButton, words.stopForecast);
-    m_numbersLeftHeading->setText(text(words.numbersLeftHeading));
-    m_combinationsHeading->setText(text(words.combinationsHeading));
-    m_filtersHeading->setText(text(words.filtersHeading));
-    m_figures->forecastFilterCount()->setToolTip(text(words.forecastFilterCountHint));
     m_frequencyTool->setToolTip(text(words.frequencyToolHint));
     m_frequencyDrawsBefore->setText(text(words.frequencyDrawsBefore));
     m_frequencyDrawsAfter->setText(text(words.frequencyDrawsAfter));
@@ -659,7 +512,7 @@ void MainWindow::retranslateForecastRun(const texts::MainWindowTexts& words) {
 // filter pages' ones are given here.
 void MainWindow::retranslateHelpImages() {
     const QString hint = text(texts::helpImageHint());
-    for (QWidget* image : {m_overlayHelp, m_weekdayHelp, m_dateHelp, m_combineHelp}) {
+    for (QWidget* image : {m_overlayHelp, m_weekdayHelp, m_dateHelp}) {
         image->setToolTip(hint);
     }
     for (FilterPage* page : m_filterPages) {
@@ -692,7 +545,7 @@ void MainWindow::onSessionChanged(const ChangeSet& changes) {
         showTarget();
     }
     if (changes.has(Change::FocusFile)) {
-        showFocusFileName();
+        m_topBar->showFocusFileInUse();
     }
     if (changes.has(Change::Job) || changes.has(Change::History)) {
         enableImportItems();
@@ -705,17 +558,10 @@ void MainWindow::showTarget() {
     setForecastCaptions();
 }
 
-void MainWindow::showFocusFileName() {
-    m_focusFileName->setText(m_state.usesStartupFocusFile()
-                                 ? QString()
-                                 : QString::fromStdString(m_state.focusFile.filename().string()));
-}
-
 void MainWindow::showEverything() {
-    m_lotteryHeading->setText(text(texts::lotteryHeading()));
-    m_lotteryCaption->setText(QString::fromStdString(lotteryCaption(m_state)));
+    m_topBar->showLottery();
     retranslate();
-    showFocusFileName();
+    m_topBar->showFocusFileInUse();
     setLotteryMenuChecks();
     m_filters->applySettingsToControls();
     m_numberPage->applyChosenNumbers();
@@ -729,7 +575,7 @@ void MainWindow::showEverything() {
     m_filters->runEveryEnabledFilter();
     m_figures->showStatus(text(texts::statisticsFileLoaded()), false);
     m_filters->drawOverlay();
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_filters->setAllButtonsNormal();
     m_forecast->forget();
     clearRemainingCombinations();
@@ -774,11 +620,10 @@ void MainWindow::screenAdaptation() {
     focusForecastRow();
     m_filters->setAllButtonsNormal();
     setForecastCaptions();
-    m_greeting->show();
-    m_greetingTimer->start();
+    m_topBar->greet();
     m_filters->drawOverlay();
     m_filters->hideBandControls();
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
 }
 
 void MainWindow::focusForecastRow() {
@@ -795,9 +640,9 @@ void MainWindow::setForecastCaptions() {
     showForecastDateOnCalendar();
 }
 
-void MainWindow::setInputLocked(bool locked) {
-    m_inputLocked = locked;
+void MainWindow::lockInputs(bool locked) {
     enableImportItems();
+    m_topBar->setInputLocked(locked);
     const bool enabled = !locked;
     m_calendar->setEnabled(enabled);
     m_numberPage->setEnabled(enabled);
@@ -809,14 +654,12 @@ void MainWindow::setInputLocked(bool locked) {
     for (QAction* item : {m_openFocusItem, m_saveDrawsItem}) {
         item->setEnabled(enabled);
     }
-    for (ClickableLabel* flag : {m_russianFlag, m_englishFlag}) {
-        flag->setEnabled(enabled);
-    }
 }
 
 void MainWindow::enableImportItems() {
-    m_importItem->setEnabled(!m_inputLocked);
-    m_undoImportItem->setEnabled(!m_inputLocked && m_session.importsToUndo() > 0);
+    const bool locked = m_runBox->inputLocked();
+    m_importItem->setEnabled(!locked);
+    m_undoImportItem->setEnabled(!locked && m_session.importsToUndo() > 0);
 }
 
 void MainWindow::showForecastDateOnCalendar() {
@@ -844,7 +687,7 @@ void MainWindow::pageShown(int index) {
     const bool filterSheet = qobject_cast<FilterPage*>(page) != nullptr;
     if (filterSheet && sheetTexts != nullptr) {
         if (page->objectName() != "TabSheet16") {
-            m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+            clearToTarget(*m_chart, m_state);
             m_chart->procTextTitleChart(text(sheetTexts->chartFoot));
         }
         m_chart->setChartTitle(text(sheetTexts->chartTitle));
@@ -893,7 +736,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
     if (kind == nullptr) {
         return;
     }
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         setLotteryMenuChecks();
         return;
     }
@@ -909,7 +752,7 @@ void MainWindow::chooseLottery(const QString& menuItem) {
 }
 
 void MainWindow::chooseLanguage(Language language) {
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         return;
     }
     if (const Status written = m_session.chooseLanguage(language); !written) {
@@ -931,7 +774,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
     if (pastDraw) {
         m_drawTable->scrollRowToTop(target->forecastRow);
     }
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_figures->clearCounts("-");
     if (MessageBox::question(this, text(texts::switchOffAllFiltersQuestion()))) {
         m_filters->switchAllFiltersOff();
@@ -952,53 +795,7 @@ bool MainWindow::drawEditsUnsaved() const {
 }
 
 void MainWindow::saveFocusFile() {
-    saveFocusFileAs();
-}
-
-bool MainWindow::saveFocusFileAs() {
-    const auto folder = m_session.focusFileFolder();
-    const QString fileName = FileDialog::saveFileName(this, text(texts::focusFileSaveDialogTitle()),
-                                                      QString::fromStdString(folder.string()));
-    QLabel* focusName = m_focusFileName;
-    bool saved = false;
-    if (fileName.isEmpty()) {
-        MessageBox::information(this, text(texts::focusFileSaveCancelled()));
-        focusName->clear();
-    } else if (const Status written = m_session.saveFocusFile(fileName.toStdString()); !written) {
-        reportProblems({written.error()});
-    } else {
-        MessageBox::information(this, text(texts::focusFileSaved()));
-        focusName->setText(QFileInfo(fileName).fileName());
-        saved = true;
-    }
-    m_figures->clearProgress();
-    return saved;
-}
-
-bool MainWindow::settleUnsavedWork(UnsavedWork scope) {
-    if (m_settlingUnsavedWork) {
-        return true;
-    }
-    const bool draws = scope == UnsavedWork::DrawsAndSettings && drawEditsUnsaved();
-    const bool settings = filterSettingsUnsaved();
-    if (!draws && !settings) {
-        return true;
-    }
-    QStringList buttons;
-    for (const LocalizedText& caption : texts::unsavedWorkButtons()) {
-        buttons << text(caption);
-    }
-    const SaveAnswer answer =
-        MessageBox::askToSave(this, text(texts::unsavedWorkQuestion(draws, settings)), buttons);
-    if (answer != SaveAnswer::Save) {
-        return answer == SaveAnswer::Discard;
-    }
-    // The settings first: the draws' save reloads, which would read the focus file again.
-    const QScopedValueRollback settling(m_settlingUnsavedWork, true);
-    if (settings && !saveFocusFileAs()) {
-        return false;
-    }
-    return !draws || m_drawTable->saveEdits();
+    m_unsavedWork->saveFocusFileAs();
 }
 
 void MainWindow::openFocusFile() {
@@ -1010,7 +807,7 @@ void MainWindow::openFocusFile() {
         MessageBox::information(this, text(texts::noFocusFilesForLottery()));
         return;
     }
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         return;
     }
     clearRemainingCombinations();
@@ -1021,14 +818,14 @@ void MainWindow::openFocusFile() {
     }
     setWindowTitle(text(texts::mainWindowTitleAfterOpen()));
     reload();
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_chart->procTextTitleChart({});
     m_figures->clearProgress();
-    m_focusFileName->setText(QString::fromStdString(m_state.focusFile.filename().string()));
+    m_topBar->showFocusFileName(QString::fromStdString(m_state.focusFile.filename().string()));
 }
 
 void MainWindow::importDraws() {
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         return;
     }
     const QString fileName = FileDialog::openFileName(this, text(texts::importFileDialogTitle()),
@@ -1064,7 +861,7 @@ void MainWindow::importDraws() {
 
 void MainWindow::exportDraws() {
     // Draw cells not yet saved are not in the stored draws the export writes: saved first, or left out.
-    if (drawEditsUnsaved() && !settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (drawEditsUnsaved() && !m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         return;
     }
     const auto suggested = m_state.dataFolder / (m_state.lotteryName + ".csv");
@@ -1083,7 +880,7 @@ void MainWindow::undoImport() {
     if (m_session.importsToUndo() == 0 || !MessageBox::question(this, text(texts::undoImportQuestion()))) {
         return;
     }
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         return;
     }
     Status undone;
@@ -1115,13 +912,11 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedWork(UnsavedWork::DrawsAndSettings)) {
+    if (!m_unsavedWork->settle(UnsavedWorkGuard::Scope::DrawsAndSettings)) {
         event->ignore();
         return;
     }
-    if (m_remembersPlace) {
-        QSettings().setValue(windowPlaceKey, saveGeometry());
-    }
+    m_placement.keepWindowPlace();
     QMainWindow::closeEvent(event);
 }
 
@@ -1131,9 +926,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     }
     m_windowShown = true;
-    if (!m_placeRestored) {
-        fitToScreen();
-    }
+    m_placement.placeAtFirstShow();
     m_drawTable->setWindowShown(true);
     m_numberPage->setWindowShown(true);
     m_additionalPanel->setWindowShown(true);

@@ -6,6 +6,7 @@
 #include "texts/localized_text.h"
 #include "ui/figure_labels.h"
 #include "ui/qt_translations.h"
+#include "ui/window_placement.h"
 
 #include <QMainWindow>
 
@@ -20,7 +21,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace quorvex::texts {
 struct MainWindowTexts;
@@ -42,13 +42,17 @@ class NumberPage;
 class LuckPage;
 class ForecastController;
 class ForecastResultsPanel;
+class ForecastRunBox;
+class MainWindowTopBar;
+class UnsavedWorkGuard;
 class NumberLineView;
 class PageControl;
 class UpDown;
 
 // The main window `TForm1`: the lottery and language, the filter pages, the chart with the filter's
-// result, the draw table with the forecast date, and the focus files. It owns the program state and
-// rebuilds it from the files at every reload; every value it shows comes from the core.
+// result, the draw table with the forecast date, and the focus files. It owns the session and wires its
+// parts together (the top bar, the forecast run box, the unsaved-work question, the window's placement);
+// every value they show comes from the session's state.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -57,10 +61,7 @@ public:
     explicit MainWindow(const QString& dataFolder, QWidget* parent = nullptr);
     // The program's own window brings back the size and place it had when it was last closed (Qt's
     // settings store, not the data folder) and keeps them at close; test windows do not.
-    void rememberWindowPlace() {
-        m_remembersPlace = true;
-        restoreWindowPlace();
-    }
+    void rememberWindowPlace();
 
     const ProgramState& state() const { return m_state; }
     const HitTable& hitTable() const { return m_state.hits; }
@@ -92,17 +93,13 @@ protected:
 
 private:
     void buildWidgets();
-    QWidget* buildTopBar();
+    void connectTopBar();
     QWidget* buildLeftColumn(QWidget* parent);
     QWidget* buildFilterResultBox();
     QWidget* buildForecastBox();
     QWidget* buildCalendarBox();
-    QWidget* buildForecastRunBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
-    // A size that fits the screen the window is on, at most the designed one, centred there.
-    void fitToScreen();
-    QRect availableScreenArea() const;
     // Keys for what the mouse reaches on the menu bar and the forecast box: F10 and Alt+M open
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
@@ -112,18 +109,15 @@ private:
     // Everything shown again from the state, as after a reload.
     void showEverything();
     void showTarget();
-    void showFocusFileName();
-    void retranslateTopBar(const texts::MainWindowTexts& words);
     void retranslateFilterResultBox(const texts::MainWindowTexts& words);
-    void retranslateForecastRun(const texts::MainWindowTexts& words);
+    void retranslateCalendarAndFrequency(const texts::MainWindowTexts& words);
     void retranslateHelpImages();
     void setCaptionAndHint(QAbstractButton* button, const CaptionAndHint& words) const;
     void setLotteryMenuChecks();
     void pageShown(int index);
     void setForecastCaptions();
-    // While a forecast runs, nothing its input comes from can change: its result must belong to the date,
-    // the numbers, the filters, the lottery and the language on screen when it ends.
-    void setInputLocked(bool locked);
+    // The inputs of a running forecast held still; the forecast run box says when.
+    void lockInputs(bool locked);
     // Import and undo change the stored draws: off while a forecast reads them, undo only with an import
     // to undo.
     void enableImportItems();
@@ -134,38 +128,23 @@ private:
     void clearRemainingCombinations();
     void reportProblems(const std::vector<Error>& problems);
     QString text(const LocalizedText& localized) const;
-    // Writes the focus setup to a file the user picks; false when cancelled or not written.
-    bool saveFocusFileAs();
-    // Before work not yet saved would be thrown away: asks Save / Discard / Cancel. True when the action
-    // may go on (saved, discarded or nothing to lose); Cancel and a save that did not happen leave all.
-    enum class UnsavedWork { DrawsAndSettings, SettingsOnly };
-    bool settleUnsavedWork(UnsavedWork scope);
 
-    void restoreWindowPlace();
-    bool m_remembersPlace = false;
-    bool m_placeRestored = false; // from the settings store; a window not restored fits its screen at show
+    WindowPlacement m_placement{*this};
     QtTranslations m_qtTranslations;
     Session m_session;
     const ProgramState& m_state = m_session.state(); // read only: changes go through m_session
     bool m_windowShown = false;
     std::vector<Error> m_startProblems;
-    bool m_settlingUnsavedWork = false;      // the question's own saves ask nothing again
     std::unique_ptr<FigureLabels> m_figures; // StaticText3, 4, 6, 8, 18, Label49, 50, 89, ProgressBar1 ...
-    PageControl* m_pages = nullptr;          // PageControl1
+    MainWindowTopBar* m_topBar = nullptr;
+    ForecastRunBox* m_runBox = nullptr; // Panel16
+    UnsavedWorkGuard* m_unsavedWork = nullptr;
+    PageControl* m_pages = nullptr; // PageControl1
     std::vector<FilterPage*> m_filterPages;
     QWidget* m_sixNumbersPage = nullptr;      // TabSheet9
-    QLabel* m_lotteryHeading = nullptr;       // StaticText14
-    QLabel* m_lotteryCaption = nullptr;       // StaticText108
-    QLabel* m_focusFileName = nullptr;        // Label8
-    QLabel* m_greeting = nullptr;             // StaticText1
     QLabel* m_forecastDate = nullptr;         // StaticText279
-    ClickableLabel* m_russianFlag = nullptr;  // Image23
-    ClickableLabel* m_englishFlag = nullptr;  // Image25
-    ClickableLabel* m_saveImage = nullptr;    // Image13
     QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
     QPushButton* m_overlayButton = nullptr;   // BitBtn275
-    QPushButton* m_forecastButton = nullptr;  // BitBtn17
-    QPushButton* m_stopButton = nullptr;      // StopForecast
     UpDown* m_frequencyUpDown = nullptr;      // UpDown26
     QPushButton* m_frequencyButton = nullptr; // BitBtn277
     QAction* m_openFocusItem = nullptr;       // N26
@@ -188,31 +167,20 @@ private:
     AdditionalPanel* m_additionalPanel = nullptr; // TForm7
     NumberPage* m_numberPage = nullptr;           // TabSheet11
     LuckPage* m_luckPage = nullptr;               // TabSheet15
-    QTimer* m_greetingTimer = nullptr;            // Timer1: hides the greeting a second after it shows
     QAction* m_importItem = nullptr;
     QAction* m_undoImportItem = nullptr;
-    bool m_inputLocked = false; // a forecast runs
 
     // The controls that only take their texts at a retranslation.
-    ClickableLabel* m_menuLabel = nullptr;     // StaticText23
-    ClickableLabel* m_aboutLabel = nullptr;    // StaticText106
-    ClickableLabel* m_notebookLabel = nullptr; // StaticText138
-    ClickableLabel* m_lotteryLabel = nullptr;  // StaticText171
-    QLabel* m_focusFileHeading = nullptr;      // Label87
-    QGroupBox* m_filterResultBox = nullptr;    // GroupBox2
-    QPushButton* m_printButton = nullptr;      // BitBtn312
-    QLabel* m_weekdayHeading = nullptr;        // Label48
-    QGroupBox* m_calendarBox = nullptr;        // GroupBox5
-    QLabel* m_numbersLeftHeading = nullptr;    // Label93
-    QLabel* m_combinationsHeading = nullptr;   // Label94
-    QLabel* m_filtersHeading = nullptr;        // Label95
-    QGroupBox* m_frequencyTool = nullptr;      // GroupBox8
-    QLabel* m_frequencyDrawsBefore = nullptr;  // Label90
-    QLabel* m_frequencyDrawsAfter = nullptr;   // Label91
-    ClickableLabel* m_overlayHelp = nullptr;   // Image55
-    ClickableLabel* m_weekdayHelp = nullptr;   // Image16
-    ClickableLabel* m_dateHelp = nullptr;      // Image54
-    ClickableLabel* m_combineHelp = nullptr;   // Image56
+    QGroupBox* m_filterResultBox = nullptr;   // GroupBox2
+    QPushButton* m_printButton = nullptr;     // BitBtn312
+    QLabel* m_weekdayHeading = nullptr;       // Label48
+    QGroupBox* m_calendarBox = nullptr;       // GroupBox5
+    QGroupBox* m_frequencyTool = nullptr;     // GroupBox8
+    QLabel* m_frequencyDrawsBefore = nullptr; // Label90
+    QLabel* m_frequencyDrawsAfter = nullptr;  // Label91
+    ClickableLabel* m_overlayHelp = nullptr;  // Image55
+    ClickableLabel* m_weekdayHelp = nullptr;  // Image16
+    ClickableLabel* m_dateHelp = nullptr;     // Image54
     // The main menu's items with the caption each was made with (`N22`, the tips switch, has its own).
     std::vector<std::pair<QAction*, const LocalizedText*>> m_menuItemCaptions;
 };

@@ -4,6 +4,7 @@
 #include "texts/filter_texts.h"
 #include "texts/help_texts.h"
 #include "texts/luck_texts.h"
+#include "ui/chart_presenter.h"
 #include "ui/clickable_label.h"
 #include "ui/filter_chart_view.h"
 #include "ui/icons.h"
@@ -523,7 +524,7 @@ void LuckPage::tabSheetShow() {
     m_today->setText(text(dateWithMonthName(now, " / ")));
     const int month = static_cast<int>(static_cast<unsigned>(now.month()));
     m_monthName->setText(qText(monthNameOf(month, m_state.language).value_or("")));
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     if (const auto* sheet = texts::findTabSheetText("TabSheet15")) {
         m_chart->setChartTitle(text(sheet->chartTitle));
     }
@@ -532,7 +533,7 @@ void LuckPage::tabSheetShow() {
 }
 
 void LuckPage::drawBiorhythms() {
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     const LocalMoment now = m_clock();
     m_today->setText(text(dateWithMonthName(year_month_day{floor<days>(now)}, "/")));
     const Result<Biorhythms> result = biorhythms(birthDate(), now);

@@ -11,6 +11,7 @@
 #include "texts/help_texts.h"
 #include "texts/number_page_texts.h"
 #include "ui/additional_panel.h"
+#include "ui/chart_presenter.h"
 #include "ui/clickable_label.h"
 #include "ui/figure_labels.h"
 #include "ui/filter_chart_view.h"
@@ -240,7 +241,7 @@ void NumberPage::onChooseAll() {
 void NumberPage::chosenNumbersHits() {
     const ChosenNumbersChart chart =
         quorvex::chosenNumbersHits(m_state.draws, m_state.focus.numbers, m_state.numbersPerDraw);
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_figures.showFilterCaption(text(chart.filterCaption));
     m_chart->setChartTitle(text(chart.title));
     m_chart->procTextTitleChart(text(chart.foot));
@@ -254,7 +255,7 @@ void NumberPage::chosenNumbersHits() {
 
 void NumberPage::onNumberCaption(int number) {
     const NumberHitsChart chart = numberHits(m_state.draws, number, m_state.numbersPerDraw);
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_chart->resetAxisToDraws(m_state.drawsStored());
     m_chart->procTextTitleChart(text(chart.foot));
     m_chart->setSeriesPoints(1, pointsFromOne(chart.hits));
@@ -275,7 +276,7 @@ void NumberPage::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_panel->show();
     m_panel->raise();
     chosenNumbersHits();
@@ -288,7 +289,7 @@ void NumberPage::hideEvent(QHideEvent* event) {
     }
     // The focus leaves the page before it is hidden: the chart is emptied first, and then the red line
     // of the chosen numbers' hits gets its thin width back.
-    m_chart->clearAllSeries(m_state.forecastRow, m_state.drawsStored());
+    clearToTarget(*m_chart, m_state);
     m_chart->resetAxisToDraws(m_state.drawsStored());
     m_chart->setSeriesLineWidth(2, 1);
     m_panel->hide();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QMainWindow;
+
+namespace quorvex::ui {
+
+// The window's size at design: wider screens show it so, smaller ones as much of it as fits.
+constexpr QSize designedWindowSize(1350, 712);
+// Small enough for any screen at 150 %; what does not fit scrolls.
+constexpr QSize minimumWindowSize(640, 420);
+
+// Where and how large the main window opens. The program's own window brings back the size and place
+// it had when it was last closed (Qt's settings store, not the data folder) and keeps them at close; test
+// windows do not, so no test depends on what an earlier run left there.
+class WindowPlacement {
+public:
+    explicit WindowPlacement(QMainWindow& window) : m_window(window) {}
+
+    // A size that fits the screen the window is on, at most the designed one, centred there.
+    void fitToScreen();
+    QRect availableScreenArea() const;
+    // Switched on once, for the program's own window: the kept place is taken at once.
+    void rememberWindowPlace();
+    // At the first show: a window whose place was not restored fits the screen its content now knows.
+    void placeAtFirstShow();
+    // At close, for a window that remembers its place.
+    void keepWindowPlace() const;
+
+private:
+    void restoreWindowPlace();
+
+    QMainWindow& m_window;
+    bool m_remembersPlace = false;
+    bool m_placeRestored = false; // from the settings store
+};
+
+} // namespace quorvex::ui
