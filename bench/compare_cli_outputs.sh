@@ -17,6 +17,8 @@ new_cli=$(realpath "$2")
 scratch=$(realpath -m "$3")
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 lotteries=(6_45 5_36)
+date_filters=(--set '268:<=:2:0:on' --set '5:<=:1:0:on' --set '292:<=:4:0:on' --set '291:>=:3:0:on'
+    --set '152:<=:2:0:on')
 
 # The CLI prints JSON on one line; timings_ms is the only part that depends on the clock.
 without_timings() {
@@ -57,6 +59,9 @@ run_all() {
         record "$prefix.overlay.txt" "${run[@]}" overlay
         record "$prefix.forecast.txt" "${run[@]}" forecast
         record "$prefix.forecast-date.txt" "${run[@]}" forecast --date "$date"
+        # The date filters read the target date's digits and its sun day: switched on, they move the counts.
+        record "$prefix.forecast-date-filters.txt" "${run[@]}" forecast --date "$date" "${date_filters[@]}"
+        record "$prefix.backtest.txt" "${run[@]}" backtest --from 45
         record "$prefix.focus.txt" "${run[@]}" focus show
         record "$prefix.history.txt" "${run[@]}" history
         record "$prefix.export.txt" "${run[@]}" export -
