@@ -9,8 +9,10 @@
 #include "setups/focus_file.h"
 #include "texts/localized_text.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ struct ProgramState {
     DrawTable draws;
     FocusSetup focus; // arr_Filtry, choice and the notebook of focusFile
     int forecastRow = 1;
-    std::string forecastDate;
+    std::optional<std::chrono::year_month_day> forecastDate;
 
     int drawsStored() const { return draws.drawsStored; }
     std::filesystem::path datIniPath() const { return dataFolder / "bd" / "dat.ini"; }

@@ -699,8 +699,9 @@ void MainWindow::focusForecastRow() {
 }
 
 void MainWindow::setForecastCaptions() {
-    m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.forecastDate)));
-    m_forecastDate->setText(QString::fromStdString(m_state.forecastDate));
+    const std::string forecastDate = shownDate(m_state.forecastDate, m_state.shortDateFormat);
+    m_forecastBox->setTitle(text(texts::forecastGroupCaption(forecastDate)));
+    m_forecastDate->setText(QString::fromStdString(forecastDate));
     showForecastDateOnCalendar();
 }
 
@@ -729,7 +730,7 @@ void MainWindow::enableImportItems() {
 }
 
 void MainWindow::showForecastDateOnCalendar() {
-    if (const auto date = m_state.shortDateFormat.parse(m_state.forecastDate)) {
+    if (const auto& date = m_state.forecastDate) {
         const QSignalBlocker quiet(m_calendar);
         m_calendar->setSelectedDate(QDate(static_cast<int>(date->year()),
                                           static_cast<unsigned>(date->month()),
@@ -846,7 +847,7 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         m_filters->switchAllFiltersOff();
     }
     m_pages->setCurrentIndex(0);
-    m_additionalPanel->setForecastCaption(m_state.forecastDate);
+    m_additionalPanel->setForecastCaption(shownDate(m_state.forecastDate, m_state.shortDateFormat));
     const double drawsStored = m_state.drawsStored();
     m_chart->setMarker(pastDraw ? ChartRectangle{m_state.forecastRow - 1.0, drawsStored + 1, 1, 0}
                                 : ChartRectangle{drawsStored, drawsStored + 1, 1, 0});

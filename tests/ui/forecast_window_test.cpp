@@ -296,7 +296,7 @@ private slots:
             auto* action = qobject_cast<QAction*>(input);
             return action != nullptr ? action->isEnabled() : qobject_cast<QWidget*>(input)->isEnabled();
         };
-        const std::string date = fixture.window->state().forecastDate;
+        const auto date = fixture.window->state().forecastDate;
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
         for (QObject* input : inputs()) {
             QVERIFY2(!enabled(input), qPrintable(input->objectName()));
@@ -304,7 +304,7 @@ private slots:
         auto* days = calendar->findChild<QTableView*>();
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
                           days->visualRect(days->model()->index(3, 3)).center());
-        QCOMPARE(fixture.window->state().forecastDate, date);
+        QVERIFY(fixture.window->state().forecastDate == date);
         QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
         for (QObject* input : inputs()) {
             QVERIFY2(enabled(input), qPrintable(input->objectName()));

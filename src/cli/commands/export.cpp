@@ -15,7 +15,7 @@ CommandAction addExportCommand(CLI::App& app, CliContext& context) {
             return exitUserError;
         }
         const ProgramState& state = context.state();
-        const std::string csv = drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat);
+        const std::string csv = drawTableCsv(state.draws, state.numbersPerDraw);
         if (*file == standardInputName) {
             context.printText(csv); // the table alone, for a pipe
             return 0;
