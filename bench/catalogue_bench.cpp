@@ -14,7 +14,7 @@ using namespace quorvex;
 
 DrawTable shippedSixOf49() {
     const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
-    return loadDrawTable(path, {6, 49}, DateFormat()).value();
+    return loadDrawTable(path, {6, 49}).value();
 }
 
 FilterSettings everyFilterEnabled() {
@@ -29,7 +29,7 @@ FilterSettings everyFilterEnabled() {
 struct SixOf49 {
     DrawTable draws = shippedSixOf49();
     DateFormat format;
-    FilterContext context{draws, 6, 49, format, draws.drawsStored + 1, ""};
+    FilterContext context{draws, 6, 49, format, draws.drawsStored + 1, std::nullopt};
     FilterSettings settings = everyFilterEnabled();
 };
 

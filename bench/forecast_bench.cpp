@@ -25,11 +25,11 @@ ForecastInput sixOf49(bool withErrors) {
     input.numbersPerDraw = 6;
     input.highestNumber = 49;
     const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd/6_49/bd_statist/bd_statist.txt";
-    input.draws = loadDrawTable(path, {6, 49}, input.dateFormat).value();
+    input.draws = loadDrawTable(path, {6, 49}).value();
     input.settings = defaultFocusSetup().settings;
     input.chosen.fill(true);
     input.forecastRow = input.draws.drawsStored + 1;
-    input.forecastDate = "01.06.2024";
+    input.forecastDate = std::chrono::year{2024} / 6 / 1;
     input.withErrors = withErrors;
     return input;
 }
@@ -167,11 +167,11 @@ BENCHMARK(distributionsOfEveryFilter)
 void distributionsAtTheNextTarget(benchmark::State& state) {
     ForecastInput input = sixOf49(false);
     input.forecastRow = input.draws.drawsStored;
-    input.forecastDate = input.draws.cell(input.forecastRow, 2);
+    input.forecastDate = input.draws.draw(input.forecastRow).date;
     const auto firstBefore = forecast::valueDistributions(input, ForecastPass::First);
     const auto secondBefore = forecast::valueDistributions(input, ForecastPass::Second);
     input.forecastRow = input.draws.drawsStored + 1;
-    input.forecastDate = "01.06.2024";
+    input.forecastDate = std::chrono::year{2024} / 6 / 1;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto first = forecast::valueDistributions(input, ForecastPass::First, 0, {}, &firstBefore);

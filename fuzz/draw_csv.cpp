@@ -58,11 +58,11 @@ void requireStoredHistoryExportsTheSame(const std::vector<CsvDraw>& draws, DrawS
     const std::string fileName(fuzz::fileName);
     auto bytes = drawFileFromGridRows(gridRowsFromCsv(draws, format), shape.numbersPerDraw, format);
     fuzz::require(bytes.ok(), "an imported history can be stored");
-    auto table = parseDrawFile(bytes.value(), fileName, shape, format);
+    auto table = parseDrawFile(bytes.value(), fileName, shape);
     fuzz::require(table.ok(), "a stored history loads");
     // The last fifty alone may look like another lottery's where the whole did not.
     const DrawCsvReading exported =
-        readDrawHistory(drawTableCsv(table.value(), shape.numbersPerDraw, format), fileName,
+        readDrawHistory(drawTableCsv(table.value(), shape.numbersPerDraw), fileName,
                         {.shape = shape, .force = true, .today = today});
     fuzz::require(!exported.refusal(true), "an exported table imports again");
     const auto kept = std::min<std::size_t>(draws.size(), maxStoredDraws);

@@ -10,14 +10,10 @@ using namespace quorvex;
 
 namespace {
 
-std::vector<GridRow> gridRowsOf(const DrawTable& table, int numbersPerDraw) {
+std::vector<GridRow> gridRowsOf(const DrawTable& table, int numbersPerDraw, const DateFormat& format) {
     std::vector<GridRow> rows;
     for (int row = 1; row <= table.drawsStored; ++row) {
-        GridRow cells;
-        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
-            cells.push_back(table.cell(row, column));
-        }
-        rows.push_back(std::move(cells));
+        rows.push_back(gridRowOf(table.draw(row), numbersPerDraw, format));
     }
     return rows;
 }
@@ -51,14 +47,12 @@ std::vector<GridRow> rowsTheGridSaves(const std::vector<GridRow>& rows, const fu
     return gridRowsToWrite(grid, check.filledRows, shape.numbersPerDraw);
 }
 
-void requireSameWrittenColumns(const DrawTable& read, const DrawTable& reread, int numbersPerDraw) {
+// Compared as the grid shows them: a two-digit year format keeps no century, in the grid or in a save.
+void requireSameWrittenColumns(const DrawTable& read, const DrawTable& reread, int numbersPerDraw,
+                               const DateFormat& format) {
     fuzz::require(reread.drawsStored == read.drawsStored, "the draw count survives a round trip");
-    for (int row = 1; row <= read.drawsStored; ++row) {
-        for (int column = 1; column <= numbersPerDraw + 2; ++column) {
-            fuzz::require(reread.cell(row, column) == read.cell(row, column),
-                          "every cell survives a round trip");
-        }
-    }
+    fuzz::require(gridRowsOf(reread, numbersPerDraw, format) == gridRowsOf(read, numbersPerDraw, format),
+                  "every cell survives a round trip");
     fuzz::require(reread.rankedDraws == read.rankedDraws, "the ranked draws survive a round trip");
 }
 
@@ -71,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto& [setting, bytes] = *input;
     const std::string fileName(fuzz::fileName);
-    auto table = parseDrawFile(bytes, fileName, setting.shape, setting.format);
+    auto table = parseDrawFile(bytes, fileName, setting.shape);
     if (!table) {
         fuzz::requireClearError(table.error(), maxStoredDraws);
         return 0;
@@ -80,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "at most fifty draws are kept");
     const int numbersPerDraw = setting.shape.numbersPerDraw;
     // Columns past the numbers are read but never written, so only the written ones must come back.
-    const auto rows = rowsTheGridSaves(gridRowsOf(table.value(), numbersPerDraw), setting);
+    const auto rows = rowsTheGridSaves(gridRowsOf(table.value(), numbersPerDraw, setting.format), setting);
     auto written = drawFileFromGridRows(rows, numbersPerDraw, setting.format);
     fuzz::require(written.ok(), "a loaded table can be written");
-    auto reread = parseDrawFile(written.value(), fileName, setting.shape, setting.format);
+    auto reread = parseDrawFile(written.value(), fileName, setting.shape);
     fuzz::require(reread.ok(), "a written table loads again");
-    requireSameWrittenColumns(table.value(), reread.value(), numbersPerDraw);
+    requireSameWrittenColumns(table.value(), reread.value(), numbersPerDraw, setting.format);
     return 0;
 }

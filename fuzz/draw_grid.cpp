@@ -46,11 +46,12 @@ void requireLoadedAsChecked(const DrawTable& table, const std::vector<GridRow>& 
         const int row = static_cast<int>(index - first) + 1;
         const GridRow& cells = rows[index];
         // The file holds Windows-1251: text outside it is stored as "?", the rest as typed.
-        fuzz::require(table.cell(row, 1) == codepage::cp1251ToUtf8(codepage::utf8ToCp1251(cells[0])),
+        const Draw& draw = table.draw(row);
+        fuzz::require(draw.firstField == codepage::cp1251ToUtf8(codepage::utf8ToCp1251(cells[0])),
                       "the hidden field loads as saved");
-        fuzz::require(format.parse(table.cell(row, 2)) == format.parse(cells[1]), "the date loads as saved");
+        fuzz::require(draw.date == format.parse(cells[1]), "the date loads as saved");
         for (int column = 3; column <= numbersPerDraw + 2; ++column) {
-            fuzz::require(numberIn(table.cell(row, column)) == numberIn(cells[column - 1]),
+            fuzz::require(draw.numbers[static_cast<std::size_t>(column - 3)] == numberIn(cells[column - 1]),
                           "the numbers load as saved");
         }
     }
@@ -67,7 +68,7 @@ void checkGridSave(const DrawGridCells& grid, const fuzz::Setting& setting) {
     const auto rows = gridRowsToWrite(grid, check.filledRows, shape.numbersPerDraw);
     auto bytes = drawFileFromGridRows(rows, shape.numbersPerDraw, setting.format);
     fuzz::require(bytes.ok(), "a checked grid can be written");
-    auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape, setting.format);
+    auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape);
     fuzz::require(table.ok(), "a saved grid loads again");
     requireLoadedAsChecked(table.value(), rows, shape.numbersPerDraw, setting.format);
 }
@@ -82,7 +83,7 @@ void checkPanelSave(const std::vector<std::string>& lines, const fuzz::Setting& 
     }
     auto bytes = drawFileFromImportLines(check.lines, shape.numbersPerDraw, setting.format);
     fuzz::require(bytes.ok(), "checked panel lines can be written");
-    auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape, setting.format);
+    auto table = parseDrawFile(bytes.value(), std::string(fuzz::fileName), shape);
     fuzz::require(table.ok(), "saved panel lines load again");
 }
 

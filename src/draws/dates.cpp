@@ -151,6 +151,10 @@ std::chrono::year_month_day localToday() {
             std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+std::string shownDate(const std::optional<std::chrono::year_month_day>& date, const DateFormat& format) {
+    return date ? format.format(*date) : std::string{};
+}
+
 std::optional<std::string> savedDateToShown(std::string_view tmpDate, const DateFormat& format) {
     const auto date = parseSavedDate(tmpDate);
     if (!date) {

@@ -33,6 +33,9 @@ std::string formatIsoDate(std::chrono::year_month_day date);
 // The local calendar day from the system clock.
 std::chrono::year_month_day localToday();
 
+// A date as shown in `format`; empty when there is none (a forecast target without a date).
+std::string shownDate(const std::optional<std::chrono::year_month_day>& date, const DateFormat& format);
+
 // Saved date to the system's short date format; nothing when the saved text is no valid date.
 std::optional<std::string> savedDateToShown(std::string_view tmpDate, const DateFormat& format);
 // System short date to DD.MM.YYYY; nothing when the text does not parse.

@@ -415,13 +415,13 @@ std::vector<GridRow> gridRowsFromCsv(const std::vector<CsvDraw>& draws, const Da
     return rows;
 }
 
-std::string drawTableCsv(const DrawTable& table, int numbersPerDraw, const DateFormat& format) {
+std::string drawTableCsv(const DrawTable& table, int numbersPerDraw) {
     std::string csv = expectedHeader(numbersPerDraw) + "\n";
     for (int row = 1; row <= table.drawsStored; ++row) {
-        const auto date = format.parse(table.cell(row, 2));
-        csv += date ? formatIsoDate(*date) : table.cell(row, 2);
-        for (int column = 3; column <= numbersPerDraw + 2; ++column) {
-            csv += "," + table.cell(row, column);
+        const Draw& draw = table.draw(row);
+        csv += formatIsoDate(draw.date);
+        for (const int number : drawnNumbers(draw, numbersPerDraw)) {
+            csv += "," + std::to_string(number);
         }
         csv += "\n";
     }

@@ -89,6 +89,6 @@ std::string numberColumnsHeader(int numbersPerDraw);
 std::vector<GridRow> gridRowsFromCsv(const std::vector<CsvDraw>& draws, const DateFormat& format);
 
 // The stored draws as CSV with ISO dates, the form parseDrawCsv reads.
-std::string drawTableCsv(const DrawTable& table, int numbersPerDraw, const DateFormat& format);
+std::string drawTableCsv(const DrawTable& table, int numbersPerDraw);
 
 } // namespace quorvex

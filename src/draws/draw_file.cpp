@@ -15,6 +15,8 @@ namespace {
 // 50 draws of at most ten short fields take a few KB; a file two hundred times that is no draw file, and is
 // refused before it is read whole.
 constexpr std::uintmax_t maxDrawFileBytes = 1024 * 1024;
+// The first field, the date and at most six numbers.
+constexpr int fieldsRead = 8;
 
 std::optional<unsigned> parseByte(std::string_view text) {
     unsigned value = 0;
@@ -29,43 +31,48 @@ std::optional<unsigned> parseByte(std::string_view text) {
     return value;
 }
 
-// Fills row `row` from the fields of one unscrambled line.
-std::optional<LocalizedText> storeFields(DrawTable& table, int row, const std::vector<std::string>& fields,
-                                         DrawShape shape, const DateFormat& format) {
+// The draw of one unscrambled line; fields past the eighth are not looked at.
+Result<Draw> drawFromFields(const std::vector<std::string>& fields, DrawShape shape) {
     const int expected = shape.numbersPerDraw + 2;
     if (static_cast<int>(fields.size()) < expected) {
-        return texts::drawTooFewFields(static_cast<int>(fields.size()), expected);
+        return Error{"", 0, texts::drawTooFewFields(static_cast<int>(fields.size()), expected)};
     }
-    const int used = std::min<int>(static_cast<int>(fields.size()), drawColumns);
+    const int used = std::min<int>(static_cast<int>(fields.size()), fieldsRead);
+    Draw draw{};
     // The grid hides this field and refuses to save it empty, so an empty one would block every save on a
     // cell the user cannot see; the import writer stores "8" there.
-    table.cell(row, 1) = fields[0].empty() ? "8" : fields[0];
-    const auto date = savedDateToShown(fields[1], format);
+    draw.firstField = fields[0].empty() ? "8" : fields[0];
+    const auto date = parseSavedDate(fields[1]);
     if (!date) {
-        return texts::drawBadDate(fields[1]);
+        return Error{"", 0, texts::drawBadDate(fields[1])};
     }
-    table.cell(row, 2) = *date;
+    draw.date = *date;
     std::array<bool, 256> drawn{};
     for (int field = 3; field <= used; ++field) {
         const auto value = parseByte(fields[field - 1]);
         if (!value) {
-            return texts::drawNotANumber(field, fields[field - 1]);
+            return Error{"", 0, texts::drawNotANumber(field, fields[field - 1])};
         }
         if (*value > 255) {
-            return texts::drawNumberOver255(field, fields[field - 1]);
+            return Error{"", 0, texts::drawNumberOver255(field, fields[field - 1])};
         }
         // A drawn number outside the lottery, or drawn twice, would corrupt every statistic built on it (and
-        // the grid would refuse to save the table until it is mended).
-        if (field <= expected && (*value < 1 || static_cast<int>(*value) > shape.highestNumber)) {
-            return texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.highestNumber);
+        // the grid would refuse to save the table until it is mended). A field after the numbers (the "8"
+        // the import writer closes a line with) is only checked to be a number.
+        if (field > expected) {
+            continue;
         }
-        if (field <= expected && drawn[*value]) {
-            return texts::drawNumberRepeated(field, static_cast<int>(*value));
+        if (*value < 1 || static_cast<int>(*value) > shape.highestNumber) {
+            return Error{
+                "", 0, texts::drawNumberOutsideLottery(field, static_cast<int>(*value), shape.highestNumber)};
+        }
+        if (drawn[*value]) {
+            return Error{"", 0, texts::drawNumberRepeated(field, static_cast<int>(*value))};
         }
         drawn[*value] = true;
-        table.cell(row, field) = std::to_string(*value);
+        draw.numbers[static_cast<std::size_t>(field - 3)] = static_cast<int>(*value);
     }
-    return std::nullopt;
+    return draw;
 }
 
 std::string scrambledFile(const std::vector<std::string>& plainLines) {
@@ -94,8 +101,7 @@ std::filesystem::path drawFilePath(const std::filesystem::path& dataFolder, std:
     return dataFolder / "bd" / std::string(lotteryName) / "bd_statist" / "bd_statist.txt";
 }
 
-Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape,
-                                const DateFormat& format) {
+Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape) {
     auto lines = splitLines(bytes);
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
@@ -104,22 +110,30 @@ Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileN
     table.drawsStored = std::min<int>(static_cast<int>(lines.size()), maxStoredDraws);
     for (int row = 1; row <= table.drawsStored; ++row) {
         const std::string plain = Unit_Cript(lines[row - 1], drawFileKey, ScrambleDirection::Subtract);
-        if (auto problem =
-                storeFields(table, row, splitFields(codepage::cp1251ToUtf8(plain)), shape, format)) {
-            return Error{fileName, row, *problem};
+        auto draw = drawFromFields(splitFields(codepage::cp1251ToUtf8(plain)), shape);
+        if (!draw) {
+            return Error{fileName, row, draw.error().reason};
         }
+        table.draw(row) = std::move(draw.value());
     }
     rankDraws(table, shape.numbersPerDraw);
     return table;
 }
 
-Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape,
-                                const DateFormat& format) {
+Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape) {
     auto bytes = readFileBytes(path, maxDrawFileBytes);
     if (!bytes) {
         return bytes.error();
     }
-    return parseDrawFile(bytes.value(), path.string(), shape, format);
+    return parseDrawFile(bytes.value(), path.string(), shape);
+}
+
+GridRow gridRowOf(const Draw& draw, int numbersPerDraw, const DateFormat& format) {
+    GridRow row{draw.firstField, format.format(draw.date)};
+    for (const int number : drawnNumbers(draw, numbersPerDraw)) {
+        row.push_back(std::to_string(number));
+    }
+    return row;
 }
 
 Result<std::string> drawFileFromGridRows(const std::vector<GridRow>& rows, int numbersPerDraw,

@@ -22,12 +22,14 @@ std::filesystem::path drawFilePath(const std::filesystem::path& dataFolder, std:
 
 // Reads the scrambled lines into a draw table (at most the first 50 lines). A damaged line stops the
 // load with an Error naming `fileName` and the line.
-Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape,
-                                const DateFormat& format);
-Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape, const DateFormat& format);
+Result<DrawTable> parseDrawFile(std::string_view bytes, const std::string& fileName, DrawShape shape);
+Result<DrawTable> loadDrawTable(const std::filesystem::path& path, DrawShape shape);
 
 // A grid row: columns 1 .. numbersPerDraw + 2 (hidden first field, date in the system format, the numbers).
 using GridRow = std::vector<std::string>;
+
+// A stored draw as the grid shows it: first field, date in `format`, the numbers.
+GridRow gridRowOf(const Draw& draw, int numbersPerDraw, const DateFormat& format);
 
 // The file bytes for the last 50 of `rows`: each line first field; date as DD.MM.YYYY; numbers, every field
 // closed by ";", scrambled, CR LF after each line. The Error's line is the grid row.

@@ -1,26 +1,33 @@
 #include "draws/draw_table.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace quorvex {
 
-DrawTable::DrawTable() {
-    for (auto& row : cells) {
-        row.fill("0");
-    }
+std::span<const int> drawnNumbers(const Draw& draw, int numbersPerDraw) {
+    return {draw.numbers.data(), static_cast<std::size_t>(numbersPerDraw)};
+}
+
+const Draw& DrawTable::draw(int row) const {
+    return rows.at(static_cast<std::size_t>(row - 1));
+}
+
+Draw& DrawTable::draw(int row) {
+    return rows.at(static_cast<std::size_t>(row - 1));
+}
+
+bool sameDraws(const DrawTable& a, const DrawTable& b) {
+    return a.drawsStored == b.drawsStored &&
+           std::equal(a.rows.begin(), a.rows.begin() + a.drawsStored, b.rows.begin());
 }
 
 void rankDraws(DrawTable& table, int numbersPerDraw) {
     table.rankedDraws.assign(table.drawsStored, RankedDraw{});
     for (int row = 1; row <= table.drawsStored; ++row) {
         RankedDraw& ranked = table.rankedDraws[row - 1];
-        for (int position = 0; position < numbersPerDraw; ++position) {
-            const std::string& text = table.cell(row, position + 3);
-            unsigned value = 0;
-            std::from_chars(text.data(), text.data() + text.size(), value);
-            ranked[position] = static_cast<std::uint8_t>(value);
-        }
+        const auto numbers = drawnNumbers(table.draw(row), numbersPerDraw);
+        std::transform(numbers.begin(), numbers.end(), ranked.begin(),
+                       [](int number) { return static_cast<std::uint8_t>(number); });
         std::sort(ranked.begin(), ranked.begin() + numbersPerDraw);
     }
 }

@@ -1,61 +1,59 @@
 #include "draws/forecast_target.h"
 
-#include <chrono>
-
 namespace quorvex {
 namespace {
 
 constexpr int firstForecastableRow = 14;
 
-ForecastTarget nextDraw(const DrawTable& draws, std::string date) {
-    return {draws.drawsStored + 1, std::move(date)};
+using Date = std::chrono::year_month_day;
+
+ForecastTarget nextDraw(const DrawTable& draws, std::optional<Date> date) {
+    return {draws.drawsStored + 1, date};
+}
+
+// The first stored row drawn on `date`.
+std::optional<int> rowOfDate(const DrawTable& draws, Date date) {
+    for (int row = 1; row <= draws.drawsStored; ++row) {
+        if (draws.draw(row).date == date) {
+            return row;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 ForecastTarget forecastTargetAtReload(const DrawTable& draws, bool startupFocusFile,
-                                      const std::string& savedDate, int previousRow,
-                                      const DateFormat& format) {
+                                      std::optional<Date> savedDate, int previousRow) {
     const int drawsStored = draws.drawsStored;
     if (startupFocusFile) {
         // Fewer than two draws leave no draw before the last one to forecast.
         if (drawsStored < 2) {
-            return nextDraw(draws, drawsStored == 1 ? draws.cell(1, 2) : std::string{});
+            return nextDraw(draws, drawsStored == 1 ? std::optional<Date>{draws.draw(1).date} : std::nullopt);
         }
-        return {drawsStored - 1, draws.cell(drawsStored - 1, 2)};
+        return {drawsStored - 1, draws.draw(drawsStored - 1).date};
     }
-    ForecastTarget target{previousRow >= 1 && previousRow <= drawsStored + 1 ? previousRow : drawsStored + 1,
-                          savedDate};
-    const auto date = format.parse(savedDate);
-    const auto dateOfRow = [&](int row) { return format.parse(draws.cell(row, 2)); };
-    if (drawsStored == 0 || !date ||
-        (drawsStored >= firstForecastableRow && *date < dateOfRow(firstForecastableRow)) ||
-        *date > dateOfRow(drawsStored)) {
-        target.forecastRow = drawsStored + 1;
+    if (const auto row = savedDate ? rowOfDate(draws, *savedDate) : std::nullopt) {
+        return {*row, savedDate};
     }
-    for (int row = 1; row <= drawsStored; ++row) {
-        if (draws.cell(row, 2) == savedDate) {
-            return {row, draws.cell(row, 2)};
-        }
-    }
-    return target;
+    const bool previousFits = previousRow >= 1 && previousRow <= drawsStored + 1;
+    const bool outsideStoredDraws =
+        drawsStored == 0 || !savedDate ||
+        (drawsStored >= firstForecastableRow && *savedDate < draws.draw(firstForecastableRow).date) ||
+        *savedDate > draws.draw(drawsStored).date;
+    return {previousFits && !outsideStoredDraws ? previousRow : drawsStored + 1, savedDate};
 }
 
-std::optional<ForecastTarget> forecastTargetForDate(const DrawTable& draws, std::chrono::year_month_day date,
-                                                    const DateFormat& format) {
+std::optional<ForecastTarget> forecastTargetForDate(const DrawTable& draws, Date date) {
     constexpr int firstTargetRow = 13;
     const int drawsStored = draws.drawsStored;
-    const std::string text = format.format(date);
-    const auto dateOfRow = [&](int row) { return format.parse(draws.cell(row, 2)); };
-    const bool withinStoredDraws =
-        drawsStored >= firstTargetRow && date >= dateOfRow(firstTargetRow) && date <= dateOfRow(drawsStored);
+    const bool withinStoredDraws = drawsStored >= firstTargetRow && date >= draws.draw(firstTargetRow).date &&
+                                   date <= draws.draw(drawsStored).date;
     if (!withinStoredDraws) {
-        return ForecastTarget{drawsStored + 1, text};
+        return nextDraw(draws, date);
     }
-    for (int row = 1; row <= drawsStored; ++row) {
-        if (draws.cell(row, 2) == text) {
-            return ForecastTarget{row, text};
-        }
+    if (const auto row = rowOfDate(draws, date)) {
+        return ForecastTarget{*row, date};
     }
     return std::nullopt;
 }

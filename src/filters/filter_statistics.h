@@ -5,7 +5,8 @@
 #include "draws/draw_table.h"
 #include "filters/filter_settings.h"
 
-#include <string>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace quorvex {
@@ -16,8 +17,8 @@ struct FilterContext {
     int numbersPerDraw = 6;
     int highestNumber = 45;
     const DateFormat& dateFormat;
-    int forecastRow = 0;      // the draw-table row being forecast
-    std::string forecastDate; // its date, in the system's short date format
+    int forecastRow = 0;                                     // the draw-table row being forecast
+    std::optional<std::chrono::year_month_day> forecastDate; // its date; none without stored draws
 };
 
 // A filter's values over the stored draws (`series`, one per draw, oldest first) and the number of

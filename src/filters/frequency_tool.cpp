@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -16,14 +15,6 @@ namespace {
 // A window starting at draw 3 or earlier is not charted.
 constexpr int kLastUnchartedFirstDraw = 3;
 
-std::optional<std::chrono::weekday> weekdayOf(std::string_view date, const DateFormat& format) {
-    const auto day = format.parse(date);
-    if (!day) {
-        return std::nullopt;
-    }
-    return std::chrono::weekday{std::chrono::sys_days{*day}};
-}
-
 // Counts, per number 1..highestNumber, the draws firstDraw..lastDraw that hold it.
 std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int firstDraw, int lastDraw,
                                          bool sameWeekdayOnly, std::chrono::weekday weekday) {
@@ -32,16 +23,13 @@ std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int first
         points.push_back({number, 0});
     }
     for (int row = firstDraw; row <= lastDraw; ++row) {
+        const Draw& draw = context.draws.draw(row);
         if (sameWeekdayOnly) {
-            const auto drawWeekday = weekdayOf(context.draws.cell(row, 2), context.dateFormat);
-            if (!drawWeekday || *drawWeekday != weekday) {
+            if (std::chrono::weekday{std::chrono::sys_days{draw.date}} != weekday) {
                 continue;
             }
         }
-        for (int column = 3; column < 3 + context.numbersPerDraw; ++column) {
-            const std::string& text = context.draws.cell(row, column);
-            int number = 0;
-            std::from_chars(text.data(), text.data() + text.size(), number);
+        for (const int number : drawnNumbers(draw, context.numbersPerDraw)) {
             if (number >= 1 && number <= context.highestNumber) {
                 ++points[number - 1].count;
             }
@@ -54,13 +42,13 @@ std::vector<FrequencyPoint> countNumbers(const FilterContext& context, int first
 
 FrequencyChart numberFrequency(const FilterContext& context, const FrequencyToolInput& input) {
     FrequencyChart chart;
-    const auto forecastWeekday = weekdayOf(context.forecastDate, context.dateFormat);
-    // Without a readable forecast date the tool stops before it changes anything.
-    if (!forecastWeekday) {
+    // Without a forecast date the tool stops before it changes anything.
+    if (!context.forecastDate) {
         return chart;
     }
+    const std::chrono::weekday forecastWeekday{std::chrono::sys_days{*context.forecastDate}};
     chart.dateReadable = true;
-    chart.weekday = texts::weekdayName(forecastWeekday->c_encoding());
+    chart.weekday = texts::weekdayName(forecastWeekday.c_encoding());
     const int drawsStored = context.draws.drawsStored;
     chart.spinnerMaximum = std::max(1, drawsStored);
     chart.spinnerPosition = std::clamp(input.spinnerPosition, 1, chart.spinnerMaximum);
@@ -75,7 +63,7 @@ FrequencyChart numberFrequency(const FilterContext& context, const FrequencyTool
     chart.foot = texts::numberFrequencyFoot(chart.firstDraw, chart.lastDraw,
                                             input.sameWeekdayOnly ? &chart.weekday : nullptr);
     chart.points =
-        countNumbers(context, chart.firstDraw, chart.lastDraw, input.sameWeekdayOnly, *forecastWeekday);
+        countNumbers(context, chart.firstDraw, chart.lastDraw, input.sameWeekdayOnly, forecastWeekday);
     return chart;
 }
 

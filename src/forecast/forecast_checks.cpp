@@ -12,15 +12,14 @@ constexpr int daysAfterIt = 12;
 
 } // namespace
 
-std::optional<LocalizedText> forecastRefusal(const DrawTable& draws, const std::string& forecastDate,
-                                             const DateFormat& format) {
+std::optional<LocalizedText> forecastRefusal(const DrawTable& draws,
+                                             std::optional<std::chrono::year_month_day> forecastDate) {
     if (draws.drawsStored < fewestDrawsForForecast) {
         return texts::tooFewDrawsForForecast();
     }
-    const auto forecastDay = format.parse(forecastDate);
-    const auto twelfthDate = format.parse(draws.cell(rowOfEarliestWindow, 2));
-    if (!forecastDay || !twelfthDate ||
-        (std::chrono::sys_days{*forecastDay} - std::chrono::sys_days{*twelfthDate}).count() < daysAfterIt) {
+    const auto twelfthDate = draws.draw(rowOfEarliestWindow).date;
+    if (!forecastDate ||
+        (std::chrono::sys_days{*forecastDate} - std::chrono::sys_days{twelfthDate}).count() < daysAfterIt) {
         return texts::forecastDateTooEarly();
     }
     return std::nullopt;

@@ -5,8 +5,9 @@
 #include "filters/filter_settings.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace quorvex {
 
@@ -15,11 +16,13 @@ namespace quorvex {
 struct ForecastInput {
     int numbersPerDraw = 6;
     int highestNumber = 45;
-    DrawTable draws;               // cells in table order and the ranked draws
+    DrawTable draws;               // the stored draws and their ranked numbers
     FilterSettings settings;       // arr_Filtry: enabled flags, conditions, bases, bands
     std::array<bool, 50> chosen{}; // index 1..49: the number is chosen (column 3 of its row is not "0")
     int forecastRow = 1;           // Z: the draw-table row being forecast
-    std::string forecastDate;      // its date, in `dateFormat`
+    // Its date; none only for a table without draws. The date filters read its digits as `dateFormat`
+    // shows them.
+    std::optional<std::chrono::year_month_day> forecastDate;
     DateFormat dateFormat;
     bool withErrors = false; // CheckBox355: every combination meets every filter
 };

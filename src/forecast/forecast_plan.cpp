@@ -7,7 +7,6 @@
 #include "texts/messages.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <functional>
 #include <span>
@@ -74,12 +73,13 @@ void setRange(Check& check, const Setting& setting) {
 // Builds the checks of one pass in block order.
 class PlanBuilder {
 public:
-    PlanBuilder(const ForecastInput& input, ForecastPass pass) : m_input(input), m_pass(pass) {
-        const std::string dateDigits = catalogue::distinctDigits(input.forecastDate);
-        for (const char c : dateDigits) {
+    // The date filters read the digits of the forecast date as the program shows it.
+    PlanBuilder(const ForecastInput& input, ForecastPass pass)
+        : m_input(input), m_pass(pass), m_dateText(shownDate(input.forecastDate, input.dateFormat)) {
+        for (const char c : catalogue::distinctDigits(m_dateText)) {
             m_dateDigit[c - '0'] = true;
         }
-        m_dateDigitSum = catalogue::digitSum(input.forecastDate);
+        m_dateDigitSum = catalogue::digitSum(m_dateText);
     }
 
     const ForecastInput& input() const { return m_input; }
@@ -87,6 +87,7 @@ public:
     int z() const { return m_input.forecastRow; }
     bool isDateDigit(int digit) const { return m_dateDigit[digit]; }
     int dateDigitSum() const { return m_dateDigitSum; }
+    const std::string& dateText() const { return m_dateText; }
 
     // Switched on, and judged in this pass of this lottery.
     bool switchedOn(int filter) const { return present(filter) && m_input.settings[filter].enabled; }
@@ -170,6 +171,7 @@ public:
 private:
     const ForecastInput& m_input;
     ForecastPass m_pass;
+    std::string m_dateText;
     PassPlan m_plan;
     std::vector<std::function<int(int)>> m_columns;
     std::array<bool, 10> m_dateDigit{};
@@ -336,8 +338,8 @@ void addArithmeticBlocks(PlanBuilder& plan) {
                               [modulus](int s) { return modulus > 0 ? reduceInto(s, modulus) : s; }));
     }
     if (plan.switchedOn(292)) {
-        const auto sunDay = sunDayNumber(plan.input().forecastDate, plan.input().dateFormat);
-        const int modulus = reduceInto(sunDay.value_or(0), 7);
+        const auto& date = plan.input().forecastDate;
+        const int modulus = reduceInto(date ? sunDayNumber(*date) : 0, 7);
         plan.add(
             plan.ofIndex(292, ValueKind::OfDigitSum, 0, [modulus](int s) { return reduceInto(s, modulus); }));
     }
@@ -365,7 +367,7 @@ void addDateBlocks(PlanBuilder& plan) {
             269, [&plan](int n) { return countChars(n, [&](int d) { return plan.isDateDigit(9 - d); }); }));
     }
     if (plan.switchedOn(5)) {
-        const auto formed = catalogue::numbersFormedFrom(plan.input().forecastDate);
+        const auto formed = catalogue::numbersFormedFrom(plan.dateText());
         plan.add(plan.additive(5, [formed](int n) { return n < 100 && formed[n] ? 1 : 0; }));
     }
     const int last = plan.k() - 1;
@@ -394,14 +396,8 @@ void addDateBlocks(PlanBuilder& plan) {
 
 // The numbers of draw-table row `row`, in the order stored.
 std::vector<int> numbersOfRow(const ForecastInput& input, int row) {
-    std::vector<int> numbers;
-    for (int column = 3; column < 3 + input.numbersPerDraw; ++column) {
-        const std::string& text = input.draws.cell(row, column);
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        numbers.push_back(value);
-    }
-    return numbers;
+    const auto numbers = drawnNumbers(input.draws.draw(row), input.numbersPerDraw);
+    return {numbers.begin(), numbers.end()};
 }
 
 // A repeat block: how many of the combination's numbers came out in the draws Z - lag for the lags given.

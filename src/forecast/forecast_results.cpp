@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 
 namespace quorvex {
 namespace {
@@ -172,15 +171,9 @@ NumberSet drawNumberSet(const DrawTable& draws, int row, int numbersPerDraw) {
     if (row < 1 || row > maxStoredDraws) {
         return numbers;
     }
-    for (int column = 3; column < 3 + numbersPerDraw; ++column) {
-        const std::string& text = draws.cell(row, column);
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const bool wholeText = error == std::errc{} && end == text.data() + text.size();
-        // "07" is not the text of 7: the grid compares texts, so such a cell marks nothing.
-        if (wholeText && value >= 1 && value < static_cast<int>(numbers.size()) &&
-            std::to_string(value) == text) {
-            numbers.set(value);
+    for (const int number : drawnNumbers(draws.draw(row), numbersPerDraw)) {
+        if (number >= 1 && number < static_cast<int>(numbers.size())) {
+            numbers.set(static_cast<std::size_t>(number));
         }
     }
     return numbers;
@@ -196,8 +189,8 @@ std::optional<NumberSet> forecastDrawNumbers(const ForecastInput& input) {
 std::vector<std::string> forecastDrawCells(const ForecastInput& input) {
     std::vector<std::string> cells;
     if (forecastDrawIsStored(input)) {
-        for (int column = 3; column < 3 + input.numbersPerDraw; ++column) {
-            cells.push_back(input.draws.cell(input.forecastRow, column));
+        for (const int number : drawnNumbers(input.draws.draw(input.forecastRow), input.numbersPerDraw)) {
+            cells.push_back(std::to_string(number));
         }
     }
     return cells;

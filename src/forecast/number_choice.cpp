@@ -3,25 +3,13 @@
 #include "texts/number_page_texts.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace quorvex {
 namespace {
 
-// A draw cell read as a whole number; nothing for any other text.
-std::optional<int> cellNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A drawn number outside 1..49 has no row in the table and so is never a chosen one.
-bool drawnNumberIsChosen(const ChosenNumbers& table, const std::string& cell) {
-    const std::optional<int> number = cellNumber(cell);
-    return number && *number >= 1 && *number <= numberControls && numberIsChosen(table, *number);
+bool drawnNumberIsChosen(const ChosenNumbers& table, int number) {
+    return number >= 1 && number <= numberControls && numberIsChosen(table, number);
 }
 
 std::string joinedNumbers(const ChosenNumbers& table, int highestNumber, bool wanted) {
@@ -85,8 +73,8 @@ ChosenNumbersChart chosenNumbersHits(const DrawTable& draws, const ChosenNumbers
     ChosenNumbersChart chart;
     for (int draw = 1; draw <= draws.drawsStored; ++draw) {
         int hits = 0;
-        for (int column = 3; column < 3 + numbersPerDraw; ++column) {
-            hits += drawnNumberIsChosen(choice, draws.cell(draw, column)) ? 1 : 0;
+        for (const int number : drawnNumbers(draws.draw(draw), numbersPerDraw)) {
+            hits += drawnNumberIsChosen(choice, number) ? 1 : 0;
         }
         chart.hits.push_back(hits);
     }
@@ -98,14 +86,11 @@ ChosenNumbersChart chosenNumbersHits(const DrawTable& draws, const ChosenNumbers
 
 NumberHitsChart numberHits(const DrawTable& draws, int number, int numbersPerDraw) {
     NumberHitsChart chart;
-    const std::string text = std::to_string(number);
     for (int row = 1; row <= maxStoredDraws; ++row) {
-        int hits = 0;
         // Rows past the stored draws are not draws, whatever an earlier table left in them.
-        for (int column = 3; row <= draws.drawsStored && column < 3 + numbersPerDraw; ++column) {
-            hits += draws.cell(row, column) == text ? 1 : 0;
-        }
-        chart.hits.push_back(hits);
+        const auto numbers =
+            row <= draws.drawsStored ? drawnNumbers(draws.draw(row), numbersPerDraw) : std::span<const int>{};
+        chart.hits.push_back(static_cast<int>(std::ranges::count(numbers, number)));
     }
     chart.axisMaximum = draws.drawsStored + 1;
     chart.foot = texts::numberHitsFoot(number);

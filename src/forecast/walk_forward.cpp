@@ -112,7 +112,7 @@ std::int64_t drawIndex(const ForecastInput& input, int row) {
 // without a second pass. A stop in the second pass needs no case of its own: it comes only when nothing is
 // left.
 WalkForwardTarget judgeTarget(const ForecastInput& target, int row, const FirstPass& first) {
-    WalkForwardTarget result{row, target.forecastDate, 0, false};
+    WalkForwardTarget result{row, target.draws.draw(row).date, 0, false};
     const std::int64_t index = drawIndex(target, row);
     if (first.stopped) {
         return result;
@@ -135,7 +135,7 @@ WalkForwardTarget judgeTarget(const ForecastInput& target, int row, const FirstP
 
 void aimAt(ForecastInput& input, int row) {
     input.forecastRow = row;
-    input.forecastDate = input.draws.cell(row, 2);
+    input.forecastDate = input.draws.draw(row).date;
 }
 
 // The targets of a check, each with its first-pass checks; those alike share one sweep, in whatever order

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "forecast/forecast_input.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stop_token>
@@ -18,7 +19,7 @@ inline constexpr int firstWalkForwardRow = 13;
 // What the forecast for one stored draw keeps, and whether that draw is among it.
 struct WalkForwardTarget {
     int row = 0;
-    std::string date;
+    std::chrono::year_month_day date;
     std::int64_t survivors = 0;
     bool survived = false;
     // Survivors over all combinations of the lottery: the chance a random draw is kept.

@@ -248,14 +248,13 @@ Result<OverlaySeries> overlaySeries(const OverlayMenuItem& item, const DrawTable
                                                       : texts::sunDayChartTitle(item.modulus);
     const int stored = std::min(draws.drawsStored, maxStoredDraws);
     for (int row = 1; row <= stored; ++row) {
-        const std::string& text = draws.cell(row, 2);
-        const auto date = format.parse(text);
-        if (!date) {
-            return Error{{}, row, texts::unreadableDrawDate(text)};
+        const std::chrono::year_month_day date = draws.draw(row).date;
+        if (!date.ok()) {
+            return Error{{}, row, texts::unreadableDrawDate(format.format(date))};
         }
         series.values.push_back(item.kind == OverlayKind::LunarDay
-                                    ? lunarDay(*date)
-                                    : catalogue::reduceInto(sunDayNumber(*date), item.modulus));
+                                    ? lunarDay(date)
+                                    : catalogue::reduceInto(sunDayNumber(date), item.modulus));
     }
     return series;
 }

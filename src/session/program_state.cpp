@@ -40,13 +40,14 @@ ForecastInput ProgramState::forecastInput(bool withErrors) const {
 }
 
 void setForecastTarget(ProgramState& state) {
+    // The focus file keeps its date as text in the system's format.
     std::string& savedDate = state.focus.settings.savedForecastDate;
-    const ForecastTarget target = forecastTargetAtReload(state.draws, state.usesStartupFocusFile(), savedDate,
-                                                         state.forecastRow, state.shortDateFormat);
+    const ForecastTarget target = forecastTargetAtReload(
+        state.draws, state.usesStartupFocusFile(), state.shortDateFormat.parse(savedDate), state.forecastRow);
     state.forecastRow = target.forecastRow;
     state.forecastDate = target.forecastDate;
     if (state.usesStartupFocusFile()) {
-        savedDate = target.forecastDate;
+        savedDate = shownDate(target.forecastDate, state.shortDateFormat);
     }
 }
 
@@ -98,8 +99,7 @@ Status reloadFocusSetup(ProgramState& state, MissingFiles missing) {
 }
 
 Status reloadDraws(ProgramState& state) {
-    auto loaded =
-        loadDrawTable(state.drawFile(), {state.numbersPerDraw, state.highestNumber}, state.shortDateFormat);
+    auto loaded = loadDrawTable(state.drawFile(), {state.numbersPerDraw, state.highestNumber});
     if (!loaded) {
         state.draws = DrawTable{};
         return loaded.error();
@@ -162,7 +162,7 @@ std::vector<Error> reloadProgramState(ProgramState& state) {
     const Status focusRead = reloadFocusSetup(state);
     if (!focusRead) {
         // The default setup standing in for a damaged focus file carries no date: the one in force stays.
-        state.focus.settings.savedForecastDate = state.forecastDate;
+        state.focus.settings.savedForecastDate = shownDate(state.forecastDate, state.shortDateFormat);
     }
     report(focusRead);
     report(reloadDraws(state));

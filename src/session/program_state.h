@@ -12,6 +12,7 @@
 #include "setups/focus_file.h"
 #include "texts/localized_text.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,7 +44,7 @@ struct ProgramState {
     DrawTable draws;
     FocusSetup focus; // arr_Filtry, choice and the notebook of focusFile
     int forecastRow = 1;
-    std::string forecastDate;
+    std::optional<std::chrono::year_month_day> forecastDate;
     // Per filter and stored draw whether the filter, set as it is, lets the draw through.
     HitTable hits;
     PressedFilter pressed;

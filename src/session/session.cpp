@@ -137,7 +137,7 @@ ImportPreview Session::previewImport(const std::filesystem::path& file,
 }
 
 std::string Session::drawsCsv() const {
-    return drawTableCsv(m_state.draws, m_state.numbersPerDraw, m_state.shortDateFormat);
+    return drawTableCsv(m_state.draws, m_state.numbersPerDraw);
 }
 
 Status Session::exportDraws(const std::filesystem::path& file) const {
@@ -191,7 +191,7 @@ std::optional<ForecastTarget> Session::chooseForecastDate(std::chrono::year_mont
     if (!mayChangeInputs()) {
         return std::nullopt;
     }
-    auto target = forecastTargetForDate(m_state.draws, day, m_state.shortDateFormat);
+    auto target = forecastTargetForDate(m_state.draws, day);
     if (target) {
         m_state.forecastRow = target->forecastRow;
         m_state.forecastDate = target->forecastDate;
@@ -295,14 +295,9 @@ std::string choiceKey(const ForecastInput& input) {
 }
 
 // What the second pass reads besides: the target row and date, and the stored draws.
-std::string targetAndDrawsKey(const ForecastInput& input) {
-    std::string key = std::to_string(input.forecastRow) + "/" + input.forecastDate;
-    for (int row = 1; row <= input.draws.drawsStored; ++row) {
-        for (int column = 1; column <= input.numbersPerDraw + 2; ++column) {
-            key += "/" + input.draws.cell(row, column);
-        }
-    }
-    return key;
+bool sameTargetAndDraws(const ForecastInput& input, const ForecastInput& counted) {
+    return input.forecastRow == counted.forecastRow && input.forecastDate == counted.forecastDate &&
+           sameDraws(input.draws, counted.draws);
 }
 
 } // namespace
@@ -318,11 +313,10 @@ const ForecastDistributions& Session::distributions() const {
                                                              sameChoice ? &m_distributions.first : nullptr);
         m_firstPassDate = input.forecastDate;
     }
-    std::string targetAndDraws = targetAndDrawsKey(input);
-    if (!sameChoice || targetAndDraws != m_secondPassCounted) {
+    if (!sameChoice || !m_secondPassCounted || !sameTargetAndDraws(input, *m_secondPassCounted)) {
         m_distributions.second = forecast::valueDistributions(input, ForecastPass::Second, 0, {},
                                                               sameChoice ? &m_distributions.second : nullptr);
-        m_secondPassCounted = std::move(targetAndDraws);
+        m_secondPassCounted = input;
     }
     m_distributions.combinations = chosenCombinations(input);
     m_choiceCounted = std::move(choice);

@@ -186,9 +186,8 @@ private:
     // The distributions in use, and what they were counted for.
     mutable ForecastDistributions m_distributions;
     mutable std::string m_choiceCounted;
-    mutable std::string m_firstPassDate;
-    mutable std::string m_secondPassCounted;
-
+    mutable std::optional<std::chrono::year_month_day> m_firstPassDate;
+    mutable std::optional<ForecastInput> m_secondPassCounted;
     // The jobs' runner, last: its worker is joined before anything else of the session goes.
     JobKind m_jobKind = JobKind::Forecast;
     SessionJobRunner m_jobs;

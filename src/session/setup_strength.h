@@ -5,8 +5,10 @@
 #include "forecast/walk_forward.h"
 #include "session/program_state.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ namespace quorvex {
 // target, and every enabled filter together forecasting each stored draw in turn.
 struct SetupStrength {
     int targetRow = 0;
-    std::string targetDate;
+    std::optional<std::chrono::year_month_day> targetDate;
     std::int64_t combinations = 0;       // of the chosen numbers at the target
     std::vector<FilterStrength> filters; // every enabled filter of the lottery, in registry order
     WalkForward walk;                    // targets from firstWalkForwardRow to the last stored draw

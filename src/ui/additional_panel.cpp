@@ -429,8 +429,9 @@ void AdditionalPanel::openVariantsPage() {
         return;
     }
     const std::vector<std::string> forecastDraw = forecastDrawCells(m_state->forecastInput(false));
-    const std::string page = chosenCombinationsPage(grid, m_state->forecastDate, forecastDraw,
-                                                    printStampNow(m_state->shortDateFormat));
+    const std::string page =
+        chosenCombinationsPage(grid, shownDate(m_state->forecastDate, m_state->shortDateFormat), forecastDraw,
+                               printStampNow(m_state->shortDateFormat));
     const auto path = m_state->dataFolder / std::string(chosenCombinationsPageFileName);
     if (const Status written = writeFileAtomically(path, page); !written) {
         MessageBox::information(this, QString::fromStdString(written.error().describe(m_state->language)));

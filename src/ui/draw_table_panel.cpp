@@ -264,8 +264,9 @@ void DrawTablePanel::fill() {
     m_grid->setRowCount(drawsStored);
     for (int row = 1; row <= drawsStored; ++row) {
         m_grid->setItem(row - 1, 0, newCell(QString::number(row), false));
+        const GridRow cells = gridRowOf(m_state->draws.draw(row), numbersPerDraw, m_state->shortDateFormat);
         for (int column = 1; column <= numbersPerDraw + 2; ++column) {
-            m_grid->setItem(row - 1, column, newCell(qText(m_state->draws.cell(row, column)), true));
+            m_grid->setItem(row - 1, column, newCell(qText(cells[column - 1]), true));
         }
     }
     retranslate();

@@ -69,7 +69,7 @@ void ForecastController::onForecastButton() {
     clearWithTitles(*m_chart, m_state, " ", text(texts::digitsAndDatesOfAllDrawsFoot()));
     m_filters->hideBandControls();
 
-    if (const auto refusal = forecastRefusal(m_state.draws, m_state.forecastDate, m_state.shortDateFormat)) {
+    if (const auto refusal = forecastRefusal(m_state.draws, m_state.forecastDate)) {
         MessageBox::information(m_window, text(*refusal));
         return;
     }

@@ -620,8 +620,9 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
     }
 
     showBackTest(forecast, listing);
-    m_gridSource = GridSource{forecast.numbersPerDraw, forecast.highestNumber, forecast.forecastDate,
-                              forecastDrawCells(forecast)};
+    m_gridSource =
+        GridSource{forecast.numbersPerDraw, forecast.highestNumber,
+                   shownDate(forecast.forecastDate, forecast.dateFormat), forecastDrawCells(forecast)};
     setGridColumns(forecast.numbersPerDraw);
     m_model->setListing(std::move(indexed.index), listing.forecastDraw);
     m_distribution = listing.distribution;

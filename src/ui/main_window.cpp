@@ -554,7 +554,7 @@ void MainWindow::onSessionChanged(const ChangeSet& changes) {
 
 void MainWindow::showTarget() {
     m_drawTable->setForecastRow(m_state.forecastRow);
-    m_additionalPanel->setForecastCaption(m_state.forecastDate);
+    m_additionalPanel->setForecastCaption(shownDate(m_state.forecastDate, m_state.shortDateFormat));
     setForecastCaptions();
 }
 
@@ -635,8 +635,9 @@ void MainWindow::focusForecastRow() {
 }
 
 void MainWindow::setForecastCaptions() {
-    m_forecastBox->setTitle(text(texts::forecastGroupCaption(m_state.forecastDate)));
-    m_forecastDate->setText(QString::fromStdString(m_state.forecastDate));
+    const std::string forecastDate = shownDate(m_state.forecastDate, m_state.shortDateFormat);
+    m_forecastBox->setTitle(text(texts::forecastGroupCaption(forecastDate)));
+    m_forecastDate->setText(QString::fromStdString(forecastDate));
     showForecastDateOnCalendar();
 }
 
@@ -663,7 +664,7 @@ void MainWindow::enableImportItems() {
 }
 
 void MainWindow::showForecastDateOnCalendar() {
-    if (const auto date = m_state.shortDateFormat.parse(m_state.forecastDate)) {
+    if (const auto& date = m_state.forecastDate) {
         const QSignalBlocker quiet(m_calendar);
         m_calendar->setSelectedDate(QDate(static_cast<int>(date->year()),
                                           static_cast<unsigned>(date->month()),

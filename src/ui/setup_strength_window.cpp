@@ -62,8 +62,7 @@ QTableWidget* namedTable(const char* name, int columns, QWidget* parent) {
 bool sameSetup(const ProgramState& counted, const ProgramState& now) {
     return counted.lotteryName == now.lotteryName && counted.focus.settings == now.focus.settings &&
            counted.focus.numbers == now.focus.numbers && counted.forecastRow == now.forecastRow &&
-           counted.forecastDate == now.forecastDate && counted.draws.drawsStored == now.draws.drawsStored &&
-           counted.draws.cells == now.draws.cells;
+           counted.forecastDate == now.forecastDate && sameDraws(counted.draws, now.draws);
 }
 
 } // namespace
@@ -318,8 +317,9 @@ void SetupStrengthWindow::showResult() {
         return;
     }
     const SetupStrength& strength = *m_result;
-    m_target->setText(text(texts::strengthTargetLine(m_lottery, strength.targetRow, strength.targetDate,
-                                                     strength.combinations)));
+    const std::string targetDate = shownDate(strength.targetDate, m_session.state().shortDateFormat);
+    m_target->setText(
+        text(texts::strengthTargetLine(m_lottery, strength.targetRow, targetDate, strength.combinations)));
     showFilters(strength);
     if (m_filters->rowCount() > 0) {
         m_filters->setCurrentCell(0, 0);
@@ -387,7 +387,7 @@ void SetupStrengthWindow::showTargets(const WalkForward& walk) {
             return item;
         };
         cell(0, QString::number(target.row));
-        cell(1, QString::fromStdString(target.date));
+        cell(1, QString::fromStdString(m_session.state().shortDateFormat.format(target.date)));
         cell(2, QString::fromStdString(texts::groupedCount(target.survivors)));
         cell(3, QString::fromStdString(texts::percentText(target.randomShare, language)));
         QTableWidgetItem* kept = cell(4, text(target.survived ? texts::yesText() : texts::noText()));

@@ -49,7 +49,7 @@ std::vector<Reader> dataFileReaders() {
     return {
         {"bd_statist.txt",
          [](const auto& path) {
-             const auto read = loadDrawTable(path, {6, 45}, DateFormat{});
+             const auto read = loadDrawTable(path, {6, 45});
              return read ? Status{} : Status{read.error()};
          }},
         {"1-st.ini",

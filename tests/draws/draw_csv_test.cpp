@@ -386,13 +386,9 @@ TEST(drawCsv, theExportedTableIsTheFormTheImportReads) {
     DrawTable table;
     table.drawsStored = 15;
     for (int row = 1; row <= table.drawsStored; ++row) {
-        const std::vector<std::string> cells{
-            "8", std::to_string(row) + "/1/2013", std::to_string(row), "41", "42", "43", "44", "45"};
-        for (int column = 1; column <= drawColumns; ++column) {
-            table.cell(row, column) = cells[column - 1];
-        }
+        table.draw(row) = {"8", std::chrono::year{2013} / 1 / row, {row, 41, 42, 43, 44, 45}};
     }
-    const std::string csv = drawTableCsv(table, 6, DateFormat("d/M/yyyy"));
+    const std::string csv = drawTableCsv(table, 6);
     EXPECT_TRUE(csv.starts_with("date,n1,n2,n3,n4,n5,n6\n2013-01-01,1,41,42,43,44,45\n2013-01-02,")) << csv;
     const auto draws = parseDrawCsv(csv, "e.csv", {6, 45});
     ASSERT_TRUE(draws) << draws.error().describe(Language::English);

@@ -28,18 +28,18 @@ std::vector<std::string> plainLinesOf(const std::string& bytes) {
 }
 
 TEST(drawFile, loadsFieldsIntoTheTableAndRanksTheNumbers) {
-    const auto loaded =
-        parseDrawFile(scrambledFile({"1234;05.01.2013;3;17;22;31;40;", "8;12.01.2013;40;07;3;22;1;"}), "f",
-                      {5, 45}, DateFormat("d/M/yyyy"));
+    using namespace std::chrono;
+    const auto loaded = parseDrawFile(
+        scrambledFile({"1234;05.01.2013;3;17;22;31;40;", "8;12.01.2013;40;07;3;22;1;"}), "f", {5, 45});
     ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
     const DrawTable& table = loaded.value();
     EXPECT_EQ(table.drawsStored, 2);
-    const std::vector<std::string> row1{"1234", "5/1/2013", "3", "17", "22", "31", "40", "0"};
-    for (int column = 1; column <= drawColumns; ++column) {
-        EXPECT_EQ(table.cell(1, column), row1[column - 1]) << column;
-    }
-    EXPECT_EQ(table.cell(2, 4), "7"); // "07" is stored without its zero
-    EXPECT_EQ(table.cell(3, 2), "0"); // rows beyond drawsStored hold "0"
+    EXPECT_EQ(table.draw(1), (Draw{"1234", 2013y / January / 5, {3, 17, 22, 31, 40, 0}}));
+    EXPECT_EQ(table.draw(2), (Draw{"8", 2013y / January / 12, {40, 7, 3, 22, 1, 0}}));
+    // The grid shows the date in the system's format and "07" without its zero.
+    EXPECT_EQ(gridRowOf(table.draw(1), 5, DateFormat("d/M/yyyy")),
+              (GridRow{"1234", "5/1/2013", "3", "17", "22", "31", "40"}));
+    EXPECT_EQ(gridRowOf(table.draw(2), 5, defaultFormat)[3], "7");
     ASSERT_EQ(table.rankedDraws.size(), 2u);
     EXPECT_EQ((std::vector<int>(table.rankedDraws[1].begin(), table.rankedDraws[1].begin() + 5)),
               (std::vector<int>{1, 3, 7, 22, 40}));
@@ -59,7 +59,7 @@ TEST(drawFile, aDamagedLineStopsTheLoadNamingFileAndLine) {
     for (const auto& [line, reason] : cases) {
         const auto loaded =
             parseDrawFile(scrambledFile({"8;04.01.2013;1;2;3;4;5;6;", line, "8;06.01.2013;1;2;3;4;5;6;"}),
-                          "bd_statist.txt", {6, 45}, defaultFormat);
+                          "bd_statist.txt", {6, 45});
         ASSERT_FALSE(loaded) << line;
         EXPECT_EQ(loaded.error().file, "bd_statist.txt");
         EXPECT_EQ(loaded.error().line, 2) << line;
@@ -74,14 +74,14 @@ TEST(drawFile, anEmptyHiddenFieldLoadsAsTheEightTheImportWriterStores) {
     for (int day = 10; day < 25; ++day) {
         lines.push_back(";" + std::to_string(day) + ".01.2013;1;2;3;4;" + std::to_string(day) + ";");
     }
-    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 45}, defaultFormat);
+    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 45});
     ASSERT_TRUE(loaded) << loaded.error().describe(Language::English);
     DrawGridCells grid{{"#"}};
     for (int row = 1; row <= loaded.value().drawsStored; ++row) {
-        EXPECT_EQ(loaded.value().cell(row, 1), "8");
+        EXPECT_EQ(loaded.value().draw(row).firstField, "8");
         grid.push_back({std::to_string(row)});
-        for (int column = 1; column <= 7; ++column) {
-            grid.back().push_back(loaded.value().cell(row, column));
+        for (const std::string& cell : gridRowOf(loaded.value().draw(row), 5, defaultFormat)) {
+            grid.back().push_back(cell);
         }
     }
     const DrawGridCheck check = checkDrawGrid(grid, 5, 45, defaultFormat);
@@ -93,11 +93,11 @@ TEST(drawFile, onlyTheFirstFiftyLinesAreLoadedAndAnEmptyFileHasNoDraws) {
     for (int i = 1; i <= 55; ++i) {
         lines.push_back(std::to_string(i) + ";05.01.2013;1;2;3;4;5;");
     }
-    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 36}, defaultFormat);
+    const auto loaded = parseDrawFile(scrambledFile(lines), "f", {5, 36});
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded.value().drawsStored, 50);
-    EXPECT_EQ(loaded.value().cell(50, 1), "50");
-    const auto empty = parseDrawFile("", "f", {5, 36}, defaultFormat);
+    EXPECT_EQ(loaded.value().draw(50).firstField, "50");
+    const auto empty = parseDrawFile("", "f", {5, 36});
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.value().drawsStored, 0);
     EXPECT_TRUE(empty.value().rankedDraws.empty());
@@ -126,10 +126,10 @@ TEST(drawFile, theImportWriterStoresEightsAroundTheDrawWithASavedDate) {
         drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, DateFormat("d/M/yyyy"));
     ASSERT_TRUE(typedWithSlashes);
     EXPECT_EQ(plainLinesOf(typedWithSlashes.value()), std::vector<std::string>{"8;05.01.2013;1;2;3;4;5;8;"});
-    // The eight after a 5-number draw becomes column 8 of the table.
-    const auto loaded = parseDrawFile(typedWithSlashes.value(), "f", {5, 36}, defaultFormat);
+    // The eight after a 5-number draw is read back as no drawn number.
+    const auto loaded = parseDrawFile(typedWithSlashes.value(), "f", {5, 36});
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded.value().cell(1, 8), "8");
+    EXPECT_EQ(loaded.value().draw(1).numbers, (std::array<int, 6>{1, 2, 3, 4, 5, 0}));
     EXPECT_FALSE(drawFileFromImportLines({"1-5/1/2013-1-2-3-4-5"}, 5, defaultFormat));
     EXPECT_FALSE(drawFileFromImportLines({"1-05.01.2013-1-2-3-4"}, 5, defaultFormat));
 }

@@ -1,5 +1,7 @@
 #include "draws/forecast_target.h"
 
+#include "draws/dates.h"
+
 #include <gtest/gtest.h>
 
 namespace quorvex {
@@ -11,18 +13,22 @@ DrawTable weeklyDraws() {
     table.drawsStored = 20;
     const auto first = std::chrono::sys_days{std::chrono::year{2013} / 1 / 5};
     for (int row = 1; row <= 20; ++row) {
-        table.cell(row, 2) =
-            DateFormat().format(std::chrono::year_month_day{first + std::chrono::days{7 * (row - 1)}});
+        table.draw(row).date = std::chrono::year_month_day{first + std::chrono::days{7 * (row - 1)}};
     }
     return table;
 }
 
+// DD.MM.YYYY as the cases write it; nothing for an empty text.
+std::optional<std::chrono::year_month_day> dateOf(const char* text) {
+    return DateFormat().parse(text);
+}
+
 TEST(forecastTarget, theStartUpSetupForecastsTheDrawBeforeTheLast) {
     const DrawTable draws = weeklyDraws();
-    const ForecastTarget target = forecastTargetAtReload(draws, true, "whatever", 3, DateFormat());
+    const ForecastTarget target = forecastTargetAtReload(draws, true, dateOf("01.01.2030"), 3);
     EXPECT_EQ(target.forecastRow, 19);
-    EXPECT_EQ(target.forecastDate, draws.cell(19, 2));
-    EXPECT_EQ(forecastTargetAtReload(DrawTable{}, true, "", 3, DateFormat()).forecastRow, 1);
+    EXPECT_EQ(target.forecastDate, draws.draw(19).date);
+    EXPECT_EQ(forecastTargetAtReload(DrawTable{}, true, std::nullopt, 3).forecastRow, 1);
 }
 
 TEST(forecastTarget, aUserSetupForecastsTheDrawOfItsSavedDate) {
@@ -44,9 +50,9 @@ TEST(forecastTarget, aUserSetupForecastsTheDrawOfItsSavedDate) {
     };
     for (const auto& c : cases) {
         const ForecastTarget target =
-            forecastTargetAtReload(draws, false, c.savedDate, c.previousRow, DateFormat());
+            forecastTargetAtReload(draws, false, dateOf(c.savedDate), c.previousRow);
         EXPECT_EQ(target.forecastRow, c.row) << c.savedDate;
-        EXPECT_EQ(target.forecastDate, c.date) << c.savedDate;
+        EXPECT_EQ(target.forecastDate, dateOf(c.date)) << c.savedDate;
     }
 }
 
@@ -59,13 +65,11 @@ namespace {
 TEST(forecastTarget, aCalendarDateTakesAStoredDrawFromRow13OrTheNextDraw) {
     const DrawTable draws = weeklyDraws();
     const DateFormat format;
-    const auto target = [&](const char* text) {
-        return forecastTargetForDate(draws, *format.parse(text), format);
-    };
+    const auto target = [&](const char* text) { return forecastTargetForDate(draws, *format.parse(text)); };
     EXPECT_EQ(target("30.03.2013")->forecastRow, 13); // row 13
     EXPECT_EQ(target("23.03.2013")->forecastRow,
               21); // row 12: a forecast of the next draw on that date
-    EXPECT_EQ(target("23.03.2013")->forecastDate, "23.03.2013");
+    EXPECT_EQ(target("23.03.2013")->forecastDate, dateOf("23.03.2013"));
     EXPECT_EQ(target("01.06.2013")->forecastRow, 21);
     EXPECT_FALSE(target("31.03.2013")); // between rows 13 and 14
 }

@@ -157,7 +157,7 @@ TEST(runEveryEnabledFilter, runsEachEnabledFilterOnceAndStoresItsHitRow) {
     DrawTable draws;
     draws.drawsStored = 10;
     const DateFormat format;
-    FilterContext context{draws, 5, 36, format, 11, ""};
+    FilterContext context{draws, 5, 36, format, 11, std::nullopt};
     FilterSettings settings = defaultFocusSetup().settings;
     settings[250].enabled = true;                       // absent on 5 numbers
     settings[26].enabled = true;                        // no filter

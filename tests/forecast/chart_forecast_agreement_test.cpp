@@ -53,7 +53,7 @@ void PrintTo(const Lottery& lottery, std::ostream* out) {
 DrawTable shippedDraws(const Lottery& lottery) {
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery.name / "bd_statist/bd_statist.txt";
-    return loadDrawTable(path, {lottery.numbersPerDraw, lottery.highestNumber}, DateFormat()).value();
+    return loadDrawTable(path, {lottery.numbersPerDraw, lottery.highestNumber}).value();
 }
 
 // A forecast of stored row `row` whose only chosen numbers are that draw's, so that it judges exactly
@@ -65,7 +65,7 @@ ForecastInput oneDrawForecast(const Lottery& lottery, const DrawTable& draws, in
     input.highestNumber = lottery.highestNumber;
     input.draws = draws;
     input.forecastRow = row;
-    input.forecastDate = draws.cell(row, 2);
+    input.forecastDate = draws.draw(row).date;
     for (int i = 0; i < lottery.numbersPerDraw; ++i) {
         input.chosen[draws.rankedDraws[row - 1][i]] = true;
     }
@@ -116,7 +116,7 @@ public:
         : m_lottery(lottery), m_row(row), m_base(oneDrawForecast(lottery, draws, row)) {
         const DateFormat format;
         const FilterContext context{draws, lottery.numbersPerDraw, lottery.highestNumber, format,
-                                    row,   draws.cell(row, 2)};
+                                    row,   draws.draw(row).date};
         for (const FilterInfo& filter : filterRegistry()) {
             if (!filterPresent(filter.number, lottery.numbersPerDraw) || isKnownDifference(filter.number)) {
                 continue;

@@ -24,20 +24,18 @@ DrawTable storedDraws(const std::string& lottery, int numbersPerDraw, int highes
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery / "bd_statist/bd_statist.txt";
     if (std::filesystem::exists(path)) {
-        return loadDrawTable(path, {numbersPerDraw, highestNumber}, DateFormat()).value();
+        return loadDrawTable(path, {numbersPerDraw, highestNumber}).value();
     }
     DrawTable table;
     table.drawsStored = 40;
     const auto first = std::chrono::sys_days{std::chrono::year{2020} / 1 / 4};
     for (int row = 1; row <= table.drawsStored; ++row) {
-        table.cell(row, 2) =
-            DateFormat().format(std::chrono::year_month_day{first + std::chrono::days{7 * row}});
+        Draw& draw = table.draw(row);
+        draw.date = std::chrono::year_month_day{first + std::chrono::days{7 * row}};
         std::vector<int> numbers(highestNumber);
         std::iota(numbers.begin(), numbers.end(), 1);
         std::shuffle(numbers.begin(), numbers.end(), random);
-        for (int i = 0; i < numbersPerDraw; ++i) {
-            table.cell(row, 3 + i) = std::to_string(numbers[i]);
-        }
+        std::copy_n(numbers.begin(), numbersPerDraw, draw.numbers.begin());
     }
     rankDraws(table, numbersPerDraw);
     return table;
@@ -53,8 +51,8 @@ ForecastInput randomInput(const std::string& lottery, int numbersPerDraw, int hi
     input.settings = defaultFocusSetup().settings;
     const int drawsStored = input.draws.drawsStored;
     input.forecastRow = std::uniform_int_distribution<int>(13, drawsStored + 1)(random);
-    input.forecastDate =
-        input.forecastRow <= drawsStored ? input.draws.cell(input.forecastRow, 2) : "03.02.2027";
+    input.forecastDate = input.forecastRow <= drawsStored ? input.draws.draw(input.forecastRow).date
+                                                          : std::chrono::year{2027} / 2 / 3;
     input.withErrors = random() % 2 == 0;
     for (int number = 1; number <= highestNumber; ++number) {
         input.chosen[number] = random() % 12 != 0;
@@ -276,18 +274,17 @@ TEST(forecastProgress, whatNoBlockRulesOutIsCountedFromTheStartOfEachPass) {
 TEST(forecastChecks, tooFewDrawsOrADateTooEarlyRefuseTheForecast) {
     std::mt19937 random(1);
     DrawTable draws = storedDraws("5_28", 5, 28, random);
-    const DateFormat format;
-    const auto twelfth = *format.parse(draws.cell(12, 2));
+    const auto twelfth = draws.draw(12).date;
     const auto daysAfter = [&](int days) {
-        return format.format(
-            std::chrono::year_month_day{std::chrono::sys_days{twelfth} + std::chrono::days{days}});
+        return std::chrono::year_month_day{std::chrono::sys_days{twelfth} + std::chrono::days{days}};
     };
-    EXPECT_TRUE(forecastRefusal(draws, daysAfter(11), format));
-    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
+    EXPECT_TRUE(forecastRefusal(draws, daysAfter(11)));
+    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12)));
+    EXPECT_TRUE(forecastRefusal(draws, std::nullopt));
     draws.drawsStored = 15;
-    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12), format));
+    EXPECT_FALSE(forecastRefusal(draws, daysAfter(12)));
     draws.drawsStored = 14;
-    EXPECT_TRUE(forecastRefusal(draws, daysAfter(12), format));
+    EXPECT_TRUE(forecastRefusal(draws, daysAfter(12)));
 }
 
 } // namespace

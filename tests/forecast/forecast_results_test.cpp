@@ -25,9 +25,9 @@ protected:
     forecastResults() {
         input.numbersPerDraw = 5;
         input.highestNumber = 20;
-        setDraw(1, {"5", "1", "2", "3", "4"});     // A meets 5, B 4
-        setDraw(2, {"1", "2", "8", "9", "13"});    // A, B and C meet 2 each
-        setDraw(3, {"3", "13", "14", "15", "16"}); // nothing meets 2
+        setDraw(1, {5, 1, 2, 3, 4});     // A meets 5, B 4
+        setDraw(2, {1, 2, 8, 9, 13});    // A, B and C meet 2 each
+        setDraw(3, {3, 13, 14, 15, 16}); // nothing meets 2
         input.draws.drawsStored = 3;
         input.forecastRow = 1;
         const std::map<Combination, std::uint16_t> errorsOf{
@@ -46,11 +46,8 @@ protected:
         result.afterPass2 = 3;
     }
 
-    void setDraw(int row, std::initializer_list<const char*> numbers) {
-        int column = 3;
-        for (const char* number : numbers) {
-            input.draws.cell(row, column++) = number;
-        }
+    void setDraw(int row, std::initializer_list<int> numbers) {
+        std::ranges::copy(numbers, input.draws.draw(row).numbers.begin());
     }
 
     static std::vector<Combination> numbersOf(const std::vector<ListedCombination>& listed) {
@@ -144,11 +141,11 @@ TEST_F(forecastResults, winnersAreCountedOnlyBelow1500WithoutError) {
     EXPECT_EQ(listRemainingCombinations(input, result, 1).inGame, 1);
 }
 
-TEST_F(forecastResults, forecastDrawComparesCellTexts) {
-    setDraw(1, {"05", "1", "2", "3", "4"});
+TEST_F(forecastResults, forecastDrawMarksOnlyNumbersTheSetHolds) {
+    setDraw(1, {5, 1, 2, 3, 70});
     const NumberSet numbers = *forecastDrawNumbers(input);
-    EXPECT_FALSE(numbers.test(5));
-    EXPECT_TRUE(numbers.test(1) && numbers.test(4));
+    EXPECT_EQ(numbers.count(), 4u);
+    EXPECT_TRUE(numbers.test(5) && numbers.test(1) && numbers.test(3));
     EXPECT_FALSE(*listRemainingCombinations(input, result, 0).forecastDrawFound);
 }
 

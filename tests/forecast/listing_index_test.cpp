@@ -38,8 +38,8 @@ struct Lottery {
             {1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 10, 12}, {3, 5, 7, 9, 11, 13}};
         for (std::size_t draw = 0; draw < draws.size(); ++draw) {
             for (int position = 0; position < numbersPerDraw; ++position) {
-                input.draws.cell(static_cast<int>(draw) + 1, 3 + position) =
-                    std::to_string(draws[draw][position]);
+                input.draws.draw(static_cast<int>(draw) + 1).numbers[static_cast<std::size_t>(position)] =
+                    draws[draw][position];
             }
         }
         input.draws.drawsStored = 3;

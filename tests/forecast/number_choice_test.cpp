@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quorvex {
@@ -16,11 +17,8 @@ ChosenNumbers sevenChosen() {
     return table;
 }
 
-void setDraw(DrawTable& draws, int row, std::initializer_list<const char*> numbers) {
-    int column = 3;
-    for (const char* number : numbers) {
-        draws.cell(row, column++) = number;
-    }
+void setDraw(DrawTable& draws, int row, std::initializer_list<int> numbers) {
+    std::ranges::copy(numbers, draws.draw(row).numbers.begin());
 }
 
 constexpr auto userClick = NumberCheckOrigin::UserClick;
@@ -89,9 +87,9 @@ TEST(numberChoice, chooseAllAndTheJoinedTexts) {
 
 TEST(numberChoice, hitsOfTheChosenNumbersPerDraw) {
     DrawTable draws;
-    setDraw(draws, 1, {"1", "2", "3", "4", "5"});      // all chosen
-    setDraw(draws, 2, {"20", "21", "22", "23", "24"}); // none
-    setDraw(draws, 3, {"7", "12", "6", "49", "55"});   // two; a number with no row counts as not chosen
+    setDraw(draws, 1, {1, 2, 3, 4, 5});      // all chosen
+    setDraw(draws, 2, {20, 21, 22, 23, 24}); // none
+    setDraw(draws, 3, {7, 12, 6, 49, 55});   // two; a number with no row counts as not chosen
     draws.drawsStored = 3;
     const ChosenNumbersChart chart = chosenNumbersHits(draws, sevenChosen(), 5);
     EXPECT_EQ(chart.hits, (std::vector<int>{5, 0, 2}));
@@ -104,10 +102,10 @@ TEST(numberChoice, hitsOfTheChosenNumbersPerDraw) {
 
 TEST(numberChoice, hitsOfOneNumberOverFiftyRows) {
     DrawTable draws;
-    setDraw(draws, 1, {"7", "1", "2", "3", "4"});
-    setDraw(draws, 2, {"17", "1", "2", "3", "4"});
-    setDraw(draws, 3, {"1", "2", "3", "4", "7"});
-    setDraw(draws, 4, {"7", "1", "2", "3", "4"}); // left over beyond the stored draws
+    setDraw(draws, 1, {7, 1, 2, 3, 4});
+    setDraw(draws, 2, {17, 1, 2, 3, 4});
+    setDraw(draws, 3, {1, 2, 3, 4, 7});
+    setDraw(draws, 4, {7, 1, 2, 3, 4}); // left over beyond the stored draws
     draws.drawsStored = 3;
     const NumberHitsChart chart = numberHits(draws, 7, 5);
     std::vector<int> expected(50, 0);

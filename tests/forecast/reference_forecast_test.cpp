@@ -22,7 +22,7 @@ using reference::referenceForecast;
 // combination (they run whatever their enable flag says), no stored draw and the next row forecast.
 ForecastInput lottery(int k, int n) {
     ForecastInput input = testing::quietLottery(k, n, n);
-    input.forecastDate = "12.03.2013";
+    input.forecastDate = parseSavedDate("12.03.2013");
     input.forecastRow = 1;
     return input;
 }
@@ -42,11 +42,10 @@ void chooseOnly(ForecastInput& input, std::vector<int> numbers) {
 void storeDraws(ForecastInput& input, const std::vector<std::vector<int>>& draws) {
     for (std::size_t row = 0; row < draws.size(); ++row) {
         const int tableRow = static_cast<int>(row) + 1;
-        input.draws.cell(tableRow, 1) = std::to_string(tableRow);
-        input.draws.cell(tableRow, 2) = "01.01.2013";
-        for (std::size_t place = 0; place < draws[row].size(); ++place) {
-            input.draws.cell(tableRow, static_cast<int>(place) + 3) = std::to_string(draws[row][place]);
-        }
+        Draw& draw = input.draws.draw(tableRow);
+        draw.firstField = std::to_string(tableRow);
+        draw.date = *parseSavedDate("01.01.2013");
+        std::copy(draws[row].begin(), draws[row].end(), draw.numbers.begin());
     }
     input.draws.drawsStored = static_cast<int>(draws.size());
     rankDraws(input.draws, input.numbersPerDraw);
@@ -378,7 +377,7 @@ TEST(referenceForecast, valuesOfSingleCombinations) {
         SCOPED_TRACE(c.filter);
         ForecastInput input = lottery(5, 28);
         chooseOnly(input, c.combination);
-        input.forecastDate = c.date;
+        input.forecastDate = parseSavedDate(c.date);
         setFilter(input, c.filter, c.condition, c.base);
         const ForecastResult result = referenceForecast(input);
         EXPECT_EQ(result.stopFilter, c.stops ? std::optional<int>(c.filter) : std::nullopt);

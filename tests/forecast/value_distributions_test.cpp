@@ -32,16 +32,15 @@ ForecastInput lottery(int k, int n, int lastChosen) {
         std::vector<int> numbers(static_cast<std::size_t>(n));
         std::iota(numbers.begin(), numbers.end(), 1);
         std::shuffle(numbers.begin(), numbers.end(), random);
-        input.draws.cell(row, 1) = std::to_string(row);
-        input.draws.cell(row, 2) = "0" + std::to_string(row % 9 + 1) + ".02.2013";
-        for (int place = 0; place < k; ++place) {
-            input.draws.cell(row, place + 3) = std::to_string(numbers[static_cast<std::size_t>(place)]);
-        }
+        Draw& draw = input.draws.draw(row);
+        draw.firstField = std::to_string(row);
+        draw.date = std::chrono::year{2013} / 2 / (row % 9 + 1);
+        std::copy_n(numbers.begin(), k, draw.numbers.begin());
     }
     input.draws.drawsStored = rows;
     rankDraws(input.draws, k);
     input.forecastRow = rows + 1;
-    input.forecastDate = "27.02.2013";
+    input.forecastDate = std::chrono::year{2013} / 2 / 27;
     return input;
 }
 
@@ -185,10 +184,8 @@ TEST(valueDistributions, countsInClosedFormAreTheWalksCounts) {
 TEST(valueDistributions, countsKeptFromAnotherTargetAreTheFreshCounts) {
     const ForecastInput before = lottery(6, 40, 38);
     ForecastInput after = before;
-    after.forecastDate = "14.11.2013";
-    for (int column = 3; column <= 8; ++column) {
-        after.draws.cell(12, column) = before.draws.cell(11, column);
-    }
+    after.forecastDate = std::chrono::year{2013} / 11 / 14;
+    after.draws.draw(12).numbers = before.draws.draw(11).numbers;
     rankDraws(after.draws, 6);
     for (const ForecastPass pass : {ForecastPass::First, ForecastPass::Second}) {
         SCOPED_TRACE(pass == ForecastPass::First ? "pass 1" : "pass 2");

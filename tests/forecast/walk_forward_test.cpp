@@ -24,7 +24,7 @@ ForecastInput shipped(const std::string& lottery, int numbersPerDraw, int highes
     input.highestNumber = highestNumber;
     const auto path =
         std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / lottery / "bd_statist/bd_statist.txt";
-    input.draws = loadDrawTable(path, {numbersPerDraw, highestNumber}, input.dateFormat).value();
+    input.draws = loadDrawTable(path, {numbersPerDraw, highestNumber}).value();
     input.settings = defaultFocusSetup().settings;
     input.chosen.fill(true);
     return input;
@@ -34,7 +34,7 @@ ForecastInput shipped(const std::string& lottery, int numbersPerDraw, int highes
 void switchOnAroundTheDraws(ForecastInput& input, int filter, std::mt19937& random) {
     const FilterContext context{
         input.draws,      input.numbersPerDraw,    input.highestNumber,
-        input.dateFormat, input.draws.drawsStored, input.draws.cell(input.draws.drawsStored, 2)};
+        input.dateFormat, input.draws.drawsStored, input.draws.draw(input.draws.drawsStored).date};
     const auto values = computeFilter(filter, context);
     if (!values || values->values.empty()) {
         return;
@@ -84,11 +84,11 @@ ForecastInput randomSetup(ForecastInput input, unsigned seed, bool withDates) {
 // The check as it was first written: a whole forecast per target row.
 WalkForwardTarget wholeForecast(ForecastInput input, int row) {
     input.forecastRow = row;
-    input.forecastDate = input.draws.cell(row, 2);
+    input.forecastDate = input.draws.draw(row).date;
     ForecastRunOptions options;
     options.keepEveryCount = true;
     const ForecastResult run = runForecast(input, {}, {}, std::move(options)).value();
-    WalkForwardTarget target{row, input.forecastDate, 0, false};
+    WalkForwardTarget target{row, input.draws.draw(row).date, 0, false};
     if (run.outcome != ForecastOutcome::Stopped) {
         target.survivors = run.afterPass2.value_or(run.afterPass1.value_or(0));
     }
@@ -153,7 +153,7 @@ TEST(walkForward, keepsTheLimitsOfAWholeForecast) {
         SCOPED_TRACE(::testing::Message() << "outcome " << static_cast<int>(test.outcome));
         ForecastInput first = test.input;
         first.forecastRow = test.fromRow;
-        first.forecastDate = first.draws.cell(test.fromRow, 2);
+        first.forecastDate = first.draws.draw(test.fromRow).date;
         EXPECT_EQ(runForecast(first).value().outcome, test.outcome);
         expectWholeForecasts(test.input, test.fromRow, test.input.draws.drawsStored);
     }
@@ -199,7 +199,7 @@ TEST(planChecks, judgeEveryCombinationAsTheSweepDoes) {
         }
         input.withErrors = true; // every combination judged by every check
         input.forecastRow = input.draws.drawsStored;
-        input.forecastDate = input.draws.cell(input.forecastRow, 2);
+        input.forecastDate = input.draws.draw(input.forecastRow).date;
         ForecastRunOptions options;
         options.keepEveryCount = true;
         const ForecastResult run = runForecast(input, {}, {}, std::move(options)).value();

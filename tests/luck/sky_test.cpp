@@ -421,13 +421,13 @@ TEST(sky, overlayOfLunarDaysAndTurningItOff) {
     EXPECT_EQ(overlayMenuItems().back().kind, OverlayKind::Off);
 }
 
-TEST(sky, overlayStopsAtADrawDateThatDoesNotRead) {
+TEST(sky, overlayStopsAtADrawDateThatIsNoCalendarDay) {
     auto draws = overlayDraws().table();
-    draws.cell(4, 2) = "2012-03-18";
+    draws.draw(4).date = std::chrono::year{2012} / 2 / 30;
     const auto series = overlaySeries(menuItem(OverlayKind::LunarDay), draws, DateFormat());
     ASSERT_FALSE(series.ok());
     EXPECT_EQ(series.error().line, 4);
-    EXPECT_NE(series.error().reason.en.find("2012-03-18"), std::string::npos);
+    EXPECT_NE(series.error().reason.en.find("30.02.2012"), std::string::npos);
 }
 
 } // namespace

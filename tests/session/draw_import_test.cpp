@@ -34,7 +34,7 @@ TEST_F(drawImport, storesTheLastFiftyDrawsKeepsTheWholeHistoryAndUndoesByteForBy
     ASSERT_FALSE(australian.refusal(false)) << australian.refusal(false)->describe(Language::English);
     ASSERT_TRUE(m_session.importDraws(australian, false));
     EXPECT_EQ(m_session.state().drawsStored(), 50);
-    EXPECT_EQ(m_session.state().draws.cell(50, 2), "14.12.2024");
+    EXPECT_EQ(m_session.state().draws.draw(50).date, parseIsoDate("2024-12-14"));
     EXPECT_EQ(testing::readText(historyFile()), historyCsv(australian.draws, 6));
     const auto kept = m_session.history();
     ASSERT_TRUE(kept);
@@ -50,7 +50,7 @@ TEST_F(drawImport, storesTheLastFiftyDrawsKeepsTheWholeHistoryAndUndoesByteForBy
     ASSERT_TRUE(m_session.undoImport());
     EXPECT_EQ(testing::readText(drawFile()), afterFirst);
     EXPECT_EQ(testing::readText(historyFile()), historyCsv(australian.draws, 6));
-    EXPECT_EQ(m_session.state().draws.cell(50, 2), "14.12.2024");
+    EXPECT_EQ(m_session.state().draws.draw(50).date, parseIsoDate("2024-12-14"));
 
     ASSERT_TRUE(m_session.undoImport());
     EXPECT_EQ(testing::readText(drawFile()), m_shippedDrawFile);

@@ -40,7 +40,7 @@ TEST(programState, readsTheKindTheLanguageAndTheStoredDraws) {
     EXPECT_EQ(state.combinationsTotal, 1221759);
     EXPECT_EQ(lotteryCaption(state), "5 из 45");
     EXPECT_EQ(state.drawsStored(), 50);
-    EXPECT_EQ(state.draws.cell(50, 2), "28.02.2013"); // the last draw of the 5/45 history
+    EXPECT_EQ(state.draws.draw(50).date, parseSavedDate("28.02.2013")); // the last draw of the 5/45 history
 }
 
 TEST(programState, openingRemovesLeftoversOfKilledSavesFromTheFoldersItWritesTo) {

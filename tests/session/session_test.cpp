@@ -38,8 +38,7 @@ protected:
     }
 
     year_month_day storedDrawDate(int row) const {
-        const ProgramState& state = m_session.state();
-        return *state.shortDateFormat.parse(state.draws.cell(row, 2));
+        return m_session.state().draws.draw(row).date;
     }
 
     static year_month_day dayAfter(year_month_day day) {

@@ -140,16 +140,13 @@ TEST(sessionStrength, keptDistributionsFollowTheTargetTheNumberChoiceAndTheDraws
         seen.insert(counts);
     };
     agreeWithAFreshCount("at start");
-    const auto day30 = session.state().shortDateFormat.parse(session.state().draws.cell(30, 2));
-    ASSERT_TRUE(session.chooseForecastDate(*day30));
+    ASSERT_TRUE(session.chooseForecastDate(session.state().draws.draw(30).date));
     agreeWithAFreshCount("another target");
     session.checkNumber(7, false, NumberCheckOrigin::LoadedChoice);
     agreeWithAFreshCount("a number left out");
     // The ten draws before the target moved one row on: each holds the numbers of the draw before it.
     for (int row = 29; row >= 20; --row) {
-        for (int column = 3; column <= 7; ++column) {
-            session.stateForTests().draws.cell(row, column) = session.state().draws.cell(row - 1, column);
-        }
+        session.stateForTests().draws.draw(row).numbers = session.state().draws.draw(row - 1).numbers;
     }
     agreeWithAFreshCount("changed draws");
     EXPECT_EQ(seen.size(), 4u); // the changes do move the counts

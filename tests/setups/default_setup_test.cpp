@@ -78,7 +78,7 @@ TEST(defaultSetup, eachEnabledFilterLetsFourFifthsOfEveryShippedHistoryThrough) 
     for (const auto& kind : lotteryKinds) {
         const auto draws =
             loadDrawTable(shippedBd / std::string(kind.lotteryName) / "bd_statist" / "bd_statist.txt",
-                          {kind.numbersPerDraw, kind.highestNumber}, DateFormat());
+                          {kind.numbersPerDraw, kind.highestNumber});
         ASSERT_TRUE(draws) << kind.lotteryName;
         const DrawTable& table = draws.value();
         for (const DefaultFilterSetting& setting : defaultEnabledFilters()) {

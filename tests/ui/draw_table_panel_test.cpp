@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(grid->horizontalHeaderItem(8)->text(), QString("6-е"));
         QCOMPARE(fixture.panel.title(), QString("  Статистика тиражей "));
         QCOMPARE(grid->item(49, 0)->text(), QString("50"));
-        QCOMPARE(grid->item(49, 2)->text(), QString::fromStdString(fixture.state.draws.cell(50, 2)));
+        QCOMPARE(grid->item(49, 2)->text(), QString::fromStdString(fixture.state.shortDateFormat.format(
+                                                fixture.state.draws.draw(50).date)));
 
         const auto isMarked = [grid](int gridRow) {
             return grid->item(gridRow - 1, 4)->background().color() == QColor(255, 255, 0);
@@ -194,7 +195,7 @@ private slots:
             QCOMPARE(MessageBox::takeRecorded(),
                      QStringList{"Table of the draws are saved. The program will be restarted"});
             QCOMPARE(written.count(), 1);
-            QCOMPARE(fixture.state.draws.cell(30, 5), std::string("7"));
+            QCOMPARE(fixture.state.draws.draw(30).numbers[2], 7);
             QVERIFY(!fixture.fileUnchanged());
         } else {
             QCOMPARE(MessageBox::takeRecorded(), QStringList{"The error in filling out the field"});
@@ -293,19 +294,18 @@ private slots:
         auto* editor = grid->findChild<QLineEdit*>();
         QVERIFY(editor != nullptr);
         QTest::keyClicks(editor, "36");
-        const std::string lastDateBefore = fixture.state.draws.cell(50, 2);
+        const auto lastDateBefore = fixture.state.draws.draw(50).date;
         fixture.click("Label2");
 
         QCOMPARE(written.count(), 1);
-        const auto stored =
-            quorvex::loadDrawTable(fixture.state.drawFile(), {5, 36}, fixture.state.shortDateFormat);
+        const auto stored = quorvex::loadDrawTable(fixture.state.drawFile(), {5, 36});
         QVERIFY(stored.ok());
         const auto& table = stored.value();
         QCOMPARE(table.drawsStored, 50); // the oldest draw gave way
-        QCOMPARE(table.cell(50, 1), std::string("8"));
-        QCOMPARE(table.cell(50, 2), std::string("01.01.2030"));
-        QCOMPARE(table.cell(50, 7), std::string("36"));
-        QCOMPARE(table.cell(49, 2), lastDateBefore);
+        QCOMPARE(table.draw(50).firstField, std::string("8"));
+        QVERIFY(table.draw(50).date == quorvex::parseSavedDate("01.01.2030"));
+        QCOMPARE(table.draw(50).numbers[4], 36);
+        QVERIFY(table.draw(49).date == lastDateBefore);
         QCOMPARE(grid->rowCount(), 50);
     }
 
@@ -318,10 +318,12 @@ private slots:
         QVERIFY(!fixture.find<QLabel>("Label7")->isEnabled());
         const QStringList lines = memoLines(fixture.memo());
         QCOMPARE(lines.size(), 50);
-        const auto& draws = fixture.state.draws;
-        QCOMPARE(lines[49], QString::fromStdString("50-" + draws.cell(50, 2) + "-" + draws.cell(50, 3) + "-" +
-                                                   draws.cell(50, 4) + "-" + draws.cell(50, 5) + "-" +
-                                                   draws.cell(50, 6) + "-" + draws.cell(50, 7)));
+        const quorvex::Draw& last = fixture.state.draws.draw(50);
+        std::string lastLine = "50-" + fixture.state.shortDateFormat.format(last.date);
+        for (const int number : quorvex::drawnNumbers(last, 5)) {
+            lastLine += "-" + std::to_string(number);
+        }
+        QCOMPARE(lines[49], QString::fromStdString(lastLine));
 
         fixture.memo()->setPlainText(
             "5-05.01.2013-1-2-3-4-5\n9-12.01.2013-6-7-8-9-10\n2-19.01.2013-1-3-5-7-9");
@@ -410,8 +412,8 @@ private slots:
         QCOMPARE(written.count(), 1);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(fixture.state.drawsStored(), 16);
-        QCOMPARE(fixture.state.draws.cell(16, 1), std::string("8"));
-        QCOMPARE(fixture.state.draws.cell(16, 7), std::string("20"));
+        QCOMPARE(fixture.state.draws.draw(16).firstField, std::string("8"));
+        QCOMPARE(fixture.state.draws.draw(16).numbers[4], 20);
         QCOMPARE(fixture.grid()->rowCount(), 16);
         QVERIFY(fixture.find<QGroupBox>("GroupBox6")->isHidden());
         QVERIFY(fixture.find<QLabel>("Label7")->isEnabled());
@@ -432,7 +434,8 @@ private slots:
         QCOMPARE(quorvex::ui::Shell::takeOpened(), QStringList{QString::fromStdString(page.string())});
         const std::string html = readText(page);
         QVERIFY(html.find("hidden-first-field") == std::string::npos);
-        QVERIFY(html.find(fixture.state.draws.cell(3, 2)) != std::string::npos);
+        QVERIFY(html.find(fixture.state.shortDateFormat.format(fixture.state.draws.draw(3).date)) !=
+                std::string::npos);
         QCOMPARE(QString::fromStdString(html).count("<tr style="), 52);
         QVERIFY(MessageBox::recorded().isEmpty());
     }

@@ -57,8 +57,7 @@ struct Forecast {
         input.settings[1] = {false, quorvex::Condition::GreaterOrEqual, 1, 0};
         input.chosen.fill(false);
         int chosenCount = 0;
-        for (int column = 3; column <= 7; ++column) {
-            const int number = std::stoi(state.draws.cell(forecastRow, column));
+        for (const int number : quorvex::drawnNumbers(state.draws.draw(forecastRow), 5)) {
             input.chosen[number] = true;
             drawNumbers.push_back(number);
             ++chosenCount;
@@ -70,7 +69,7 @@ struct Forecast {
             }
         }
         input.forecastRow = forecastRow;
-        input.forecastDate = state.draws.cell(forecastRow, 2);
+        input.forecastDate = state.draws.draw(forecastRow).date;
         auto run = quorvex::runForecast(input);
         if (!run || run.value().outcome != quorvex::ForecastOutcome::Listed) {
             qFatal("the fixture's forecast did not list");
@@ -132,7 +131,8 @@ struct Fixture {
     void startListing(int row, const ForecastResult& result, int errorsListed = 0) {
         auto input = std::make_shared<ForecastInput>(forecast().input);
         input->forecastRow = row;
-        input->forecastDate = row <= state.drawsStored() ? state.draws.cell(row, 2) : "01.01.2031";
+        input->forecastDate =
+            row <= state.drawsStored() ? state.draws.draw(row).date : std::chrono::year{2031} / 1 / 1;
         QVERIFY(panel->showListing(input, std::make_shared<const ForecastResult>(result), errorsListed));
     }
     // The same, shown.
@@ -331,9 +331,8 @@ private slots:
         QCOMPARE(fixture.gridRows(), 792);
 
         int other = 13;
-        while (std::ranges::all_of(std::array{3, 4, 5, 6, 7}, [&](int column) {
-            return forecast().input.chosen[std::stoi(fixture.state.draws.cell(other, column))];
-        })) {
+        while (std::ranges::all_of(quorvex::drawnNumbers(fixture.state.draws.draw(other), 5),
+                                   [&](int number) { return forecast().input.chosen[number]; })) {
             ++other;
         }
         fixture.list(other);
@@ -464,7 +463,8 @@ private slots:
                        "14px\">"),
                  std::size_t(793));
         QCOMPARE(count("<strong><font size=+1>"), std::size_t(1650)); // the marked cells of the grid
-        QVERIFY(html.find(fixture.state.draws.cell(forecastRow, 2)) != std::string::npos);
+        QVERIFY(html.find(fixture.state.shortDateFormat.format(fixture.state.draws.draw(forecastRow).date)) !=
+                std::string::npos);
 
         // 499 combinations and the heading row make 500 rows: printed without asking; one more asks.
         for (const int kept : {499, 500}) {

@@ -325,7 +325,7 @@ private slots:
             auto* action = qobject_cast<QAction*>(input);
             return action != nullptr ? action->isEnabled() : qobject_cast<QWidget*>(input)->isEnabled();
         };
-        const std::string date = fixture.window->state().forecastDate;
+        const auto date = fixture.window->state().forecastDate;
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn17"), Qt::LeftButton);
         for (QObject* input : inputs()) {
             QVERIFY2(!enabled(input), qPrintable(input->objectName()));
@@ -333,7 +333,7 @@ private slots:
         auto* days = calendar->findChild<QTableView*>();
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
                           days->visualRect(days->model()->index(3, 3)).center());
-        QCOMPARE(fixture.window->state().forecastDate, date);
+        QVERIFY(fixture.window->state().forecastDate == date);
         QTRY_VERIFY_WITH_TIMEOUT(fixture.find<QPushButton>("BitBtn17")->isEnabled(), 20000);
         for (QObject* input : inputs()) {
             QVERIFY2(enabled(input), qPrintable(input->objectName()));
@@ -390,7 +390,7 @@ private slots:
         auto* panel = fixture.results();
         const QList<QList<int>> listed = gridCombinations(panel, 5);
         QVERIFY(!listed.isEmpty());
-        const std::string date = fixture.window->state().forecastDate;
+        const auto date = fixture.window->state().forecastDate;
         auto* start = fixture.find<QPushButton>("BitBtn17");
         auto* calendar = fixture.find<QCalendarWidget>("MonthCalendar2");
         QSignalSpy listingStarted(panel, &quorvex::ui::ForecastResultsPanel::listingStarted);

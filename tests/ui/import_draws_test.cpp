@@ -409,8 +409,7 @@ private slots:
         FileDialog::setNextFileName(QString::fromStdString(out.string()));
         fixture.item("ExportDraws")->trigger();
         const auto& state = fixture.window->state();
-        QCOMPARE(readText(out),
-                 quorvex::drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat));
+        QCOMPARE(readText(out), quorvex::drawTableCsv(state.draws, state.numbersPerDraw));
         QCOMPARE(FileDialog::takeRequests().first().folder,
                  QString::fromStdString((fixture.folder / "6_45.csv").string()));
         QVERIFY(MessageBox::takeRecorded().isEmpty());

@@ -277,9 +277,7 @@ private slots:
         QVERIFY(menu != nullptr);
         const int draws = f.state.drawsStored();
         QVERIFY(draws >= 15);
-        const auto dateOf = [&](int row) {
-            return *f.state.shortDateFormat.parse(f.state.draws.cell(row, 2));
-        };
+        const auto dateOf = [&](int row) { return f.state.draws.draw(row).date; };
         f.chart.setSeriesPoints(1, {{1, 3}, {2, 4}});
 
         for (int twice = 0; twice < 2; ++twice) {
@@ -311,8 +309,8 @@ private slots:
         QVERIFY(f.chart.seriesPoints(4).empty());
         QVERIFY(f.chart.chartTitle().startsWith("Number of the Sun day"));
 
-        // A draw date that does not read stops the overlay with a message.
-        f.state.draws.cell(3, 2) = "31.02.2020";
+        // A draw date that is no calendar day stops the overlay with a message.
+        f.state.draws.draw(3).date = std::chrono::year{2020} / 2 / 31;
         f.chart.findChild<QAction*>("N6")->trigger();
         QVERIFY(f.chart.seriesPoints(4).empty());
         const QStringList messages = MessageBox::takeRecorded();

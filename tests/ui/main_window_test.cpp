@@ -138,8 +138,10 @@ private slots:
         // The forecast target of the start-up setup is the draw before the last one.
         const auto& state = fixture.window->state();
         QCOMPARE(state.forecastRow, state.drawsStored() - 1);
-        QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
-                 QString(" Forecast for %1 ").arg(QString::fromStdString(state.forecastDate)));
+        QCOMPARE(
+            fixture.find<QGroupBox>("GroupBox1")->title(),
+            QString(" Forecast for %1 ")
+                .arg(QString::fromStdString(quorvex::shownDate(state.forecastDate, state.shortDateFormat))));
         QCOMPARE(fixture.find<QAction>("N6452")->isChecked(), true);
         // Once on screen the counts of the chosen numbers are shown: all 45 play.
         QCOMPARE(fixture.labelText("StaticText6"), QString("45"));
@@ -575,7 +577,9 @@ private slots:
         const auto& state = fixture.window->state();
         auto* calendar = fixture.find<QCalendarWidget>("MonthCalendar2");
         const auto dateOfRow = [&](int row) {
-            return QDate::fromString(QString::fromStdString(state.draws.cell(row, 2)), "dd.MM.yyyy");
+            const auto date = state.draws.draw(row).date;
+            return QDate(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                         static_cast<unsigned>(date.day()));
         };
         // A day between two stored draws is refused and changes nothing.
         const int before = state.forecastRow;
@@ -591,7 +595,8 @@ private slots:
         fixture.window->chooseForecastDate(dateOfRow(20));
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"All selected filters - OFF ?"});
         QCOMPARE(state.forecastRow, 20);
-        QCOMPARE(state.focus.settings.savedForecastDate, state.draws.cell(20, 2));
+        QCOMPARE(state.focus.settings.savedForecastDate,
+                 state.shortDateFormat.format(state.draws.draw(20).date));
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
         QCOMPARE(fixture.find<quorvex::ui::PageControl>("PageControl1")->currentIndex(), 0);
         // A date after the last draw is the next draw; "Yes" switches every filter off.
@@ -600,7 +605,8 @@ private slots:
         QCOMPARE(state.forecastRow, state.drawsStored() + 1);
         QCOMPARE(fixture.labelText("Label50"), QString("0"));
         QVERIFY(!fixture.find<QCheckBox>("CheckBox1")->isChecked());
-        QCOMPARE(fixture.labelText("StaticText279"), QString::fromStdString(state.forecastDate));
+        QCOMPARE(fixture.labelText("StaticText279"),
+                 QString::fromStdString(quorvex::shownDate(state.forecastDate, state.shortDateFormat)));
     }
 
     void aFocusFileSavedAndOpenedAgainBringsTheSetupBack() {
@@ -688,14 +694,15 @@ private slots:
 
     void aDamagedFocusFileKeepsTheForecastDate() {
         Fixture fixture("6452");
-        const std::string forecastDate = fixture.window->state().forecastDate;
+        const auto& state = fixture.window->state();
+        const std::string forecastDate = quorvex::shownDate(state.forecastDate, state.shortDateFormat);
         QVERIFY(!forecastDate.empty());
         const auto path = fixture.folder / "bd/6_45/bd_filters/broken.txt";
         writeText(path, "broken\r\n");
         quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(path.string()));
         fixture.chooseMenuItem("N26");
         QCOMPARE(MessageBox::takeRecorded().size(), 1);
-        QCOMPARE(fixture.window->state().forecastDate, forecastDate);
+        QCOMPARE(quorvex::shownDate(state.forecastDate, state.shortDateFormat), forecastDate);
         QCOMPARE(fixture.find<QGroupBox>("GroupBox1")->title(),
                  QString(" Forecast for %1 ").arg(QString::fromStdString(forecastDate)));
     }
@@ -726,11 +733,11 @@ private slots:
         // A good edit is written, the window reloads from the file and the enabled filters run again.
         grid->item(4, 3)->setText("07");
         grid->item(4, 4)->setText("08");
-        QCOMPARE(fixture.window->state().draws.cell(5, 3) == "7", false);
+        QCOMPARE(fixture.window->state().draws.draw(5).numbers[0] == 7, false);
         fixture.chooseMenuItem("N9");
         QCOMPARE(MessageBox::takeRecorded().first(),
                  QString("Table of the draws are saved. The program will be restarted"));
-        QCOMPARE(fixture.window->state().draws.cell(5, 3), std::string("7"));
+        QCOMPARE(fixture.window->state().draws.draw(5).numbers[0], 7);
         QCOMPARE(grid->item(4, 3)->text(), QString("7"));
         QCOMPARE(fixture.labelText("Label50"), QString("6"));
     }

@@ -98,11 +98,8 @@ struct Fixture {
     std::filesystem::path pagePath() const { return state.dataFolder / "var_q-v_6x45.html"; }
     // The numbers of stored draw `row`.
     std::vector<int> drawNumbers(int row) const {
-        std::vector<int> numbers;
-        for (int column = 3; column < 3 + state.numbersPerDraw; ++column) {
-            numbers.push_back(std::stoi(state.draws.cell(row, column)));
-        }
-        return numbers;
+        const auto numbers = quorvex::drawnNumbers(state.draws.draw(row), state.numbersPerDraw);
+        return {numbers.begin(), numbers.end()};
     }
 
     TemporaryFolder folder;
@@ -408,7 +405,9 @@ private slots:
         QCOMPARE(quorvex::ui::Shell::takeOpened(),
                  QStringList{QString::fromStdString(fixture.pagePath().string())});
         const std::string page = quorvex::codepage::cp1251ToUtf8(readText(fixture.pagePath()));
-        QVERIFY(page.find("для прогноза на " + fixture.state.forecastDate) != std::string::npos);
+        QVERIFY(page.find("для прогноза на " +
+                          quorvex::shownDate(fixture.state.forecastDate, fixture.state.shortDateFormat)) !=
+                std::string::npos);
         const auto rowsWritten = [&page] {
             std::size_t count = 0;
             for (std::size_t at = page.find("<tr style="); at != std::string::npos;

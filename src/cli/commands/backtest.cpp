@@ -32,7 +32,7 @@ CommandAction addBacktestCommand(CLI::App& app, CliContext& context) {
         nlohmann::json targets = nlohmann::json::array();
         for (const WalkForwardTarget& target : walk.value().targets) {
             targets.push_back({{"row", target.row},
-                               {"date", target.date},
+                               {"date", state.shortDateFormat.format(target.date)},
                                {"survivors", target.survivors},
                                {"survived", target.survived},
                                {"random_share", target.randomShare}});

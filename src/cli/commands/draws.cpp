@@ -9,14 +9,12 @@ namespace {
 nlohmann::json drawsJson(const ProgramState& state) {
     nlohmann::json draws = nlohmann::json::array();
     for (int row = 1; row <= state.drawsStored(); ++row) {
-        nlohmann::json numbers = nlohmann::json::array();
-        for (int column = 3; column <= state.numbersPerDraw + 2; ++column) {
-            numbers.push_back(std::stoi(state.draws.cell(row, column)));
-        }
+        const Draw& draw = state.draws.draw(row);
+        const auto numbers = drawnNumbers(draw, state.numbersPerDraw);
         draws.push_back({{"row", row},
-                         {"first_field", state.draws.cell(row, 1)},
-                         {"date", state.draws.cell(row, 2)},
-                         {"numbers", numbers}});
+                         {"first_field", draw.firstField},
+                         {"date", state.shortDateFormat.format(draw.date)},
+                         {"numbers", std::vector<int>(numbers.begin(), numbers.end())}});
     }
     return {{"draws", draws}};
 }
@@ -33,7 +31,7 @@ CommandAction addDrawsCommand(CLI::App& app, CliContext& context) {
         }
         const ProgramState& state = context.state();
         if (*format == "csv") {
-            context.printText(drawTableCsv(state.draws, state.numbersPerDraw, state.shortDateFormat));
+            context.printText(drawTableCsv(state.draws, state.numbersPerDraw));
         } else {
             context.print(drawsJson(state));
         }

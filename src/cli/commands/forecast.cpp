@@ -120,7 +120,7 @@ std::variant<ForecastInput, ArgumentError, Error> forecastInputFor(Session& sess
         }
         input.chosen = std::get<ChosenNumbers>(chosen);
     }
-    if (auto refusal = forecastRefusal(input.draws, input.forecastDate, input.dateFormat)) {
+    if (auto refusal = forecastRefusal(input.draws, input.forecastDate)) {
         return Error{"", 0,
                      options.date.empty() ? *refusal : texts::badArgument("--date", options.date, *refusal)};
     }
@@ -224,9 +224,9 @@ int reportListing(CliContext& context, const ForecastOptions& options, const For
         return context.fail(written.error());
     }
     if (!options.html.empty()) {
-        const std::string page =
-            remainingCombinationsPage(outputs.page(), input.forecastDate, forecastDrawCells(input),
-                                      context.language(), printStampNow(input.dateFormat));
+        const std::string page = remainingCombinationsPage(
+            outputs.page(), shownDate(input.forecastDate, input.dateFormat), forecastDrawCells(input),
+            context.language(), printStampNow(input.dateFormat));
         if (auto written = writeFileAtomically(options.html, page); !written) {
             return context.fail(written.error());
         }
@@ -265,7 +265,8 @@ int runForecastCommand(CliContext& context, const ForecastOptions& options) {
     }
     nlohmann::json report = passesJson(result, counts);
     report["errors_listed"] = options.porog;
-    report["target"] = {{"row", input.forecastRow}, {"date", input.forecastDate}};
+    report["target"] = {{"row", input.forecastRow},
+                        {"date", shownDate(input.forecastDate, input.dateFormat)}};
     if (listed) {
         if (const int status = reportListing(context, options, input, result, report); status != 0) {
             return status;

@@ -60,10 +60,13 @@ nlohmann::json columnsOf(const DrawCsvReading& reading) {
 nlohmann::json storedDraws(CliContext& context) {
     const ProgramState& state = context.state();
     const bool any = state.drawsStored() > 0;
+    const auto shownDateOfRow = [&](int row) {
+        return any ? state.shortDateFormat.format(state.draws.draw(row).date) : std::string{};
+    };
     return {{"lottery", state.lotteryName},
             {"draws_stored", state.drawsStored()},
-            {"first_date", any ? state.draws.cell(1, 2) : ""},
-            {"last_date", any ? state.draws.cell(state.drawsStored(), 2) : ""},
+            {"first_date", shownDateOfRow(1)},
+            {"last_date", shownDateOfRow(state.drawsStored())},
             {"undo_available", context.session.importsToUndo()}};
 }
 

@@ -112,9 +112,11 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
             }
             filters.push_back(std::move(entry.value()));
         }
-        context.print({{"target", {{"row", input.forecastRow}, {"date", input.forecastDate}}},
-                       {"combinations", distributions.combinations},
-                       {"filters", filters}});
+        context.print(
+            {{"target",
+              {{"row", input.forecastRow}, {"date", shownDate(input.forecastDate, input.dateFormat)}}},
+             {"combinations", distributions.combinations},
+             {"filters", filters}});
         return 0;
     };
 }

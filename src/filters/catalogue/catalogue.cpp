@@ -148,9 +148,7 @@ std::vector<ChartPoint> weekdayPoints(const DrawTable& draws, std::span<const in
     const std::chrono::weekday forecastWeekday{std::chrono::sys_days{*forecastDate}};
     const int count = std::min<int>(draws.drawsStored, static_cast<int>(values.size()));
     for (int t = 1; t <= count; ++t) {
-        const auto drawDate = format.parse(draws.cell(t, 2));
-        if (drawDate && std::chrono::weekday{std::chrono::sys_days{*drawDate}}.c_encoding() ==
-                            forecastWeekday.c_encoding()) {
+        if (std::chrono::weekday{std::chrono::sys_days{draws.draw(t).date}} == forecastWeekday) {
             points.push_back({static_cast<double>(t), static_cast<double>(values[t - 1])});
         }
     }

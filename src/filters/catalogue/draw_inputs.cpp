@@ -1,19 +1,10 @@
 #include "filters/catalogue/draw_inputs.h"
 
-#include <charconv>
-
 namespace quorvex::catalogue {
 
 std::vector<int> drawNumbers(const FilterContext& context, int row) {
-    std::vector<int> numbers;
-    numbers.reserve(context.numbersPerDraw);
-    for (int column = 3; column < 3 + context.numbersPerDraw; ++column) {
-        const std::string& text = context.draws.cell(row, column);
-        int value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        numbers.push_back(value);
-    }
-    return numbers;
+    const auto numbers = drawnNumbers(context.draws.draw(row), context.numbersPerDraw);
+    return {numbers.begin(), numbers.end()};
 }
 
 std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row) {
@@ -21,8 +12,8 @@ std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row) 
     return {ranked.data(), static_cast<std::size_t>(context.numbersPerDraw)};
 }
 
-const std::string& drawDate(const FilterContext& context, int row) {
-    return context.draws.cell(row, 2);
+std::string drawDate(const FilterContext& context, int row) {
+    return context.dateFormat.format(context.draws.draw(row).date);
 }
 
 int reduceInto(int x, int m) {

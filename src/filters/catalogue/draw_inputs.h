@@ -14,8 +14,9 @@ namespace quorvex::catalogue {
 std::vector<int> drawNumbers(const FilterContext& context, int row);
 // The numbers of draw-table row `row` sorted ascending.
 std::span<const std::uint8_t> rankedDraw(const FilterContext& context, int row);
-// The date of draw-table row `row` as the table holds it (the system's short date format).
-const std::string& drawDate(const FilterContext& context, int row);
+// The date of draw-table row `row` as the grid shows it (the system's short date format): the date filters
+// read its digits.
+std::string drawDate(const FilterContext& context, int row);
 
 // Reduction into 1..m: x when 1 <= x <= m, otherwise x mod m with 0 read as m (m = 9: the digital root).
 int reduceInto(int x, int m);

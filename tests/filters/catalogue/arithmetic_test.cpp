@@ -59,15 +59,14 @@ TEST(arithmeticFilters, sunDayModulus) {
     }
 }
 
-// The table holds dates in the system's short date format; the sun-day reads them in that format.
+// The date filters read the date as the system's short date format shows it; the sun-day still reads the
+// right day in a month-first format.
 TEST(arithmeticFilters, sunDayReadsTheSystemDateFormat) {
-    DrawTable table =
+    const DrawTable table =
         DrawFixture({{"19.03.2010", {5, 17, 23, 38, 41}}, {"24.03.2010", {5, 17, 23, 38, 41}}}, 5, 45)
             .table();
-    table.cell(1, 2) = "3/19/2010";
-    table.cell(2, 2) = "3/24/2010";
     const DateFormat usFormat("M/d/yyyy");
-    const FilterContext context{table, 5, 45, usFormat, 3, ""};
+    const FilterContext context{table, 5, 45, usFormat, 3, std::nullopt};
     EXPECT_EQ(valuesOf(292, context), (std::vector<int>{6, 4}));
 }
 

@@ -5,6 +5,7 @@
 #include "filters/catalogue/catalogue.h"
 #include "setups/default_setup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,11 +28,10 @@ public:
         : m_numbersPerDraw(numbersPerDraw), m_highestNumber(highestNumber) {
         m_table.drawsStored = static_cast<int>(draws.size());
         for (int row = 1; row <= m_table.drawsStored; ++row) {
-            m_table.cell(row, 1) = "8";
-            m_table.cell(row, 2) = draws[row - 1].date;
-            for (int i = 0; i < numbersPerDraw; ++i) {
-                m_table.cell(row, 3 + i) = std::to_string(draws[row - 1].numbers[i]);
-            }
+            quorvex::Draw& draw = m_table.draw(row);
+            draw.firstField = "8";
+            draw.date = parseSavedDate(draws[row - 1].date).value();
+            std::copy_n(draws[row - 1].numbers.begin(), numbersPerDraw, draw.numbers.begin());
         }
         rankDraws(m_table, numbersPerDraw);
     }
@@ -42,14 +42,13 @@ public:
         const auto path = std::filesystem::path(QUORVEX_SOURCE_DIR) / "data/bd" / std::string(lotteryName) /
                           "bd_statist/bd_statist.txt";
         DrawFixture fixture({}, kind->numbersPerDraw, kind->highestNumber);
-        fixture.m_table =
-            loadDrawTable(path, {kind->numbersPerDraw, kind->highestNumber}, fixture.m_format).value();
+        fixture.m_table = loadDrawTable(path, {kind->numbersPerDraw, kind->highestNumber}).value();
         return fixture;
     }
 
     FilterContext context() const {
         return FilterContext{m_table,  m_numbersPerDraw,        m_highestNumber,
-                             m_format, m_table.drawsStored + 1, ""};
+                             m_format, m_table.drawsStored + 1, std::nullopt};
     }
     const DrawTable& table() const { return m_table; }
 

@@ -29,10 +29,11 @@ DrawFixture fiftyDailyDraws() {
     return DrawFixture(draws, 5, kMaxChislo);
 }
 
+// A forecast date that is no calendar day (or none) leaves the target without a date.
 FilterContext contextFor(const DrawFixture& fixture, int forecastRow, const std::string& forecastDate) {
     FilterContext context = fixture.context();
     context.forecastRow = forecastRow;
-    context.forecastDate = forecastDate;
+    context.forecastDate = DateFormat().parse(forecastDate);
     return context;
 }
 

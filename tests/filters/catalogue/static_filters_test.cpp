@@ -82,10 +82,9 @@ TEST(staticFilters, numbersFormedFromTheDateDigits) {
 
 // The short date format only changes where the digits stand, which the formed numbers do not depend on.
 TEST(staticFilters, dateNumbersReadTheDateAsTheTableHoldsIt) {
-    DrawTable table = DrawFixture({{"12.03.2013", {5, 11, 12, 14, 33}}}, 5, 36).table();
-    table.cell(1, 2) = "2013-03-12";
+    const DrawTable table = DrawFixture({{"12.03.2013", {5, 11, 12, 14, 33}}}, 5, 36).table();
     const DateFormat iso("yyyy-MM-dd");
-    const FilterContext context{table, 5, 36, iso, 2, ""};
+    const FilterContext context{table, 5, 36, iso, 2, std::nullopt};
     EXPECT_EQ(catalogue::staticFilter(5, context)->values, std::vector<int>{3});
 }
 

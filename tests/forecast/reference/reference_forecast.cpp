@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -414,14 +413,11 @@ private:
 };
 
 int ReferenceRun::drawNumber(int row, int place) const {
-    const std::string& text = m_input.draws.cell(row, place + 2);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    if (row < 1 || row > maxStoredDraws || place < 1 || place > maxNumbersPerDraw) {
         throw std::invalid_argument("draw row " + std::to_string(row) + " holds no number at place " +
                                     std::to_string(place));
     }
-    return number;
+    return m_input.draws.draw(row).numbers[static_cast<std::size_t>(place - 1)];
 }
 
 std::vector<int> ReferenceRun::drawNumbers(int row) const {
@@ -759,11 +755,10 @@ bool ReferenceRun::passOne() {
         }
     }
     if (enabled(292)) {
-        const auto sunDay = sunDayNumber(m_input.forecastDate, m_input.dateFormat);
-        if (!sunDay) {
-            throw std::invalid_argument("the forecast date is no date: " + m_input.forecastDate);
+        if (!m_input.forecastDate) {
+            throw std::invalid_argument("the forecast has no date");
         }
-        int week = *sunDay;
+        int week = sunDayNumber(*m_input.forecastDate);
         if (week > 7) {
             week = week % 7;
         }
@@ -974,7 +969,7 @@ ForecastResult ReferenceRun::run() {
     if (m_z < 1) {
         throw std::invalid_argument("the forecast row must be 1 or later");
     }
-    m_dateDigits = dateDigitsOf(m_input.forecastDate);
+    m_dateDigits = dateDigitsOf(shownDate(m_input.forecastDate, m_input.dateFormat));
     m_distinctDateDigits = distinctDigitsOf(m_dateDigits);
 
     std::int64_t total = 0;
