@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "draws/draw_file.h"
 #include "draws/draw_grid_check.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "texts/draw_table_texts.h"
 #include "texts/help_texts.h"
 #include "texts/main_window_texts.h"
@@ -211,8 +211,9 @@ QWidget* DrawTablePanel::buildEditingPanel() {
     return box;
 }
 
-void DrawTablePanel::setState(const ProgramState* state) {
-    m_state = state;
+void DrawTablePanel::setSession(Session* session) {
+    m_session = session;
+    m_state = &session->state();
 }
 
 void DrawTablePanel::retranslate() {
@@ -491,9 +492,13 @@ void DrawTablePanel::saveGrid() {
     }
     hideChart();
     if (check.problem == DrawGridCheck::Problem::None) {
-        const Status written = writeDrawTableFromGrid(
-            m_state->drawFile(), gridRowsToWrite(grid, check.filledRows, m_state->numbersPerDraw),
-            m_state->numbersPerDraw, m_state->shortDateFormat);
+        // The reload the window runs after the save redraws it once, with the draws the save read back.
+        const ChangeBatch together = m_session->batch();
+        const Status written = m_session->saveDraws([&](const std::filesystem::path& file) {
+            return writeDrawTableFromGrid(file,
+                                          gridRowsToWrite(grid, check.filledRows, m_state->numbersPerDraw),
+                                          m_state->numbersPerDraw, m_state->shortDateFormat);
+        });
         if (written) {
             m_lastSaveWritten = true;
             inform(texts::drawTableSavedFromGrid());
@@ -580,8 +585,11 @@ void DrawTablePanel::saveEditedDraw() {
         }
         return;
     }
-    const Status written = writeDrawTableFromImportLines(m_state->drawFile(), check.lines,
-                                                         m_state->numbersPerDraw, m_state->shortDateFormat);
+    const ChangeBatch together = m_session->batch();
+    const Status written = m_session->saveDraws([&](const std::filesystem::path& file) {
+        return writeDrawTableFromImportLines(file, check.lines, m_state->numbersPerDraw,
+                                             m_state->shortDateFormat);
+    });
     if (!written) {
         MessageBox::information(this, qText(written.error().describe(m_state->language)));
         return;

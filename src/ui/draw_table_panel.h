@@ -14,6 +14,7 @@ class QTableWidget;
 namespace quorvex {
 struct LocalizedText;
 struct ProgramState;
+class Session;
 } // namespace quorvex
 
 namespace quorvex::ui {
@@ -31,8 +32,9 @@ class DrawTablePanel : public QGroupBox {
 public:
     explicit DrawTablePanel(QWidget* parent = nullptr);
 
-    // Read-only; the main window owns the state and keeps it alive.
-    void setState(const ProgramState* state);
+    // The panel reads the session's state and saves the draws through it; the main window owns the
+    // session and keeps it alive.
+    void setSession(Session* session);
     // Captions, hints and grid headings in the state's language.
     void retranslate();
     // `StringGrid1` from the stored draws: numbersPerDraw + 3 columns, one row per draw; the current cell is
@@ -96,6 +98,7 @@ private:
     // The dates and numbers of the grid's draws; rows left empty at the end are no draws.
     static ReportGrid drawCells(const ReportGrid& grid);
 
+    Session* m_session = nullptr;
     const ProgramState* m_state = nullptr;
     bool m_windowShown = false;
     int m_forecastRow = 0;

@@ -108,7 +108,7 @@ void MainWindow::buildWidgets() {
     m_chart = new FilterChartView(central);
     m_numberLine = new NumberLineView(central);
     m_drawTable = new DrawTablePanel(central);
-    m_drawTable->setState(&m_state);
+    m_drawTable->setSession(&m_session);
     // Splitters let the user trade the pages' room for the chart's and the chart's for the draw grid's;
     // no part collapses to nothing.
     auto* body = new QSplitter(Qt::Horizontal, central);

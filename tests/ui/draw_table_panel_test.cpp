@@ -1,5 +1,5 @@
 #include "draws/draw_file.h"
-#include "session/program_state.h"
+#include "session/session.h"
 #include "ui/draw_table_panel.h"
 #include "ui/message_box.h"
 #include "ui/shell.h"
@@ -28,12 +28,13 @@ namespace {
 // table is read back and the grid refilled, as the main window's reload does.
 struct Fixture {
     explicit Fixture(const char* datIni) {
-        quorvex::testing::openShippedProgramState(folder, datIni, state);
-        QObject::connect(&panel, &DrawTablePanel::drawTableWritten, [this] {
-            (void)quorvex::reloadDraws(state);
-            panel.fill();
-        });
-        panel.setState(&state);
+        quorvex::testing::copyShippedProgramFolder(folder, datIni);
+        if (!session.open(folder.path()).empty()) {
+            qFatal("the shipped data folder does not open");
+        }
+        // The session read the written table back; the grid follows it.
+        QObject::connect(&panel, &DrawTablePanel::drawTableWritten, [this] { panel.fill(); });
+        panel.setSession(&session);
         panel.retranslate();
         panel.fill();
         panel.resize(400, 330);
@@ -74,7 +75,8 @@ struct Fixture {
     }
 
     TemporaryFolder folder;
-    ProgramState state;
+    quorvex::Session session;
+    const ProgramState& state = session.state();
     DrawTablePanel panel;
     std::string storedBefore;
 };
@@ -252,10 +254,16 @@ private slots:
     void theForecastRowIsCurrentAndInViewAfterEveryReload() {
         QFETCH(QString, reload);
         Fixture fixture("5362");
-        fixture.state.forecastRow = 3; // a past draw, far from the end the grid is scrolled to
-        fixture.panel.setForecastRow(3);
-        fixture.panel.setGridFocus(3, 2); // already current before the reload
-        fixture.scrollAwayFrom(3);
+        // A past draw far from the end the grid is scrolled to. The start-up focus file would put the target
+        // back to the last draw but one at the save's reload; a focus file of the user's keeps its date.
+        const auto own = fixture.session.focusFileFolder() / "own.txt";
+        QVERIFY(fixture.session.saveFocusFile(own));
+        fixture.session.useFocusFile(own);
+        fixture.session.reload();
+        QVERIFY(fixture.session.chooseForecastDate(fixture.state.draws.draw(14).date));
+        fixture.panel.setForecastRow(14);
+        fixture.panel.setGridFocus(14, 2); // already current before the reload
+        fixture.scrollAwayFrom(14);
         if (reload == "refill") {
             fixture.panel.fill();
         } else if (reload == "grid save") {
@@ -265,7 +273,8 @@ private slots:
             fixture.click("BitBtn301");
         }
         QCOMPARE(fixture.state.drawsStored(), 50);
-        QCOMPARE(fixture.grid()->currentRow(), 2);
+        QCOMPARE(fixture.state.forecastRow, 14);
+        QCOMPARE(fixture.grid()->currentRow(), 13);
         QCOMPARE(fixture.grid()->currentColumn(), 2);
         QVERIFY(fixture.currentCellInView());
     }
