@@ -37,9 +37,7 @@ protected:
         return all;
     }
 
-    year_month_day storedDrawDate(int row) const {
-        return m_session.state().draws.draw(row).date;
-    }
+    year_month_day storedDrawDate(int row) const { return m_session.state().draws.draw(row).date; }
 
     static year_month_day dayAfter(year_month_day day) {
         return year_month_day{std::chrono::sys_days{day} + std::chrono::days{1}};
