@@ -65,6 +65,13 @@ run_all() {
         record "$prefix.focus.txt" "${run[@]}" focus show
         record "$prefix.history.txt" "${run[@]}" history
         record "$prefix.export.txt" "${run[@]}" export -
+        record "$prefix.export-file.txt" "${run[@]}" export "$out/$lottery-export.csv"
+        cp "$out/$lottery-export.csv" "$prefix.export-file.bin"
+        # A focus file saved with a changed filter, and its bytes; the start-up file a new folder gets.
+        record "$prefix.focus-save.txt" "${run[@]}" focus save "$out/$lottery-saved.txt" --set '1:>=:12:0:on'
+        cp "$out/$lottery-saved.txt" "$prefix.focus-saved.bin"
+        record "$prefix.focus-default.txt" "${run[@]}" focus default "$out/$lottery-default.txt"
+        cp "$out/$lottery-default.txt" "$prefix.focus-default.bin"
         # An import rewrites the draw file from a shipped history: the bytes written must not change.
         local history
         history=$(ls "$source_dir/data/history/$lottery"-*.csv 2>/dev/null | head -n 1 || true)
