@@ -176,6 +176,8 @@ private:
     Status refuseWhileJobRuns();
     // A job started or ended: the views of its figures and of the inputs it holds follow.
     void publishJob(std::optional<JobKind> started);
+    // Any job's start: the runner takes it unless one runs, and the start is published.
+    std::optional<JobGeneration> startJob(JobKind kind, SessionJobRunner::Body body, JobFinished finished);
     // A reload's common end: the target, no filter pressed, the setup as read counts as saved.
     void settleAfterReading();
     void publish(const ChangeSet& changes) { m_publisher.publish(changes); }

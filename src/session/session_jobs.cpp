@@ -3,6 +3,16 @@
 
 namespace quorvex {
 
+std::optional<JobGeneration> Session::startJob(JobKind kind, SessionJobRunner::Body body,
+                                               JobFinished finished) {
+    const auto job = m_jobs.start(std::move(body), std::move(finished));
+    if (job) {
+        m_jobKind = kind;
+        publishJob(kind);
+    }
+    return job;
+}
+
 std::optional<JobGeneration> Session::startForecast(std::shared_ptr<const ForecastInput> input,
                                                     ForecastRunOptions options, JobFinished finished) {
     auto body = [input = std::move(input),
@@ -11,12 +21,7 @@ std::optional<JobGeneration> Session::startForecast(std::shared_ptr<const Foreca
             *input, control.stopToken(),
             [&control](const ForecastProgress& progress) { control.report(progress); }, std::move(options));
     };
-    const auto job = m_jobs.start(std::move(body), std::move(finished));
-    if (job) {
-        m_jobKind = JobKind::Forecast;
-        publishJob(m_jobKind);
-    }
-    return job;
+    return startJob(JobKind::Forecast, std::move(body), std::move(finished));
 }
 
 std::optional<JobGeneration> Session::startListing(std::shared_ptr<const ForecastInput> input,
@@ -28,12 +33,7 @@ std::optional<JobGeneration> Session::startListing(std::shared_ptr<const Forecas
                                                               control.report(ListingProgress{done});
                                                           }});
     };
-    const auto job = m_jobs.start(std::move(body), std::move(finished));
-    if (job) {
-        m_jobKind = JobKind::Listing;
-        publishJob(m_jobKind);
-    }
-    return job;
+    return startJob(JobKind::Listing, std::move(body), std::move(finished));
 }
 
 std::optional<JobGeneration> Session::startSetupStrength(std::shared_ptr<const ProgramState> state,
@@ -43,12 +43,7 @@ std::optional<JobGeneration> Session::startSetupStrength(std::shared_ptr<const P
             control.report(StrengthProgress{done, total});
         });
     };
-    const auto job = m_jobs.start(std::move(body), std::move(finished));
-    if (job) {
-        m_jobKind = JobKind::SetupStrength;
-        publishJob(m_jobKind);
-    }
-    return job;
+    return startJob(JobKind::SetupStrength, std::move(body), std::move(finished));
 }
 
 void Session::interruptJob() {

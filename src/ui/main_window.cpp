@@ -535,11 +535,14 @@ void MainWindow::reload() {
 }
 
 void MainWindow::onSessionChanged(const ChangeSet& changes) {
-    // A new lottery, language or focus setup read from its file touches every part of the window.
-    if (changes.has(Change::Lottery) || changes.has(Change::Language) || changes.has(Change::Settings) ||
-        changes.has(Change::Draws)) {
+    // A new lottery, language or set of draws (a reload reads them all) touches every part of the window.
+    if (changes.has(Change::Lottery) || changes.has(Change::Language) || changes.has(Change::Draws)) {
         showEverything();
         return;
+    }
+    // Several filters changed at once (every filter switched off): their rows show the settings again.
+    if (changes.has(Change::Settings)) {
+        m_filters->applySettingsToControls();
     }
     if (changes.has(Change::Target)) {
         showTarget();
