@@ -31,10 +31,21 @@ trap restore_records EXIT
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/quorvex bin/quorvex-cli bin/quorvex-launch share/quorvex/data/bd/dat.ini \
-    share/applications/quorvex.desktop share/icons/hicolor/scalable/apps/quorvex.svg; do
+    share/applications/quorvex.desktop share/icons/hicolor/scalable/apps/quorvex.svg \
+    share/metainfo/org.quorvex.Lotto.metainfo.xml share/man/man1/quorvex-cli.1 share/doc/quorvex/README.md \
+    share/doc/quorvex/draw-data-sources-and-licences.md; do
     [ -e "$prefix/$file" ] || fail "the install lacks $file"
 done
 [ ! -e "$prefix/share/quorvex/data/history" ] || fail "the draw histories were installed"
+kept_in_git="$(cd "$prefix" && find . -name .gitkeep | head -3)"
+[ -z "$kept_in_git" ] || fail "git's placeholders were installed: $kept_in_git"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.quorvex.Lotto.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    fail "the AppStream metadata is not valid: $(cat "$work/appstream.log")"
+# The manual page names every command the program offers.
+for command in $("$prefix/bin/quorvex-cli" --help | sed -n '/^Subcommands:/,$p' | awk 'NR > 1 {print $1}'); do
+    grep -q "^\.BR\? $command\b\|^\.BR\? \"$command" "$prefix/share/man/man1/quorvex-cli.1" ||
+        fail "the manual page lacks the command $command"
+done
 
 # Nothing may lead the installed programs back to the source tree.
 if readelf -p .rodata "$prefix/bin/quorvex-cli" | grep -qF "$root"; then
