@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "draws/csv_lines.h"
+#include "draws/draw_date_order.h"
 #include "draws/lottery_check.h"
 #include "draws/numbers_field.h"
 #include "texts/csv_texts.h"
@@ -107,7 +108,7 @@ private:
             for (const CsvRow& row : rows) {
                 takeRow(row);
             }
-            refuseSameDates();
+            orderTakenDraws();
         }
         if (dataLines < fewestDrawsForForecast) {
             refuse(0, texts::csvTooFewDraws(dataLines, fewestDrawsForForecast));
@@ -255,10 +256,6 @@ private:
                                  : texts::csvBadDate(column, row.dateText, monthFirst));
             return std::nullopt;
         }
-        if (*date > m_options.today) {
-            refuse(row.line, texts::csvFutureDate(column, row.dateText, formatIsoDate(m_options.today)));
-            return std::nullopt;
-        }
         return date;
     }
 
@@ -282,18 +279,24 @@ private:
         return true;
     }
 
-    // Oldest first. Of draws on one date the first line's is kept, each later one refused naming it.
-    void refuseSameDates() {
-        std::ranges::stable_sort(m_taken, {}, [](const TakenDraw& taken) { return taken.draw.date; });
+    // Oldest first, as the draw table keeps them; a draw after today, or on the date of an earlier line, is
+    // refused naming it.
+    void orderTakenDraws() {
+        std::vector<std::chrono::year_month_day> dates;
+        for (const TakenDraw& taken : m_taken) {
+            dates.push_back(taken.draw.date);
+        }
+        const DrawDateOrder order = orderDrawDates(dates, m_options.today);
         const std::string& column = nameOf(fieldOf(ColumnRole::Date));
-        for (std::size_t first = 0; first < m_taken.size();) {
-            std::size_t next = first + 1;
-            for (; next < m_taken.size() && m_taken[next].draw.date == m_taken[first].draw.date; ++next) {
-                refuse(m_taken[next].draw.line,
-                       texts::csvSameDate(column, m_taken[next].dateText, m_taken[first].draw.line));
-            }
-            m_reading.draws.push_back(m_taken[first].draw);
-            first = next;
+        for (const DrawDateRefusal& refusal : order.refusals) {
+            const TakenDraw& taken = m_taken[refusal.index];
+            refuse(taken.draw.line,
+                   refusal.reason == DrawDateRefusal::Reason::AfterToday
+                       ? texts::csvFutureDate(column, taken.dateText, formatIsoDate(m_options.today))
+                       : texts::csvSameDate(column, taken.dateText, m_taken[refusal.earlierIndex].draw.line));
+        }
+        for (const std::size_t index : order.oldestFirst) {
+            m_reading.draws.push_back(m_taken[index].draw);
         }
     }
 

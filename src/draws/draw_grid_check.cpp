@@ -1,6 +1,7 @@
 #include "draws/draw_grid_check.h"
 
 #include "draws/code_page.h"
+#include "draws/draw_date_order.h"
 #include "draws/scrambler.h"
 #include "texts/draw_table_texts.h"
 
@@ -153,6 +154,39 @@ PanelLinesCheck panelRefusal(PanelLinesCheck::Problem problem, int line,
     return check;
 }
 
+// A panel line that reads, with its date and its place among the lines typed.
+struct PanelLine {
+    std::string text;
+    std::chrono::year_month_day date;
+    int index = 0;
+};
+
+// The import's date rules on the lines that read: the first line they refuse is selected, else the lines
+// are stored oldest first.
+PanelLinesCheck orderPanelLines(const std::vector<PanelLine>& taken, std::chrono::year_month_day today) {
+    using Problem = PanelLinesCheck::Problem;
+    std::vector<std::chrono::year_month_day> dates;
+    for (const PanelLine& line : taken) {
+        dates.push_back(line.date);
+    }
+    const DrawDateOrder order = orderDrawDates(dates, today);
+    if (!order.refusals.empty()) {
+        const DrawDateRefusal& refusal = order.refusals.front();
+        const int lineIndex = taken[refusal.index].index;
+        if (refusal.reason == DrawDateRefusal::Reason::AfterToday) {
+            return panelRefusal(Problem::FutureDate, lineIndex, texts::panelFutureDate(lineIndex + 1));
+        }
+        return panelRefusal(Problem::RepeatedDate, lineIndex,
+                            texts::panelSameDate(lineIndex + 1, taken[refusal.earlierIndex].index + 1));
+    }
+    PanelLinesCheck check;
+    for (const std::size_t index : order.oldestFirst) {
+        check.lines.push_back(taken[index].text);
+    }
+    check.reordered = !std::ranges::is_sorted(order.oldestFirst);
+    return check;
+}
+
 } // namespace
 
 DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int highestNumber,
@@ -217,12 +251,13 @@ std::vector<std::string> reversePanelLines(const std::vector<std::string>& lines
 }
 
 PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int numbersPerDraw,
-                                int highestNumber, const DateFormat& format) {
+                                int highestNumber, const DateFormat& format,
+                                std::chrono::year_month_day today) {
     using Problem = PanelLinesCheck::Problem;
     if (static_cast<int>(memoLines.size()) < minimumPanelLines) {
         return panelRefusal(Problem::TooFewLines, -1, texts::panelTooFewLines());
     }
-    PanelLinesCheck check;
+    std::vector<PanelLine> taken;
     for (std::size_t index = 0; index < memoLines.size(); ++index) {
         std::string line = memoLines[index];
         std::erase(line, ' ');
@@ -237,7 +272,8 @@ PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int n
         if (static_cast<int>(fields.size()) != numbersPerDraw + 2) {
             return panelRefusal(Problem::BadFormat, lineIndex, texts::panelLineFormat(numbersPerDraw));
         }
-        if (!format.parse(fields[1])) {
+        const auto date = format.parse(fields[1]);
+        if (!date) {
             return panelRefusal(Problem::BadDate, lineIndex, std::nullopt);
         }
         const std::vector<std::string> numbers(fields.begin() + 2, fields.end());
@@ -251,9 +287,9 @@ PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int n
             return panelRefusal(Problem::RepeatedNumber, lineIndex,
                                 texts::repeatedNumber(lineIndex + 1, numberValue(numbers[*repeated])));
         }
-        check.lines.push_back(std::move(line));
+        taken.push_back({std::move(line), *date, lineIndex});
     }
-    return check;
+    return orderPanelLines(taken, today);
 }
 
 } // namespace quorvex

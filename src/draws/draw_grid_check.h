@@ -4,6 +4,7 @@
 #include "draws/draw_file.h"
 #include "texts/localized_text.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,19 +46,33 @@ std::vector<std::string> panelLinesFromGrid(const DrawGridCells& grid, int numbe
 std::vector<std::string> reversePanelLines(const std::vector<std::string>& lines);
 
 struct PanelLinesCheck {
-    enum class Problem { None, TooFewLines, InvalidCharacter, BadFormat, BadDate, BadNumber, RepeatedNumber };
+    enum class Problem {
+        None,
+        TooFewLines,
+        InvalidCharacter,
+        BadFormat,
+        BadDate,
+        BadNumber,
+        RepeatedNumber,
+        FutureDate,
+        RepeatedDate
+    };
     Problem problem = Problem::None;
     int badLine = -1; // index into the lines checked
     // None for a date that does not read: the selected line is the only sign.
     std::optional<LocalizedText> message;
-    // With no problem: the lines for the import writer, blanks removed and empty lines dropped.
+    // With no problem: the lines for the import writer, blanks removed, empty lines dropped, oldest first.
     std::vector<std::string> lines;
+    // The lines were not oldest first as typed: the save says it sorted them.
+    bool reordered = false;
 };
 
 // The panel's "сохранить" on the lines of `Memo2`: more than 13 lines; then each line, blanks removed and
 // empty lines skipped, may hold only digits, "-", ".", "/" and "\", must have numbersPerDraw + 1 "-", a date
-// in `format` between the first two, and drawn numbers 1..highestNumber after it, none of them twice.
+// in `format` between the first two, and drawn numbers 1..highestNumber after it, none of them twice. Then
+// the dates as the import takes them: none after `today`, none on the date of an earlier line.
 PanelLinesCheck checkPanelLines(const std::vector<std::string>& memoLines, int numbersPerDraw,
-                                int highestNumber, const DateFormat& format);
+                                int highestNumber, const DateFormat& format,
+                                std::chrono::year_month_day today = localToday());
 
 } // namespace quorvex

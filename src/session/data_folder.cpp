@@ -5,12 +5,45 @@
 #include "session/program_state.h"
 #include "texts/messages.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace quorvex {
 namespace {
 
 // The draw histories are the source of the shipped draw files, not part of a working folder.
 bool isShippedOnlyForBuilding(const std::filesystem::path& relative) {
     return !relative.empty() && *relative.begin() == "history";
+}
+
+// help_en/, help_ru/: the pages the program ships and replaces when it is newer.
+bool isHelpPage(const std::filesystem::path& relative) {
+    return !relative.empty() && relative.begin()->string().starts_with("help_");
+}
+
+// "5.10.0" as {5, 10, 0}, so that versions compare as numbers; what does not read counts as 0.
+std::vector<int> versionParts(std::string_view version) {
+    std::vector<int> parts;
+    std::size_t start = 0;
+    while (start <= version.size()) {
+        const std::size_t dot = std::min(version.find('.', start), version.size());
+        int part = 0;
+        std::from_chars(version.data() + start, version.data() + dot, part);
+        parts.push_back(part);
+        start = dot + 1;
+    }
+    return parts;
+}
+
+// The help pages were written by an older program, or by one from before the record was kept.
+bool helpPagesOlderThan(const std::filesystem::path& target, std::string_view programVersion) {
+    const auto recorded = readFileBytes(target / helpVersionFileName);
+    if (!recorded) {
+        return true;
+    }
+    std::string written = recorded.value();
+    std::erase_if(written, [](char c) { return c == '\n' || c == '\r' || c == ' '; });
+    return versionParts(written) < versionParts(programVersion);
 }
 
 std::filesystem::path runningProgramFolder() {
@@ -39,12 +72,14 @@ Status makeDataFolder(const std::filesystem::path& target) {
 }
 
 Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
-                                         const std::filesystem::path& target, bool force) {
+                                         const std::filesystem::path& target, bool force,
+                                         std::string_view programVersion) {
     if (auto checked = checkShippedData(shipped); !checked) {
         return checked.error();
     }
     std::error_code ec;
     InstallReport report;
+    const bool refreshHelp = helpPagesOlderThan(target, programVersion);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
         const auto relative = std::filesystem::relative(entry.path(), shipped);
         if (!entry.is_regular_file() || isShippedOnlyForBuilding(relative)) {
@@ -56,7 +91,7 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
             if (auto file = checkIsFile(destination); !file) {
                 return file.error();
             }
-            if (!force) {
+            if (!force && !(refreshHelp && isHelpPage(relative))) {
                 report.kept.push_back(relative.generic_string());
                 continue;
             }
@@ -70,6 +105,13 @@ Result<InstallReport> installShippedData(const std::filesystem::path& shipped,
             return Error{destination.string(), 0, texts::fileUnwritable(ec.message())};
         }
         report.copied.push_back(relative.generic_string());
+    }
+    if (refreshHelp || force) {
+        if (auto stamped =
+                writeFileAtomically(target / helpVersionFileName, std::string(programVersion) + "\n");
+            !stamped) {
+            return stamped.error();
+        }
     }
     for (const auto& kind : lotteryKinds) {
         if (auto made = ensureLotteryFolder(target, kind.lotteryName); !made) {

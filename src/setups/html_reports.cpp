@@ -93,10 +93,6 @@ std::string stampLine(const PrintStamp& stamp, std::string_view yearMark) {
     return concat({htmlEscaped(stamp.date), yearMark, htmlEscaped(stamp.time)});
 }
 
-std::string webSiteCaption(Language language) {
-    return texts::reportWebSiteCaption().in(language);
-}
-
 } // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -161,7 +157,6 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view lotteryNa
         .line(concat({"<strong>", title, "</strong><br>"}))
         .line(concat(
             {"<center><strong>", texts::drawTablePageHeading().in(language), "</strong></center><br>"}))
-        .line(concat({"<br><small>", webSiteCaption(language), programWebSite, "</small>"}))
         .lines({"<div align=\"center\">", "<TABLE cellspacing=0 cellpadding=0 width=40% border=0>"});
     // The whole grid is one line; column 1 holds each draw's hidden first field and is left out.
     page.append("<tr><td bgcolor=\"silver\"><table cellspacing=1 cellpadding=4 width=100% border=0>");
@@ -184,21 +179,37 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view lotteryNa
     return page.bytes();
 }
 
-std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view forecastDate,
-                                      std::span<const std::string> forecastDrawNumbers, Language language,
-                                      const PrintStamp& stamp) {
+namespace {
+
+// The remaining-combinations page down to the line naming the forecast.
+void remainingPageHead(Page& page, std::string_view forecastDate, Language language) {
     const std::string heading = texts::remainingPageHeading().in(language);
-    const std::string title = texts::remainingPageTitle().in(language);
-    Page page;
     page.lines({doctype, htmlHead, charsetMeta})
-        .line(concat({"<title>", title, "</title>"}))
+        .line(concat({"<title>", texts::remainingPageTitle().in(language), "</title>"}))
         .lines({headEnd, fontStyled("font", arialFonts, 15)})
         .line(concat({"<strong>", heading, "</strong></font>"}))
         .line(concat({"<div align=\"center\"><strong>", texts::remainingPageSubject().in(language),
                       "</strong></div>"}))
         .line(concat({"<h4 align=center>", texts::forecastForCaption().in(language),
-                      htmlEscaped(forecastDate), "</h4>"}))
-        .lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
+                      htmlEscaped(forecastDate), "</h4>"}));
+}
+
+void remainingPageFoot(Page& page, Language language, const PrintStamp& stamp) {
+    page.line("<p>")
+        .line(concat({"<small>", texts::remainingPageHeading().in(language), "</small><br>"}))
+        // The year mark stays "г., " in English too, as the page has always printed it.
+        .line(concat({"<small>", stampLine(stamp, texts::reportYearMark().ru), "</small>"}))
+        .lines({"", ""});
+}
+
+} // namespace
+
+std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view forecastDate,
+                                      std::span<const std::string> forecastDrawNumbers, Language language,
+                                      const PrintStamp& stamp) {
+    Page page;
+    remainingPageHead(page, forecastDate, language);
+    page.lines({"<div align=\"center\">", "<table width=\"500px\" border=1 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",
                 "<table width=\"500px\" border=0 cellpadding=2 cellspacing=\"2\">"});
     combinationRows(
@@ -206,12 +217,17 @@ std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_
         "<td align=\"center\" bgcolor=\"white\" style=\"border-left: 1px solid rgb(0,0,0); "
         "border-right: medium none; border-top: medium none; border-bottom: 1px solid rgb(0,0,0)\">",
         [](const std::string& text) { return "<strong><font size=+1>" + text + "</font></strong>"; });
-    page.lines({"</table>", "</td></tr></table>", "</div>", "<p>"})
-        .line(concat({"<small>", heading, "</small><br>"}))
-        // The year mark stays "г., " in English too, as the page has always printed it.
-        .line(concat({"<small>", stampLine(stamp, texts::reportYearMark().ru), "</small><br>"}))
-        .line(concat({"<small>", webSiteCaption(language), programWebSite, "</small>"}))
-        .lines({"", ""});
+    page.lines({"</table>", "</td></tr></table>", "</div>"});
+    remainingPageFoot(page, language, stamp);
+    return page.bytes();
+}
+
+std::string remainingCombinationsNotice(std::string_view forecastDate, std::string_view notice,
+                                        Language language, const PrintStamp& stamp) {
+    Page page;
+    remainingPageHead(page, forecastDate, language);
+    page.line(concat({"<div align=\"center\"><strong>", htmlEscaped(notice), "</strong></div>"}));
+    remainingPageFoot(page, language, stamp);
     return page.bytes();
 }
 
@@ -222,11 +238,10 @@ std::string chosenCombinationsPage(const ReportGrid& panelGrid, std::string_view
     using texts::chosenPageSubject;
     Page page;
     page.lines({htmlHead, charsetMeta})
-        .line(concat({"<title>", chosenPageProduct, " ", chosenPageSubject, " ", programWebSite, "</title>"}))
+        .line(concat({"<title>", chosenPageProduct, " ", chosenPageSubject, "</title>"}))
         .lines({headEnd, fontStyled("p", systemFonts, 13)})
         .line(concat({"<strong>", chosenPageProduct, "</strong><br>"}))
         .line(concat({"<strong>", chosenPageSubject, "</strong><br>"}))
-        .line(concat({"<small>", webSiteCaption(Language::Russian), programWebSite, "</small><br>"}))
         .line(concat({"<h4 align=center>", texts::chosenPageHeading, htmlEscaped(forecastDate), "</h4></p>"}))
         .lines({"<div align=\"center\">", "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">",
                 "<tr><td bgcolor=\"#C0C0C0\">",

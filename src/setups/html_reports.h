@@ -13,7 +13,7 @@
 // declare that charset), CR LF after every line; the caller writes them and opens them.
 namespace quorvex {
 
-// The program's web site, named on every page.
+// The program's web site, named in the About window and the program information.
 inline constexpr std::string_view programWebSite = "https://quorvex-lotto.example/";
 
 inline constexpr std::string_view drawTablePageFileName = "statistica.html";
@@ -48,6 +48,10 @@ std::string drawTablePage(const ReportGrid& drawGrid, std::string_view lotteryNa
 std::string remainingCombinationsPage(const ReportGrid& resultGrid, std::string_view forecastDate,
                                       std::span<const std::string> forecastDrawNumbers, Language language,
                                       const PrintStamp& stamp);
+
+// `itog_table.html` of a forecast that lists no combination: `notice` says why, where the table would be.
+std::string remainingCombinationsNotice(std::string_view forecastDate, std::string_view notice,
+                                        Language language, const PrintStamp& stamp);
 
 // `var_q-v_6x45.html` from the grid of the additional numbers panel, in Russian whatever the language.
 // Data cells whose text is one of `forecastDrawNumbers` are set in bold.

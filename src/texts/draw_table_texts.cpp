@@ -61,6 +61,25 @@ LocalizedText panelBadNumber(std::string_view number, int highestNumber) {
             "Wrong number " + shown + ": the numbers of the lottery are 1 to " + last};
 }
 
+LocalizedText panelFutureDate(int line) {
+    const std::string shown = std::to_string(line);
+    return {"Строка " + shown +
+                ": дата позже сегодняшнего дня - уберите этот тираж или проверьте дату компьютера",
+            "Line " + shown + ": the date is after today - remove the draw or check the computer's date"};
+}
+
+LocalizedText panelSameDate(int line, int earlierLine) {
+    const std::string shown = std::to_string(line);
+    const std::string earlier = std::to_string(earlierLine);
+    return {"Строка " + shown + ": та же дата, что в строке " + earlier + " - оставьте один тираж на дату",
+            "Line " + shown + ": the date of line " + earlier + " too - keep one draw a date"};
+}
+
+LocalizedText panelSortedOldestFirst() {
+    return {"Тиражи записаны по дате: от самого раннего к последнему",
+            "The draws are stored by date: the oldest first, the latest last"};
+}
+
 LocalizedText drawTableGroupCaption() {
     return {"  Статистика тиражей ", " Statistics of draws "};
 }

@@ -18,6 +18,11 @@ LocalizedText panelInvalidCharacter();  // a character other than digits, "-", "
 LocalizedText panelLineFormat(int numbersPerDraw); // the wrong count of "-"
 // A drawn number of a panel line that is empty, not a number, or outside 1..highestNumber.
 LocalizedText panelBadNumber(std::string_view number, int highestNumber);
+// `line` counted from 1, as the player sees the panel.
+LocalizedText panelFutureDate(int line);
+LocalizedText panelSameDate(int line, int earlierLine);
+// Added to the saved message when the panel's lines were not oldest first.
+LocalizedText panelSortedOldestFirst();
 // An empty grid row with draws after it: saving would cut the table there.
 LocalizedText gridEmptyRow(int row);
 // A draw of the grid (row) or of the editing panel (line, counted from 1) holding `number` twice.

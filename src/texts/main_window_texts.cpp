@@ -29,7 +29,6 @@ MainWindowTexts buildMainWindowTexts() {
     texts.setupStrength = setupStrengthMenuItem();
     texts.userGuide = {"Помощь", "Help"};
     texts.filtersGuide = {"Фильтры", "Filters"};
-    texts.programWebSite = {"Сайт программы", "Program website"};
     texts.closeProgram = {"Выход", "Close"};
 
     texts.filterResultBox = {"  Результат работы фильтра  ", " The result of the filter  "};

@@ -38,18 +38,17 @@ struct MainWindowTexts {
     LocalizedText russianFlagHint;  // `Image23`
     LocalizedText englishFlagHint;  // `Image25`
     // The main menu `PopupMenu4`.
-    LocalizedText menuTitle;      // `N28`
-    LocalizedText openFocusFile;  // `N26`
-    LocalizedText saveFocusFile;  // `N25`
-    LocalizedText saveDraws;      // `N9`
-    LocalizedText importDraws;    // `ImportDraws`
-    LocalizedText exportDraws;    // `ExportDraws`
-    LocalizedText undoImport;     // `UndoImport`
-    LocalizedText setupStrength;  // `SetupStrength`
-    LocalizedText userGuide;      // `N15`
-    LocalizedText filtersGuide;   // `N23`
-    LocalizedText programWebSite; // `N19`
-    LocalizedText closeProgram;   // `N12`
+    LocalizedText menuTitle;     // `N28`
+    LocalizedText openFocusFile; // `N26`
+    LocalizedText saveFocusFile; // `N25`
+    LocalizedText saveDraws;     // `N9`
+    LocalizedText importDraws;   // `ImportDraws`
+    LocalizedText exportDraws;   // `ExportDraws`
+    LocalizedText undoImport;    // `UndoImport`
+    LocalizedText setupStrength; // `SetupStrength`
+    LocalizedText userGuide;     // `N15`
+    LocalizedText filtersGuide;  // `N23`
+    LocalizedText closeProgram;  // `N12`
     // The filter result box `GroupBox2` below the pages.
     LocalizedText filterResultBox;   // `GroupBox2`
     CaptionAndHint runEveryEnabled;  // `BitBtn225`

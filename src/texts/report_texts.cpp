@@ -4,10 +4,6 @@
 
 namespace quorvex::texts {
 
-LocalizedText reportWebSiteCaption() {
-    return {"Сайт программы: ", "Program in internet: "};
-}
-
 LocalizedText reportYearMark() {
     return {"г., ", "y., "};
 }
@@ -39,6 +35,15 @@ LocalizedText remainingPageTitle() {
 
 LocalizedText remainingPageSubject() {
     return {"Результат работы всех включенных фильтров.", "The result of the all selected filters."};
+}
+
+LocalizedText remainingPageNoneLeft() {
+    return {"Не осталось ни одной перестановки.", "No combination is left."};
+}
+
+LocalizedText remainingPageTooManyLeft() {
+    return {"Перестановок осталось слишком много для списка: настройте фильтры.",
+            "Too many combinations are left to list them: configure the filters."};
 }
 
 LocalizedText forecastForCaption() {

@@ -8,7 +8,6 @@
 // stays with their writer; the lottery name and dates they get here are already fit for a page.
 namespace quorvex::texts {
 
-LocalizedText reportWebSiteCaption(); // followed by the program's web site
 // The year mark between the date and the time of the print stamp.
 LocalizedText reportYearMark();
 
@@ -21,6 +20,9 @@ LocalizedText drawTablePageHeading();
 LocalizedText remainingPageHeading();
 LocalizedText remainingPageTitle();
 LocalizedText remainingPageSubject();
+// Where the table would stand when the forecast lists nothing.
+LocalizedText remainingPageNoneLeft();
+LocalizedText remainingPageTooManyLeft();
 LocalizedText forecastForCaption(); // followed by the forecast date
 
 // The page of the chosen numbers' combinations and the panel's messages around it are Russian in both

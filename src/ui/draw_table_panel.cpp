@@ -89,6 +89,17 @@ QString joinLines(const std::vector<std::string>& lines) {
     return joined.join('\n');
 }
 
+// A player who typed the newest draw first learns why the table reads the other way round.
+LocalizedText savedFromPanelMessage(bool reordered) {
+    LocalizedText message = texts::drawTableSavedFromImport();
+    if (reordered) {
+        const LocalizedText sorted = texts::panelSortedOldestFirst();
+        message.ru += "\n" + sorted.ru;
+        message.en += "\n" + sorted.en;
+    }
+    return message;
+}
+
 } // namespace
 
 DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
@@ -596,7 +607,7 @@ void DrawTablePanel::saveEditedDraw() {
     }
     m_editBox->hide();
     m_lastSaveWritten = true;
-    inform(texts::drawTableSavedFromImport());
+    inform(savedFromPanelMessage(check.reordered));
     emit drawTableWritten();
     focusForecastRow();
     m_chartHidden = false;

@@ -266,8 +266,4 @@ void openFiltersGuide() {
     Shell::open(localFileAddress(qText(texts::filtersGuideFile), qText(texts::filtersGuideAnchor)));
 }
 
-void openProgramWebSite() {
-    Shell::open(qText(programWebSite));
-}
-
 } // namespace quorvex::ui

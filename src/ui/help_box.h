@@ -70,9 +70,8 @@ ClickableLabel* createInformationPanel(QWidget* parent);
 void showProgramInformation(QWidget* parent);
 
 // The main menu's help items: `N15` the user's guide of `language`, `N23` the filters guide at its
-// filters part, `N19` the program's web site. Files are taken from the current folder.
+// filters part. Files are taken from the current folder.
 void openUserGuide(Language language);
 void openFiltersGuide();
-void openProgramWebSite();
 
 } // namespace quorvex::ui

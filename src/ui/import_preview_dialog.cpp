@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -230,7 +231,9 @@ void ImportPreviewDialog::showPreview() {
     setWindowTitle(text(texts::importPreviewTitle()));
     m_fileCaption->setText(text(texts::importFileCaption()));
     m_file->setText(QString::fromStdString(preview.fileName));
-    m_file->setToolTip(QString::fromStdString(preview.filePath));
+    // A tool tip reads markup: the path goes in as text.
+    m_file->setToolTip(
+        Qt::convertFromPlainText(QString::fromStdString(preview.filePath), Qt::WhiteSpaceNoWrap));
     m_file->setCursorPosition(0);
     m_encodingCaption->setText(text(texts::importEncodingCaption()));
     m_encoding->setText(QString::fromStdString(preview.encoding));

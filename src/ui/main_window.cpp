@@ -420,7 +420,6 @@ void MainWindow::buildMenus() {
         openUserGuide(m_state.language);
     })->setShortcut(QKeySequence::HelpContents);
     addItem("N23", &words.filtersGuide, [] { openFiltersGuide(); });
-    addItem("N19", &words.programWebSite, [] { openProgramWebSite(); });
     m_mainMenu->addSeparator();
     m_tipsItem = addItem("N22", nullptr, [this] {
         switchTips(m_tipsItem, m_helpBox, {this, m_additionalPanel}, m_state.language);

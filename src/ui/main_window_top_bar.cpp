@@ -74,6 +74,7 @@ void MainWindowTopBar::buildLotteryAndFocusFile(QHBoxLayout* layout) {
     m_focusFileHeading = namedLabel("Label87", this);
     layout->addWidget(m_focusFileHeading);
     m_focusFileName = namedLabel("Label8", this);
+    m_focusFileName->setTextFormat(Qt::PlainText); // the player's file name, markup and all
     m_focusFileName->setStyleSheet("color: #ffff80;");
     layout->addWidget(m_focusFileName);
 }

@@ -13,12 +13,23 @@ QStringList MessageBox::s_recorded;
 QList<bool> MessageBox::s_answers;
 QList<SaveAnswer> MessageBox::s_saveAnswers;
 
+namespace {
+
+// The texts name files and folders as they are: a "<u>" in a folder's name is part of the name, not markup.
+int execPlain(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
 void MessageBox::information(QWidget* parent, const QString& text) {
     if (s_recording) {
         s_recorded << text;
         return;
     }
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    execPlain(box);
 }
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
@@ -26,8 +37,9 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
         s_recorded << text;
         return s_answers.isEmpty() ? true : s_answers.takeFirst();
     }
-    return QMessageBox::question(parent, QApplication::applicationName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    return execPlain(box) == QMessageBox::Yes;
 }
 
 SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QStringList& buttonCaptions) {
@@ -46,7 +58,7 @@ SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QSt
     }
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
-    box.exec();
+    execPlain(box);
     if (box.clickedButton() == save) {
         return SaveAnswer::Save;
     }

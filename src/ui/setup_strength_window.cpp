@@ -85,6 +85,7 @@ SetupStrengthWindow::SetupStrengthWindow(Session& session, QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     m_status = namedLabel("StrengthStatus", this);
+    m_status->setTextFormat(Qt::PlainText); // errors name the player's files
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("StrengthProgress");
     m_progress->setFormat("%v / %m");

@@ -1,4 +1,5 @@
 #include "cli_fixture.h"
+#include "draws/code_page.h"
 
 namespace quorvex {
 namespace {
@@ -227,6 +228,45 @@ TEST_F(cliTest, forecastListsWhatTheFiltersLeaveAndRefusesWhatTheWindowRefuses) 
     EXPECT_EQ(stopped.json()["stop_page"], 14); // the arithmetic page
     EXPECT_TRUE(stopped.json()["combos"].is_null());
     EXPECT_EQ(run({"forecast", "--date", "01.01.2000"}).status, 1); // before row 13 of no draw: the next draw
+}
+
+// A 5-number lottery has no 6-winner: the counters go as far as its draw.
+TEST_F(cliTest, winnersAreCountedUpToTheLotterysDraw) {
+    init();
+    const std::string date = run({"--lottery", "5_36", "draws"}).json()["draws"][39]["date"];
+    const auto listed = run({"--lottery", "5_36", "forecast", "--date", date, "--choose",
+                             "1,3,5,7,9,11,13,15,17,19,21,23,25,27", "--set", "6:=:1:3:off", "--set",
+                             "11:<=:3:off", "--set", "288:=:60:20:on"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const auto winners = listed.json()["winners"];
+    ASSERT_TRUE(winners.is_object()) << listed.out;
+    std::vector<std::string> keys;
+    for (const auto& [key, count] : winners.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"2", "3", "4", "5"}));
+}
+
+// Asked for files, a forecast that lists nothing still writes them, so an older page never reads as this
+// forecast's.
+TEST_F(cliTest, aForecastWithNothingToListWritesFilesSayingSo) {
+    init();
+    struct Case {
+        const char* language;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"en", "No combination is left."}, Case{"ru", "Не осталось ни одной перестановки."}}) {
+        testing::writeText(path("itog.html"), "an older page");
+        testing::writeText(path("combos.csv"), "an older list");
+        const auto stopped =
+            run({"--lottery", "5_36", "--lang", c.language, "forecast", "--set", "288:<=:10:on", "--html",
+                 path("itog.html").string(), "--csv", path("combos.csv").string()});
+        ASSERT_EQ(stopped.status, 0) << stopped.err;
+        EXPECT_EQ(testing::readText(path("combos.csv")), "n1,n2,n3,n4,n5\n");
+        const std::string page = codepage::cp1251ToUtf8(testing::readText(path("itog.html")));
+        EXPECT_NE(page.find(c.line), std::string::npos) << page;
+    }
 }
 
 TEST_F(cliTest, backtestForecastsEveryStoredDrawFromRow13) {

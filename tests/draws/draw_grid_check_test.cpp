@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace quorvex {
 namespace {
@@ -208,6 +211,50 @@ TEST(drawGridCheck, preparesPanelLinesForTheImportWriter) {
     ASSERT_EQ(check.lines.size(), 14u);
     EXPECT_EQ(check.lines[0], "99-11.03.2014-07-2-3-4-5");
     EXPECT_EQ(check.lines[1], "2-12.03.2014-1-2-3-4-5");
+}
+
+// The panel stores what an import of the same draws would store: oldest first, one draw a date, none after
+// today.
+TEST(drawGridCheck, panelLinesFollowTheImportDateRules) {
+    using PanelProblem = PanelLinesCheck::Problem;
+    using namespace std::chrono;
+    const year_month_day today{2014y / March / 30d};
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+        PanelProblem problem;
+        int badLine;
+        std::optional<LocalizedText> message;
+    };
+    const Case cases[] = {
+        {"oldest first", [](auto&) {}, PanelProblem::None, -1, std::nullopt},
+        {"newest first", [](auto& l) { std::ranges::reverse(l); }, PanelProblem::None, -1, std::nullopt},
+        {"date of an earlier line", [](auto& l) { l[9] = "10-13.03.2014-6-7-8-9-10"; },
+         PanelProblem::RepeatedDate, 9, texts::panelSameDate(10, 3)},
+        {"date after today", [](auto& l) { l[4] = "5-31.03.2014-1-2-3-4-5"; }, PanelProblem::FutureDate, 4,
+         texts::panelFutureDate(5)},
+        {"first bad line in line order",
+         [](auto& l) {
+             l[11] = "12-01.04.2014-1-2-3-4-5";
+             l[6] = "7-11.03.2014-1-2-3-4-5";
+         },
+         PanelProblem::RepeatedDate, 6, texts::panelSameDate(7, 1)},
+    };
+    for (const Case& c : cases) {
+        auto lines = panelLines(14);
+        c.edit(lines);
+        const auto check = checkPanelLines(lines, 5, highestNumber, defaultFormat, today);
+        EXPECT_EQ(check.problem, c.problem) << c.name;
+        EXPECT_EQ(check.badLine, c.badLine) << c.name;
+        EXPECT_EQ(check.message, c.message) << c.name;
+        if (c.problem == PanelProblem::None) {
+            EXPECT_EQ(check.lines, panelLines(14)) << c.name;
+        }
+    }
+    auto newestFirst = panelLines(14);
+    std::ranges::reverse(newestFirst);
+    EXPECT_TRUE(checkPanelLines(newestFirst, 5, highestNumber, defaultFormat, today).reordered);
+    EXPECT_FALSE(checkPanelLines(panelLines(14), 5, highestNumber, defaultFormat, today).reordered);
 }
 
 TEST(drawGridCheck, panelMessagesFollowTheLottery) {

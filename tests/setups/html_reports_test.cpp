@@ -11,7 +11,6 @@ namespace quorvex {
 namespace {
 
 const PrintStamp stamp{"05.01.2013", "14:05:09"};
-const std::string site(programWebSite);
 
 std::string utf8(const std::string& bytes) {
     return codepage::cp1251ToUtf8(bytes);
@@ -29,9 +28,6 @@ TEST(htmlReports, drawTablePageLeavesOutTheHiddenField) {
         "13px\">\r\n"
         "<strong>Quorvex - Лото 5_36. Таблица тиражей</strong><br>\r\n"
         "<center><strong>Таблица тиражей.</strong></center><br>\r\n"
-        "<br><small>Сайт программы: " +
-        site +
-        "</small>\r\n"
         "<div align=\"center\">\r\n"
         "<TABLE cellspacing=0 cellpadding=0 width=40% border=0>\r\n"
         "<tr><td bgcolor=\"silver\"><table cellspacing=1 cellpadding=4 width=100% border=0>"
@@ -57,8 +53,7 @@ TEST(htmlReports, drawTablePageLeavesOutTheHiddenField) {
     const std::string english = utf8(drawTablePage(grid, "5_36", Language::English, stamp));
     for (const std::string line : {"<title>Quorvex - Lotto 5_36. Table of draws</title>\r\n",
                                    "<center><strong>Table of the draws.</strong></center><br>\r\n",
-                                   "<br><small>Program in internet: ", "Quorvex - Lotto 5_36<br />\r\n",
-                                   "05.01.2013y., 14:05:09\r\n"}) {
+                                   "Quorvex - Lotto 5_36<br />\r\n", "05.01.2013y., 14:05:09\r\n"}) {
         EXPECT_NE(english.find(line), std::string::npos) << line;
     }
 }
@@ -97,10 +92,7 @@ TEST(htmlReports, remainingCombinationsPageMarksTheForecastDrawInDataCellsOnly) 
         "</div>\r\n"
         "<p>\r\n"
         "<small>Quorvex-Lotto 5.6.2.</small><br>\r\n"
-        "<small>05.01.2013г., 14:05:09</small><br>\r\n"
-        "<small>Program in internet: " +
-        site +
-        "</small>\r\n"
+        "<small>05.01.2013г., 14:05:09</small>\r\n"
         "\r\n"
         "\r\n";
     EXPECT_EQ(utf8(remainingCombinationsPage(grid, "12.01.2013", forecastDraw, Language::English, stamp)),
@@ -126,17 +118,12 @@ TEST(htmlReports, chosenCombinationsPageIsRussianWithACyrillicKha) {
     const std::string expected =
         "<html> <head>\r\n"
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n"
-        "<title>Quorvex-лото 6\u044545.2.1 Перестановки из выбранных чисел. " +
-        site +
-        "</title>\r\n"
+        "<title>Quorvex-лото 6\u044545.2.1 Перестановки из выбранных чисел.</title>\r\n"
         "</head><body>\r\n"
         "<p style=\"font-family: MS Sans Serif, DejaVu Sans, Liberation Sans, sans-serif; font-size: "
         "13px\">\r\n"
         "<strong>Quorvex-лото 6\u044545.2.1</strong><br>\r\n"
         "<strong>Перестановки из выбранных чисел.</strong><br>\r\n"
-        "<small>Сайт программы: " +
-        site +
-        "</small><br>\r\n"
         "<h4 align=center>Перестановки из ВЫБРАННЫХ чисел для прогноза на 12.01.2013</h4></p>\r\n"
         "<div align=\"center\">\r\n"
         "<table width=\"60%\" border=0 cellpadding=0 cellspacing=\"0\">\r\n"

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 using quorvex::ProgramState;
 using quorvex::testing::readText;
 using quorvex::testing::TemporaryFolder;
@@ -357,6 +359,9 @@ private slots:
         QTest::newRow("date") << "7-32.01.2014-1-2-3-4-5" << QStringList{};
         QTest::newRow("repeated number")
             << "7-07.01.2014-1-2-3-2-5" << QStringList{"Row 7: the number 2 is repeated in the draw"};
+        QTest::newRow("date after today")
+            << "7-07.01.2099-1-2-3-4-5"
+            << QStringList{"Line 7: the date is after today - remove the draw or check the computer's date"};
     }
     void aBadPanelLineIsSelectedAndNothingIsWritten() {
         QFETCH(QString, badLine);
@@ -431,6 +436,33 @@ private slots:
         fixture.memo()->setPlainText(lines.mid(0, 13).join('\n'));
         fixture.click("BitBtn301");
         QCOMPARE(MessageBox::takeRecorded(), QStringList{"In statistics\n must be more then\n14 draws"});
+    }
+
+    // The panel stores what an import of its lines would: oldest first, one draw a date.
+    void panelLinesAreStoredOldestFirstAndOneADate() {
+        Fixture fixture("5362");
+        const quorvex::DrawTable before = fixture.state.draws;
+        fixture.click("Label1");
+        QStringList lines = memoLines(fixture.memo());
+        const QString sameDate = lines[9].section('-', 0, 1) + "-1-2-3-4-5";
+        std::reverse(lines.begin(), lines.end());
+        fixture.memo()->setPlainText(lines.join('\n'));
+        fixture.click("BitBtn301");
+        QCOMPARE(MessageBox::takeRecorded(),
+                 QStringList{"Table of the draws is saved. The program will be restarted\n"
+                             "The draws are stored by date: the oldest first, the latest last"});
+        QCOMPARE(fixture.state.drawsStored(), 50);
+        for (int row = 1; row <= 50; ++row) {
+            QVERIFY(fixture.state.draws.draw(row).date == before.draw(row).date);
+        }
+
+        fixture.openPanelWithLine(20, "21" + sameDate.mid(sameDate.indexOf('-')));
+        const std::string storedBefore = readText(fixture.state.drawFile());
+        fixture.click("BitBtn301");
+        QCOMPARE(MessageBox::takeRecorded(),
+                 QStringList{"Line 21: the date of line 10 too - keep one draw a date"});
+        QCOMPARE(fixture.memo()->textCursor().selectedText(), "21" + sameDate.mid(sameDate.indexOf('-')));
+        QCOMPARE(readText(fixture.state.drawFile()), storedBefore);
     }
 
     void printingWritesTheWholeGridButTheHiddenField() {

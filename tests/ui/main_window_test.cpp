@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QCalendarWidget>
 #include <QChartView>
@@ -31,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -323,7 +325,7 @@ private slots:
         QCOMPARE(fixture.find<QWidget>("tab_TabSheet1")->toolTip(), QString("Панель статических фильтров"));
         // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
-        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 13);
+        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 12);
         // Qt's own texts follow the flag too.
         QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
@@ -883,6 +885,44 @@ private slots:
         QCOMPARE(messages.filter("Save the changes").size(), 1);
         QVERIFY(readText(drawFile) != stored);
         QCOMPARE(readText(fixture.folder / "bd/dat.ini"), std::string("5362"));
+    }
+
+    // A name from outside is shown as it is: "<u>" and "<font>" in a file or folder name are text, and a
+    // message names the path that exists.
+    void namesFromOutsideAreShownAsPlainText() {
+        Fixture fixture("6452");
+        const std::string name = "<u>UL<font color=red size=6>RED.txt";
+        const auto focusFile = fixture.folder / "bd/6_45/bd_filters" / name;
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(focusFile.string()));
+        fixture.chooseMenuItem("N25");
+        QCOMPARE(MessageBox::takeRecorded(), QStringList{"The file of filters is saved"});
+        const auto* label = fixture.find<QLabel>("Label8");
+        QCOMPARE(label->text(), QString::fromStdString(name));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        TemporaryFolder outer;
+        const auto drawFile = outer / "<u>data/bd/6_45/bd_statist/bd_statist.txt";
+        writeText(outer / "<u>data/bd/dat.ini", "6452");
+        writeText(drawFile, "broken\r\n");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer boxWatch;
+        boxWatch.setInterval(0);
+        connect(&boxWatch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                format = box->textFormat();
+                box->accept();
+            }
+        });
+        boxWatch.start();
+        MessageBox::setRecording(false);
+        MainWindow window(QString::fromStdString((outer / "<u>data").string()));
+        window.show();
+        QTRY_VERIFY(!shown.isEmpty());
+        MessageBox::setRecording(true);
+        QVERIFY2(shown.contains(QString::fromStdString(drawFile.string())), qPrintable(shown));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void aDamagedDrawFileIsReportedAndTheWindowStaysUsable() {

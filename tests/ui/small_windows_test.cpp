@@ -318,15 +318,13 @@ private slots:
         quorvex::ui::openUserGuide(Language::Russian);
         quorvex::ui::openUserGuide(Language::English);
         quorvex::ui::openFiltersGuide();
-        quorvex::ui::openProgramWebSite();
         const QStringList opened = Shell::takeOpened();
-        QCOMPARE(opened.size(), 4);
+        QCOMPARE(opened.size(), 3);
         const QString folder = QDir::currentPath();
         QCOMPARE(QUrl(opened[0]).toLocalFile(), folder + "/help_ru/quorvex5x6_help_ru.html");
         QCOMPARE(QUrl(opened[1]).toLocalFile(), folder + "/help_en/quorvex5x6_help_en.html");
         QCOMPARE(QUrl(opened[2]).toLocalFile(), folder + "/help_en/filters_5x6_en.html");
         QCOMPARE(QUrl(opened[2]).fragment(), QString("Фильтры"));
-        QCOMPARE(opened[3], QString::fromUtf8(quorvex::programWebSite.data()));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "setups/html_reports.h"
 #include "texts/cli_texts.h"
 #include "texts/forecast_texts.h"
+#include "texts/report_texts.h"
 #include "texts/results_texts.h"
 
 #include <chrono>
@@ -182,12 +183,13 @@ nlohmann::json backTestJson(const ForecastListing& listing) {
     return backtest;
 }
 
-nlohmann::json winnersJson(const ForecastListing& listing) {
+// 2 up to the lottery's draw: a 5-number lottery has no combination with 6 winning numbers.
+nlohmann::json winnersJson(const ForecastListing& listing, int numbersPerDraw) {
     if (!listing.winners) {
         return nullptr;
     }
     nlohmann::json winners;
-    for (int matches = 2; matches <= 6; ++matches) {
+    for (int matches = 2; matches <= numbersPerDraw; ++matches) {
         winners[std::to_string(matches)] = listing.winners->withMatches[matches];
     }
     return winners;
@@ -219,17 +221,48 @@ int reportListing(CliContext& context, const ForecastOptions& options, const For
     report["combos_total"] = outputs.count();
     report["combos_truncated"] = outputs.count() > reportedCombinations;
     report["backtest"] = backTestJson(listing);
-    report["winners"] = winnersJson(listing);
+    report["winners"] = winnersJson(listing, input.numbersPerDraw);
     if (auto written = outputs.commitCsv(); !written) {
         return context.fail(written.error());
     }
-    if (!options.html.empty()) {
-        const std::string page = remainingCombinationsPage(
-            outputs.page(), shownDate(input.forecastDate, input.dateFormat), forecastDrawCells(input),
-            context.language(), printStampNow(input.dateFormat));
-        if (auto written = writeFileAtomically(options.html, page); !written) {
+    if (options.html.empty()) {
+        return 0;
+    }
+    const std::string date = shownDate(input.forecastDate, input.dateFormat);
+    const std::string page =
+        outputs.count() == 0
+            ? remainingCombinationsNotice(date, context.text(texts::remainingPageNoneLeft()),
+                                          context.language(), printStampNow(input.dateFormat))
+            : remainingCombinationsPage(outputs.page(), date, forecastDrawCells(input), context.language(),
+                                        printStampNow(input.dateFormat));
+    if (auto written = writeFileAtomically(options.html, page); !written) {
+        return context.fail(written.error());
+    }
+    return 0;
+}
+
+// A forecast that lists nothing still writes the files asked for: an older list left in place would read as
+// this forecast's.
+int writeNothingListed(CliContext& context, const ForecastOptions& options, const ForecastInput& input,
+                       const ForecastResult& result) {
+    if (!options.csv.empty()) {
+        if (auto written = writeFileAtomically(options.csv, numberColumnsHeader(input.numbersPerDraw) + "\n");
+            !written) {
             return context.fail(written.error());
         }
+    }
+    if (options.html.empty()) {
+        return 0;
+    }
+    const bool tooMany = result.outcome == ForecastOutcome::TooManyAfterPass1 ||
+                         result.outcome == ForecastOutcome::TooManyAfterPass2;
+    const std::string notice =
+        context.text(tooMany ? texts::remainingPageTooManyLeft() : texts::remainingPageNoneLeft());
+    const std::string page =
+        remainingCombinationsNotice(shownDate(input.forecastDate, input.dateFormat), notice,
+                                    context.language(), printStampNow(input.dateFormat));
+    if (auto written = writeFileAtomically(options.html, page); !written) {
+        return context.fail(written.error());
     }
     return 0;
 }
@@ -272,6 +305,9 @@ int runForecastCommand(CliContext& context, const ForecastOptions& options) {
             return status;
         }
     } else {
+        if (const int status = writeNothingListed(context, options, input, result); status != 0) {
+            return status;
+        }
         for (const char* key : {"combos", "combos_total", "combos_truncated", "backtest", "winners"}) {
             report[key] = nullptr;
         }

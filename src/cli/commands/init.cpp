@@ -27,7 +27,7 @@ CommandAction addInitCommand(CLI::App& app, CliContext& context) {
         if (!context.lockForWriting()) {
             return exitUserError;
         }
-        auto installed = installShippedData(from, context.options.dir, options->force);
+        auto installed = installShippedData(from, context.options.dir, options->force, QUORVEX_VERSION);
         if (!installed) {
             return context.fail(installed.error());
         }
