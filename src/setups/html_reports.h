@@ -13,9 +13,6 @@
 // declare that charset), CR LF after every line; the caller writes them and opens them.
 namespace quorvex {
 
-// The program's web site, named in the About window and the program information.
-inline constexpr std::string_view programWebSite = "https://quorvex-lotto.example/";
-
 inline constexpr std::string_view drawTablePageFileName = "statistica.html";
 inline constexpr std::string_view remainingCombinationsPageFileName = "itog_table.html";
 inline constexpr std::string_view chosenCombinationsPageFileName = "var_q-v_6x45.html";

@@ -373,18 +373,15 @@ bool tipsCaptionSaysOff(std::string_view caption) {
 AboutTexts aboutTexts(Language language) {
     const std::string email = "e-mail: " + std::string(makerEmail);
     if (language == Language::Russian) {
-        return {"О программе ",
-                "Quorvex - лото",
-                "ver. 5.6.2",
-                "© Quorvex, " + std::string(copyrightYears) + ". Все права защищены.",
-                email,
-                "Удачи ВСЕМ",
-                "X"};
+        return {"О программе ", "Quorvex - лото",
+                "ver. 5.6.2",   "© Quorvex, " + std::string(copyrightYears) + ". Все права защищены.",
+                email,          "Руководство пользователя (F1)",
+                "Удачи ВСЕМ",   "X"};
     }
-    return {"About",      "Quorvex - lotto",
-            "ver. 5.6.2", "© Quorvex, " + std::string(copyrightYears) + ". All rights reserved.",
-            email,        "Good luck !",
-            "X"};
+    return {"About",       "Quorvex - lotto",
+            "ver. 5.6.2",  "© Quorvex, " + std::string(copyrightYears) + ". All rights reserved.",
+            email,         "User guide (F1)",
+            "Good luck !", "X"};
 }
 
 std::string notebookCaption() {
@@ -395,17 +392,19 @@ std::string notebookCaptionForLottery(std::string_view lotteryName) {
     return "Блокнот. Лотерея " + std::string(lotteryName);
 }
 
-std::string programInformationMessage(std::string_view webSite) {
-    const std::string site(webSite);
+std::string programInformationMessage() {
     const std::string years(copyrightYears);
     return "Quorvex - лото 6x45.4.1\n"
            "© Quorvex, " +
-           years + ". Все права защищены.\n" + site +
-           "\nРоссия, 2013\n"
+           years +
+           ". Все права защищены.\n"
+           "Россия, 2013\n"
            "----------------------------------------\n"
            "Quorvex - lotto 6x45.4.1\n"
            "© Quorvex, " +
-           years + ". All rights reserved.\n" + site + "\nRussia, 2013";
+           years +
+           ". All rights reserved.\n"
+           "Russia, 2013";
 }
 
 std::string_view userGuideFile(Language language) {

@@ -48,6 +48,7 @@ struct AboutTexts {
     std::string version;
     std::string copyright;
     std::string email; // the line with the maker's address
+    std::string guide; // the link to the user guide of the data folder
     std::string wish;
     std::string close; // the "X" that closes the window
 };
@@ -59,9 +60,9 @@ inline constexpr std::string_view makerEmail = "support@quorvex-lotto.example";
 std::string notebookCaption();
 std::string notebookCaptionForLottery(std::string_view lotteryName);
 
-// The message of the `Panel14` click: a Russian and an English block of four lines (name and version,
-// copyright, web site, place and year) with a line of dashes between them, whatever the language.
-std::string programInformationMessage(std::string_view webSite);
+// The message of the `Panel14` click: a Russian and an English block of three lines (name and version,
+// copyright, place and year) with a line of dashes between them, whatever the language.
+std::string programInformationMessage();
 
 // The help pages the main menu opens, relative to the program folder, and the part of the filters page
 // the menu item jumps to.

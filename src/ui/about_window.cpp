@@ -1,10 +1,9 @@
 #include "ui/about_window.h"
 #include "ui/widget_helpers.h"
 
-#include "setups/html_reports.h"
 #include "texts/help_texts.h"
 #include "ui/clickable_label.h"
-#include "ui/shell.h"
+#include "ui/help_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +66,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setAutoFillBackground(true);
     setStyleSheet("QDialog#TForm2 { background-color: #1c3f94; border: 2px solid #0a1f5c; }"
                   "QLabel { color: white; }"
-                  "QLabel#webSite, QLabel#email { color: #ffff80; text-decoration: underline; }"
+                  "QLabel#guide { color: #ffff80; text-decoration: underline; }"
                   "QLabel#wish { color: #80ff80; }"
                   "QLabel#closeLabel { color: white; font-weight: bold; padding: 0 4px; }");
 
@@ -89,19 +88,18 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     m_programName = line("programName", this, 4, true);
     m_version = line("version", this);
     m_copyright = line("copyright", this);
-    m_webSite = new ClickableLabel("webSite", this);
-    m_email = new ClickableLabel("email", this);
+    m_email = line("email", this);
+    m_guide = new ClickableLabel("guide", this);
     m_wish = line("wish", this, 2, true);
-    for (QLabel* label : {m_programName, m_version, m_copyright, static_cast<QLabel*>(m_webSite),
-                          static_cast<QLabel*>(m_email), m_wish}) {
+    for (QLabel* label :
+         {m_programName, m_version, m_copyright, m_email, static_cast<QLabel*>(m_guide), m_wish}) {
         texts->addWidget(label);
     }
     body->addLayout(texts, 1);
     layout->addLayout(body);
 
     connect(m_close, &ClickableLabel::clicked, this, &QDialog::close);
-    connect(m_webSite, &ClickableLabel::clicked, this, [] { Shell::open(qText(programWebSite)); });
-    connect(m_email, &ClickableLabel::clicked, this, [] { Shell::open(qText(programWebSite)); });
+    connect(m_guide, &ClickableLabel::clicked, this, [this] { openUserGuide(m_language); });
     applyTexts();
 }
 
@@ -129,8 +127,8 @@ void AboutWindow::applyTexts() {
     m_programName->setText(QString::fromStdString(about.programName));
     m_version->setText(QString::fromStdString(about.version));
     m_copyright->setText(QString::fromStdString(about.copyright));
-    m_webSite->setText(qText(programWebSite));
     m_email->setText(QString::fromStdString(about.email));
+    m_guide->setText(QString::fromStdString(about.guide));
     m_wish->setText(QString::fromStdString(about.wish));
     m_close->setText(QString::fromStdString(about.close));
     adjustSize();

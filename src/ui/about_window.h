@@ -11,8 +11,9 @@ namespace quorvex::ui {
 class ClickableLabel;
 
 // The About window `TForm2`: a small borderless blue window with a picture, the program's name and version,
-// the copyright, the web site, the maker's e-mail address and a wish. Its texts follow the language it
-// was last given, each time it is shown; the web site and e-mail lines open the web site, "X" closes it.
+// the copyright, the maker's e-mail address, a link to the user guide and a wish. Its texts follow the
+// language it was last given, each time it is shown; the guide line opens the guide of that language, "X"
+// closes it.
 class AboutWindow : public QDialog {
     Q_OBJECT
 
@@ -35,8 +36,8 @@ private:
     QLabel* m_programName = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_copyright = nullptr;
-    ClickableLabel* m_webSite = nullptr;
-    ClickableLabel* m_email = nullptr;
+    QLabel* m_email = nullptr;
+    ClickableLabel* m_guide = nullptr;
     QLabel* m_wish = nullptr;
     ClickableLabel* m_close = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "ui/help_box.h"
 #include "ui/widget_helpers.h"
 
-#include "setups/html_reports.h"
 #include "texts/help_texts.h"
 #include "ui/clickable_label.h"
 #include "ui/message_box.h"
@@ -255,7 +254,7 @@ ClickableLabel* createInformationPanel(QWidget* parent) {
 }
 
 void showProgramInformation(QWidget* parent) {
-    MessageBox::information(parent, qText(texts::programInformationMessage(programWebSite)));
+    MessageBox::information(parent, qText(texts::programInformationMessage()));
 }
 
 void openUserGuide(Language language) {

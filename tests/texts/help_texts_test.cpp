@@ -95,15 +95,15 @@ TEST(help_texts, tips_captions_tell_the_state_by_their_spelling) {
 }
 
 TEST(help_texts, information_message_holds_both_blocks) {
-    const std::string message = quorvex::texts::programInformationMessage("https://site.example/");
+    const std::string message = quorvex::texts::programInformationMessage();
     const auto dashes = message.find("\n---");
     ASSERT_NE(dashes, std::string::npos);
     const std::string russian = message.substr(0, dashes);
     const std::string english = message.substr(message.find('\n', dashes + 1) + 1);
     for (const std::string& block : {russian, english}) {
-        EXPECT_EQ(std::count(block.begin(), block.end(), '\n'), 3) << block;
+        EXPECT_EQ(std::count(block.begin(), block.end(), '\n'), 2) << block;
         EXPECT_NE(block.find("6x45.4.1"), std::string::npos);
-        EXPECT_NE(block.find("https://site.example/"), std::string::npos);
+        EXPECT_EQ(block.find("http"), std::string::npos) << "no address of a site that does not exist";
     }
     EXPECT_NE(russian.find("лото"), std::string::npos);
     EXPECT_NE(english.find("lotto"), std::string::npos);

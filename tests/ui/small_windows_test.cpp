@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(labelText(&about, "wish"), QString("Удачи ВСЕМ"));
         QVERIFY(labelText(&about, "copyright").contains("Quorvex"));
         QVERIFY(labelText(&about, "email").contains("@"));
-        QCOMPARE(labelText(&about, "webSite"), QString::fromUtf8(quorvex::programWebSite.data()));
+        QCOMPARE(labelText(&about, "guide"), QString("Руководство пользователя (F1)"));
         QVERIFY((about.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength() <=
                 2);
 
@@ -243,10 +243,14 @@ private slots:
         QCOMPARE(labelText(&about, "programName"), QString("Quorvex - lotto"));
         QCOMPARE(labelText(&about, "wish"), QString("Good luck !"));
 
-        QTest::mouseClick(about.findChild<QLabel*>("webSite"), Qt::LeftButton);
+        // The guide line opens the guide of the data folder in the window's language; the address opens
+        // nothing.
         QTest::mouseClick(about.findChild<QLabel*>("email"), Qt::LeftButton);
-        const QString site = QString::fromUtf8(quorvex::programWebSite.data());
-        QCOMPARE(Shell::takeOpened(), (QStringList{site, site}));
+        QVERIFY(Shell::takeOpened().isEmpty());
+        QTest::mouseClick(about.findChild<QLabel*>("guide"), Qt::LeftButton);
+        const QStringList opened = Shell::takeOpened();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.first().endsWith("help_en/quorvex5x6_help_en.html"), qPrintable(opened.first()));
     }
 
     void notebookEditsReachTheFocusFile() {
@@ -306,12 +310,11 @@ private slots:
         const QStringList shown = MessageBox::takeRecorded();
         QCOMPARE(shown.size(), 1);
         const QStringList lines = shown.first().split('\n');
-        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines.size(), 7);
         QVERIFY(lines[0].contains("лото 6x45.4.1"));
-        QVERIFY(lines[4].startsWith("----"));
-        QVERIFY(lines[5].contains("lotto 6x45.4.1"));
-        QCOMPARE(lines[2], QString::fromUtf8(quorvex::programWebSite.data()));
-        QCOMPARE(lines[7], lines[2]);
+        QVERIFY(lines[3].startsWith("----"));
+        QVERIFY(lines[4].contains("lotto 6x45.4.1"));
+        QVERIFY(!shown.first().contains("http"));
     }
 
     void theMenuOpensTheHelpPagesOfTheProgramFolder() {
