@@ -31,6 +31,11 @@ MainWindowTexts buildMainWindowTexts() {
     texts.filtersGuide = {"Фильтры", "Filters"};
     texts.programWebSite = {"Сайт программы", "Program website"};
     texts.closeProgram = {"Выход", "Close"};
+    // Each language's entry is written in that language, so a player finds it whatever the menu speaks.
+    texts.englishItem = {"English", "English"};
+    texts.russianItem = {"Русский", "Русский"};
+    texts.notebookItem = {"Блокнот", "Notepad"};
+    texts.aboutItem = {"О программе", "About"};
 
     texts.filterResultBox = {"  Результат работы фильтра  ", " The result of the filter  "};
     texts.runEveryEnabled = {{"все->clik", "all->click"},
@@ -187,9 +192,13 @@ LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings) {
     return question;
 }
 
+LocalizedText messageBoxTitle() {
+    return {"Quorvex - Лото 5.6.2", applicationTitle};
+}
+
 std::array<LocalizedText, 3> unsavedWorkButtons() {
-    return {LocalizedText{"Сохранить", "Save"}, LocalizedText{"Не сохранять", "Discard"},
-            LocalizedText{"Отмена", "Cancel"}};
+    return {LocalizedText{"&Сохранить", "&Save"}, LocalizedText{"&Не сохранять", "&Discard"},
+            LocalizedText{"&Отмена", "&Cancel"}};
 }
 
 LocalizedText printPreviewUnavailable() {

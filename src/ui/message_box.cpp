@@ -1,13 +1,22 @@
 #include "ui/message_box.h"
 
-#include <QApplication>
+#include "texts/main_window_texts.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <array>
 
 namespace quorvex::ui {
+namespace {
 
+QString titleIn(Language language) {
+    return QString::fromStdString(texts::messageBoxTitle().in(language));
+}
+
+} // namespace
+
+Language MessageBox::s_language = Language::English;
 bool MessageBox::s_recording = false;
 QStringList MessageBox::s_recorded;
 QList<bool> MessageBox::s_answers;
@@ -18,7 +27,7 @@ void MessageBox::information(QWidget* parent, const QString& text) {
         s_recorded << text;
         return;
     }
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    QMessageBox::information(parent, titleIn(s_language), text);
 }
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
@@ -26,8 +35,8 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
         s_recorded << text;
         return s_answers.isEmpty() ? true : s_answers.takeFirst();
     }
-    return QMessageBox::question(parent, QApplication::applicationName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent, titleIn(s_language), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QStringList& buttonCaptions) {
@@ -35,8 +44,7 @@ SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QSt
         s_recorded << text;
         return s_saveAnswers.isEmpty() ? SaveAnswer::Discard : s_saveAnswers.takeFirst();
     }
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, titleIn(s_language), text, QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QMessageBox::Save);
     QPushButton* discard = box.addButton(QMessageBox::Discard);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -51,6 +59,10 @@ SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QSt
         return SaveAnswer::Save;
     }
     return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+void MessageBox::setLanguage(Language language) {
+    s_language = language;
 }
 
 void MessageBox::setRecording(bool recording) {
