@@ -18,6 +18,8 @@ QTextCharFormat cursorLook() {
 } // namespace
 
 ForecastCalendar::ForecastCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    // A typed date would move the selection past the cursor.
+    setDateEditEnabled(false);
     // The keys reach the day table, the calendar's focus proxy, before the calendar itself sees them.
     if (QWidget* days = focusProxy()) {
         days->installEventFilter(this);
@@ -31,10 +33,8 @@ QDate ForecastCalendar::cursorDate() const {
 bool ForecastCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == focusProxy()) {
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-                return onKey(key->key());
-            }
+            // Whatever the modifiers: the day table would move its selection under any of them.
+            return onKey(static_cast<QKeyEvent*>(event)->key());
         } else if (event->type() == QEvent::FocusOut) {
             dropCursor();
         }
@@ -62,6 +62,12 @@ bool ForecastCalendar::onKey(int key) {
         return true;
     case Qt::Key_PageDown:
         moveCursor(at.addMonths(1));
+        return true;
+    case Qt::Key_Home:
+        moveCursor(QDate(at.year(), at.month(), 1));
+        return true;
+    case Qt::Key_End:
+        moveCursor(QDate(at.year(), at.month(), at.daysInMonth()));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

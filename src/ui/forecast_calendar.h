@@ -5,9 +5,9 @@
 namespace quorvex::ui {
 
 // The forecast-date calendar (`MonthCalendar2`). Its selected day is always the forecast in force; the
-// arrow keys move a cursor of their own over the days (Page Up / Page Down by a month), and Enter or
-// Space picks the day under it, as a click picks the day clicked. Escape and leaving the calendar bring
-// the cursor back to the forecast.
+// arrow keys move a cursor of their own over the days (Page Up / Page Down by a month, Home / End to the
+// month's ends), and Enter or Space picks the day under it, as a click picks the day clicked. Escape and
+// leaving the calendar bring the cursor back to the forecast.
 class ForecastCalendar : public QCalendarWidget {
     Q_OBJECT
 

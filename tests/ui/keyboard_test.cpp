@@ -149,6 +149,13 @@ private slots:
         QCOMPARE(MessageBox::takeRecorded().size(), 1);
         QCOMPARE(calendar->selectedDate(), forecast);
         QCOMPARE(qDate(fixture.state().forecastDate), forecast);
+        // No other key moves the selection either.
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_5),
+              Qt::CTRL | Qt::Key_Down, Qt::SHIFT | Qt::Key_Left}) {
+            Fixture::press(keys);
+            QCOMPARE(calendar->selectedDate(), forecast);
+        }
         // Escape drops the cursor: the next walk starts at the forecast, and Enter picks where it ends.
         Fixture::press(Qt::Key_Escape);
         const auto daysToWalk = forecast.daysTo(lastDraw) + 1;
