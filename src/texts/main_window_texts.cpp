@@ -30,6 +30,11 @@ MainWindowTexts buildMainWindowTexts() {
     texts.userGuide = {"Помощь", "Help"};
     texts.filtersGuide = {"Фильтры", "Filters"};
     texts.closeProgram = {"Выход", "Close"};
+    // Each language's entry is written in that language, so a player finds it whatever the menu speaks.
+    texts.englishItem = {"English", "English"};
+    texts.russianItem = {"Русский", "Русский"};
+    texts.notebookItem = {"Блокнот", "Notepad"};
+    texts.aboutItem = {"О программе", "About"};
 
     texts.filterResultBox = {"  Результат работы фильтра  ", " The result of the filter  "};
     texts.runEveryEnabled = {{"все->clik", "all->click"},
@@ -186,9 +191,13 @@ LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings) {
     return question;
 }
 
+LocalizedText messageBoxTitle() {
+    return {"Quorvex - Лото 5.6.2", applicationTitle};
+}
+
 std::array<LocalizedText, 3> unsavedWorkButtons() {
-    return {LocalizedText{"Сохранить", "Save"}, LocalizedText{"Не сохранять", "Discard"},
-            LocalizedText{"Отмена", "Cancel"}};
+    return {LocalizedText{"&Сохранить", "&Save"}, LocalizedText{"&Не сохранять", "&Discard"},
+            LocalizedText{"&Отмена", "&Cancel"}};
 }
 
 LocalizedText printPreviewUnavailable() {

@@ -49,6 +49,10 @@ struct MainWindowTexts {
     LocalizedText userGuide;     // `N15`
     LocalizedText filtersGuide;  // `N23`
     LocalizedText closeProgram;  // `N12`
+    LocalizedText englishItem;   // `LanguageEnglish`, the English flag's entry
+    LocalizedText russianItem;   // `LanguageRussian`, the Russian flag's entry
+    LocalizedText notebookItem;  // `Notebook`
+    LocalizedText aboutItem;     // `About`
     // The filter result box `GroupBox2` below the pages.
     LocalizedText filterResultBox;   // `GroupBox2`
     CaptionAndHint runEveryEnabled;  // `BitBtn225`
@@ -111,8 +115,10 @@ LocalizedText noFocusFilesForLottery();
 // The question before closing, switching lottery or language, opening a focus file or a reload would throw
 // away draw cells not yet saved or filter settings changed since the focus file was read or saved.
 LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings);
-// Its buttons: save, discard, cancel.
+// Its buttons: save, discard, cancel, each with a mnemonic of its own.
 std::array<LocalizedText, 3> unsavedWorkButtons();
+// The title of every message box and question of the window.
+LocalizedText messageBoxTitle();
 LocalizedText printPreviewUnavailable();
 
 } // namespace quorvex::texts

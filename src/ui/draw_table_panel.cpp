@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -126,6 +127,7 @@ DrawTablePanel::DrawTablePanel(QWidget* parent) : QGroupBox(parent) {
     // Tab and Shift+Tab leave the grid for the next control; the arrow keys move between its cells.
     m_grid->setTabKeyNavigation(false);
     m_grid->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
     layout->addWidget(m_grid, 1);
 
     auto* links = new QHBoxLayout;
@@ -448,6 +450,17 @@ void DrawTablePanel::setWindowShown(bool shown) {
 }
 
 bool DrawTablePanel::eventFilter(QObject* watched, QEvent* event) {
+    // In the grid, and in a cell being edited, Ctrl+S saves the draws rather than the window's focus file:
+    // the grid claims the key before the window's shortcut sees it.
+    const bool inGrid = watched == m_grid || watched == m_grid->viewport();
+    const bool keyEvent = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (inGrid && keyEvent && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Save)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress && m_saveLabel->isEnabled()) {
+            saveGrid();
+        }
+        return true;
+    }
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress && m_windowShown) {
         m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     }

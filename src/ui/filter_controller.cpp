@@ -111,6 +111,11 @@ void FilterController::connectRow(FilterRow* row) {
             connect(upDown, &UpDown::changing, this, &FilterController::remainingCombinationsCleared);
         }
         connect(upDown, &UpDown::clicked, this, [this, row] { onSpinnerClicked(row); });
+        // Only a mouse click hands the focus to the button: under the keys the spinner keeps it, or the
+        // next arrow key would walk the focus on to other rows and step their spinners.
+        if (row->filter().spinnerRules.focusesButton) {
+            connect(upDown, &UpDown::arrowClicked, row->button(), [row] { row->button()->setFocus(); });
+        }
     }
 }
 
@@ -295,9 +300,6 @@ void FilterController::onSpinnerClicked(FilterRow* row) {
     const int filter = row->filter().number;
     m_session.setFilterBase(filter, row->upDown()->position());
     pressFilter(filter);
-    if (row->filter().spinnerRules.focusesButton) {
-        row->button()->setFocus();
-    }
 }
 
 void FilterController::onEnableBoxClicked(FilterRow* row, bool checked) {

@@ -1,7 +1,11 @@
 #include "ui/lottery_menu.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +34,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, lotteryKinds
     {"6_49", "N6451"},
 }};
 
+// The item's caption with a mark before the last letter or digit not yet taken; none when all are.
+void markLastFreeKey(QAction* item, std::set<QChar>& taken) {
+    QString caption = item->text().remove('&');
+    for (qsizetype at = caption.size() - 1; at >= 0; --at) {
+        const QChar key = caption[at].toLower();
+        if (key.isLetterOrNumber() && taken.insert(key).second) {
+            caption.insert(at, '&');
+            break;
+        }
+    }
+    item->setText(caption);
+}
+
 } // namespace
 
 QString lotteryMenuItemName(const LotteryKind& kind) {
@@ -39,6 +56,22 @@ QString lotteryMenuItemName(const LotteryKind& kind) {
         return {};
     }
     return QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
+}
+
+void assignLotteryMnemonics(QMenu* menu) {
+    std::set<QChar> taken;
+    for (const int numbersPerDraw : {6, 5}) {
+        for (const LotteryKind& kind : lotteryKinds) {
+            if (kind.numbersPerDraw != numbersPerDraw) {
+                continue;
+            }
+            for (QAction* item : menu->actions()) {
+                if (item->objectName() == lotteryMenuItemName(kind)) {
+                    markLastFreeKey(item, taken);
+                }
+            }
+        }
+    }
 }
 
 } // namespace quorvex::ui

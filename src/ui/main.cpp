@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = QDir::currentPath().toStdString();
     const auto hold = quorvex::ui::holdDataFolder(folder);
     if (const auto* refusal = std::get_if<quorvex::LocalizedText>(&hold)) {
-        quorvex::ui::MessageBox::information(nullptr,
-                                             QString::fromStdString(refusal->in(folderLanguage(folder))));
+        const quorvex::Language language = folderLanguage(folder);
+        quorvex::ui::MessageBox::setLanguage(language);
+        quorvex::ui::MessageBox::information(nullptr, QString::fromStdString(refusal->in(language)));
         return 1;
     }
     quorvex::ui::MainWindow window(QDir::currentPath());

@@ -21,6 +21,7 @@
 #include "ui/filter_chart_view.h"
 #include "ui/filter_controller.h"
 #include "ui/filter_row.h"
+#include "ui/forecast_calendar.h"
 #include "ui/forecast_controller.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/forecast_run_box.h"
@@ -177,6 +178,7 @@ void MainWindow::buildWidgets() {
             [this] { m_results->setForecastAvailable(false); });
     connect(m_pages, &PageControl::currentChanged, this, &MainWindow::pageShown);
     connect(m_calendar, &QCalendarWidget::clicked, this, &MainWindow::chooseForecastDate);
+    connect(m_calendar, &ForecastCalendar::datePicked, this, &MainWindow::chooseForecastDate);
     connect(m_drawTable, &DrawTablePanel::chartHideRequested, this, [this] {
         clearToTarget(*m_chart, m_state);
         m_chart->hide();
@@ -218,6 +220,7 @@ void MainWindow::buildWidgets() {
     installChartMenu(m_chart, m_state);
     connectHelpImages(this, m_helpBox, [this] { return m_state.language; });
     connectPanelHelpImages(m_additionalPanel, m_helpBox, [this] { return m_state.language; });
+    orderTabs();
     setMinimumSize(minimumWindowSize);
     m_placement.fitToScreen();
 }
@@ -310,7 +313,7 @@ QWidget* MainWindow::buildCalendarBox() {
     m_calendarBox = calendarBox;
     auto* calendarLayout = new QVBoxLayout(calendarBox);
     calendarLayout->setContentsMargins(4, 2, 4, 2);
-    m_calendar = new QCalendarWidget(calendarBox);
+    m_calendar = new ForecastCalendar(calendarBox);
     m_calendar->setObjectName("MonthCalendar2");
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // At most its designed size; less where the window is short.
@@ -407,6 +410,7 @@ void MainWindow::buildMenus() {
     addItem("N25", &words.saveFocusFile, &MainWindow::saveFocusFile)->setShortcut(QKeySequence::Save);
     m_mainMenu->addSeparator();
     m_saveDrawsItem = addItem("N9", &words.saveDraws, [this] { m_drawTable->saveGrid(); });
+    m_saveDrawsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_importItem = addItem("ImportDraws", &words.importDraws, &MainWindow::importDraws);
     m_importItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     addItem("ExportDraws", &words.exportDraws, &MainWindow::exportDraws);
@@ -426,9 +430,45 @@ void MainWindow::buildMenus() {
         assignMnemonics(m_mainMenu);
     });
     m_mainMenu->addSeparator();
+    // What the flags and the top bar's links do, for the keyboard.
+    m_languageItems = {
+        addItem("LanguageEnglish", &words.englishItem, [this] { chooseLanguage(Language::English); }),
+        addItem("LanguageRussian", &words.russianItem, [this] { chooseLanguage(Language::Russian); })};
+    m_languageItems[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    m_languageItems[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    addItem("Notebook", &words.notebookItem, [this] {
+        m_notebook->popUp();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    addItem("About", &words.aboutItem, [this] { m_about->popUp(m_state.language); });
+    m_mainMenu->addSeparator();
     addItem("N12", &words.closeProgram, &MainWindow::close)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Shortcuts of a menu work only while it is open unless the window carries its actions too.
     addActions(m_mainMenu->actions());
+}
+
+void MainWindow::orderTabs() {
+    // The parts in screen order; within a part the widgets keep the order they were made in. The pages'
+    // tabs are made after the pages, yet stand above them.
+    const std::vector<const QWidget*> parts{m_pages,       m_filterResultBox, m_chart,      m_drawTable,
+                                            m_calendarBox, m_runBox,          m_forecastBox};
+    const auto rankOf = [&parts](const QWidget* widget) {
+        const auto part =
+            std::ranges::find_if(parts, [widget](const QWidget* each) { return each->isAncestorOf(widget); });
+        return std::distance(parts.begin(), part);
+    };
+    m_pages->orderTabs([&](const std::vector<QWidget*>& tabs) {
+        std::vector<QWidget*> chain;
+        for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && std::ranges::count(tabs, widget) == 0) {
+                chain.push_back(widget);
+            }
+        }
+        std::ranges::stable_sort(chain, {}, rankOf);
+        chain.insert(chain.begin(), tabs.begin(), tabs.end());
+        for (std::size_t at = 1; at < chain.size(); ++at) {
+            setTabOrder(chain[at - 1], chain[at]);
+        }
+    });
 }
 
 void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
@@ -450,6 +490,7 @@ void MainWindow::addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel) {
 
 void MainWindow::retranslate() {
     m_qtTranslations.apply(m_state.language);
+    MessageBox::setLanguage(m_state.language);
     setWindowTitle(text(texts::mainWindowTitle()));
     m_calendar->setLocale(
         QLocale(m_state.language == Language::Russian ? QLocale::Russian : QLocale::English));
@@ -482,7 +523,7 @@ void MainWindow::retranslate() {
     m_setupStrength->retranslate();
     retranslateTipsItem(m_tipsItem, m_state.language);
     assignMnemonics(m_mainMenu);
-    assignMnemonics(m_lotteryMenu);
+    assignLotteryMnemonics(m_lotteryMenu);
 }
 
 void MainWindow::retranslateFilterResultBox(const texts::MainWindowTexts& words) {
@@ -654,7 +695,7 @@ void MainWindow::lockInputs(bool locked) {
     for (QAction* item : m_lotteryMenu->actions()) {
         item->setEnabled(enabled);
     }
-    for (QAction* item : {m_openFocusItem, m_saveDrawsItem}) {
+    for (QAction* item : {m_openFocusItem, m_saveDrawsItem, m_languageItems[0], m_languageItems[1]}) {
         item->setEnabled(enabled);
     }
 }

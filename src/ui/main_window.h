@@ -10,13 +10,13 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
-class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -29,6 +29,7 @@ struct MainWindowTexts;
 namespace quorvex::ui {
 
 class DrawTablePanel;
+class ForecastCalendar;
 class FilterChartView;
 class FilterController;
 class HelpBox;
@@ -100,6 +101,9 @@ private:
     QWidget* buildCalendarBox();
     QWidget* buildFrequencyTool();
     void buildMenus();
+    // Tab walks the window as it reads: the page tabs and the filter rows, the filter result box, the
+    // chart, the draw table, the calendar, the forecast buttons and the forecast box.
+    void orderTabs();
     // Keys for what the mouse reaches on the menu bar and the forecast box: F10 and Alt+M open
     // the main menu, Alt+L the lottery menu, F9 starts the forecast and Shift+F9 stops it.
     void addKeyboardActions(QWidget* menuLabel, QWidget* lotteryLabel);
@@ -141,22 +145,23 @@ private:
     UnsavedWorkGuard* m_unsavedWork = nullptr;
     PageControl* m_pages = nullptr; // PageControl1
     std::vector<FilterPage*> m_filterPages;
-    QWidget* m_sixNumbersPage = nullptr;      // TabSheet9
-    QLabel* m_forecastDate = nullptr;         // StaticText279
-    QPushButton* m_runEveryEnabled = nullptr; // BitBtn225
-    QPushButton* m_overlayButton = nullptr;   // BitBtn275
-    UpDown* m_frequencyUpDown = nullptr;      // UpDown26
-    QPushButton* m_frequencyButton = nullptr; // BitBtn277
-    QAction* m_openFocusItem = nullptr;       // N26
-    QAction* m_saveDrawsItem = nullptr;       // N9
-    QAction* m_tipsItem = nullptr;            // N22
-    FilterChartView* m_chart = nullptr;       // Chart
-    NumberLineView* m_numberLine = nullptr;   // RichEdit1
-    DrawTablePanel* m_drawTable = nullptr;    // GroupBox3
-    QCalendarWidget* m_calendar = nullptr;    // MonthCalendar2
-    QGroupBox* m_forecastBox = nullptr;       // GroupBox1
-    QMenu* m_lotteryMenu = nullptr;           // PopupMenu6
-    QMenu* m_mainMenu = nullptr;              // PopupMenu4
+    QWidget* m_sixNumbersPage = nullptr;       // TabSheet9
+    QLabel* m_forecastDate = nullptr;          // StaticText279
+    QPushButton* m_runEveryEnabled = nullptr;  // BitBtn225
+    QPushButton* m_overlayButton = nullptr;    // BitBtn275
+    UpDown* m_frequencyUpDown = nullptr;       // UpDown26
+    QPushButton* m_frequencyButton = nullptr;  // BitBtn277
+    QAction* m_openFocusItem = nullptr;        // N26
+    QAction* m_saveDrawsItem = nullptr;        // N9
+    std::array<QAction*, 2> m_languageItems{}; // English, Russian: the flags' entries
+    QAction* m_tipsItem = nullptr;             // N22
+    FilterChartView* m_chart = nullptr;        // Chart
+    NumberLineView* m_numberLine = nullptr;    // RichEdit1
+    DrawTablePanel* m_drawTable = nullptr;     // GroupBox3
+    ForecastCalendar* m_calendar = nullptr;    // MonthCalendar2
+    QGroupBox* m_forecastBox = nullptr;        // GroupBox1
+    QMenu* m_lotteryMenu = nullptr;            // PopupMenu6
+    QMenu* m_mainMenu = nullptr;               // PopupMenu4
     FilterController* m_filters = nullptr;
     ForecastResultsPanel* m_results = nullptr; // in GroupBox1
     ForecastController* m_forecast = nullptr;

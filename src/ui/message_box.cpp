@@ -1,19 +1,18 @@
 #include "ui/message_box.h"
 
-#include <QApplication>
+#include "texts/main_window_texts.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <array>
 
 namespace quorvex::ui {
-
-bool MessageBox::s_recording = false;
-QStringList MessageBox::s_recorded;
-QList<bool> MessageBox::s_answers;
-QList<SaveAnswer> MessageBox::s_saveAnswers;
-
 namespace {
+
+QString titleIn(Language language) {
+    return QString::fromStdString(texts::messageBoxTitle().in(language));
+}
 
 // The texts name files and folders as they are: a "<u>" in a folder's name is part of the name, not markup.
 int execPlain(QMessageBox& box) {
@@ -23,12 +22,18 @@ int execPlain(QMessageBox& box) {
 
 } // namespace
 
+Language MessageBox::s_language = Language::English;
+bool MessageBox::s_recording = false;
+QStringList MessageBox::s_recorded;
+QList<bool> MessageBox::s_answers;
+QList<SaveAnswer> MessageBox::s_saveAnswers;
+
 void MessageBox::information(QWidget* parent, const QString& text) {
     if (s_recording) {
         s_recorded << text;
         return;
     }
-    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, titleIn(s_language), text, QMessageBox::Ok, parent);
     execPlain(box);
 }
 
@@ -37,8 +42,8 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
         s_recorded << text;
         return s_answers.isEmpty() ? true : s_answers.takeFirst();
     }
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, titleIn(s_language), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     return execPlain(box) == QMessageBox::Yes;
 }
 
@@ -47,8 +52,7 @@ SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QSt
         s_recorded << text;
         return s_saveAnswers.isEmpty() ? SaveAnswer::Discard : s_saveAnswers.takeFirst();
     }
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, titleIn(s_language), text, QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(QMessageBox::Save);
     QPushButton* discard = box.addButton(QMessageBox::Discard);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -63,6 +67,10 @@ SaveAnswer MessageBox::askToSave(QWidget* parent, const QString& text, const QSt
         return SaveAnswer::Save;
     }
     return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+void MessageBox::setLanguage(Language language) {
+    s_language = language;
 }
 
 void MessageBox::setRecording(bool recording) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/localized_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ public:
     // box are Cancel.
     static SaveAnswer askToSave(QWidget* parent, const QString& text, const QStringList& buttonCaptions);
 
+    // The language of the boxes' titles; the window sets it with every retranslation.
+    static void setLanguage(Language language);
     static void setRecording(bool recording);
     static void setNextAnswer(bool yes);
     static void setNextSaveAnswer(SaveAnswer answer);
@@ -28,6 +32,7 @@ public:
     static QStringList takeRecorded();
 
 private:
+    static Language s_language;
     static bool s_recording;
     static QStringList s_recorded;
     static QList<bool> s_answers;

@@ -1,7 +1,9 @@
 #include "ui/page_control.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -63,6 +65,37 @@ PageControl::PageControl(const QString& name, QWidget* parent) : QWidget(parent)
     layout->addLayout(m_strip);
     layout->addWidget(m_stack, 1);
     connect(m_tabs, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
+    addPageKeys();
+}
+
+void PageControl::addPageKeys() {
+    const auto addKeys = [this](const QList<QKeySequence>& keys, int direction) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, direction] { stepPage(direction); });
+        addAction(action);
+    };
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, +1);
+    addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+            -1);
+}
+
+void PageControl::stepPage(int direction) {
+    const int pages = count();
+    const int start = currentIndex();
+    for (int step = 1; step < pages; ++step) {
+        const int index = ((start + direction * step) % pages + pages) % pages;
+        if (m_visible[index]) {
+            const bool tabFocused = m_buttons[start]->hasFocus();
+            setCurrentIndex(index);
+            if (tabFocused) {
+                m_buttons[index]->setFocus(Qt::TabFocusReason);
+            }
+            return;
+        }
+    }
 }
 
 void PageControl::addTab(QWidget* page, const QString& caption) {
@@ -73,6 +106,8 @@ void PageControl::addTab(QWidget* page, const QString& caption) {
     tab->setCheckable(true);
     tab->setStyleSheet(tabLook);
     tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tab->setFocusPolicy(index == 0 ? Qt::TabFocus : Qt::NoFocus);
+    tab->installEventFilter(this);
     m_tabs->addButton(tab, index);
     m_buttons.push_back(tab);
     m_visible.push_back(true);
@@ -138,8 +173,22 @@ void PageControl::setCurrentIndex(int index) {
     if (index == m_stack->currentIndex()) {
         return;
     }
+    m_buttons[m_stack->currentIndex()]->setFocusPolicy(Qt::NoFocus);
+    m_buttons[index]->setFocusPolicy(Qt::TabFocus);
     m_stack->setCurrentIndex(index);
     emit currentChanged(index);
+}
+
+void PageControl::orderTabs(const std::function<void(const std::vector<QWidget*>& tabs)>& order) {
+    // Qt leaves a widget that takes no focus where it is in the Tab order.
+    for (QToolButton* tab : m_buttons) {
+        tab->setFocusPolicy(Qt::TabFocus);
+    }
+    order({m_buttons.begin(), m_buttons.end()});
+    for (std::size_t index = 0; index < m_buttons.size(); ++index) {
+        m_buttons[index]->setFocusPolicy(static_cast<int>(index) == currentIndex() ? Qt::TabFocus
+                                                                                   : Qt::NoFocus);
+    }
 }
 
 // The open page's tab is drawn bold: every tab keeps the room of its bold caption, so opening a page never
@@ -187,6 +236,24 @@ void PageControl::arrangeTabs() {
         }
         row->addWidget(shown[at]);
     }
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && m_tabs->buttons().contains(watched)) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            stepPage(-1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            stepPage(+1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageControl::resizeEvent(QResizeEvent* event) {

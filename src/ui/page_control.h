@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -13,6 +14,9 @@ namespace quorvex::ui {
 
 // The page control of the main window: fifteen pages whose tabs sit in rows above the page, so every
 // caption stays readable at once. A hidden tab leaves the others in their order.
+// As in a tab widget, Ctrl+Tab / Ctrl+Page Down open the next shown page and Ctrl+Shift+Tab /
+// Ctrl+Page Up the one before, from anywhere in the window; only the open page's tab takes part in the
+// Tab order, and the arrow keys on it step through the pages.
 class PageControl : public QWidget {
     Q_OBJECT
 
@@ -31,14 +35,21 @@ public:
     int currentIndex() const;
     QWidget* currentWidget() const;
     void setCurrentIndex(int index);
+    // Sets the Tab order of the tabs: `order` gets them, each able to take the focus for the call,
+    // and puts them where they belong; after it only the open page's tab takes the Tab key again.
+    void orderTabs(const std::function<void(const std::vector<QWidget*>& tabs)>& order);
 
 signals:
     void currentChanged(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addPageKeys();
+    // The next shown page `direction` (+1 or -1) away, round the ends.
+    void stepPage(int direction);
     static int tabWidthNeeded(QToolButton* tab);
     void arrangeTabs();
 

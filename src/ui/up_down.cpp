@@ -33,8 +33,14 @@ UpDown::UpDown(const QString& name, QLabel* display, QWidget* parent) : QWidget(
     layout->addWidget(m_down);
     setFixedSize(16, 22);
     setFocusPolicy(Qt::StrongFocus);
-    connect(m_up, &QToolButton::clicked, this, [this] { step(+1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(m_up, &QToolButton::clicked, this, [this] {
+        step(+1);
+        emit arrowClicked();
+    });
+    connect(m_down, &QToolButton::clicked, this, [this] {
+        step(-1);
+        emit arrowClicked();
+    });
 }
 
 void UpDown::setRange(int minimum, int maximum) {

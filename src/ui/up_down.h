@@ -8,7 +8,9 @@ class QToolButton;
 namespace quorvex::ui {
 
 // A pair of arrow buttons that steps a position within a range and shows it in an associated caption
-// (the base-value display beside a filter button). `changing` comes before a step, `clicked` after it.
+// (the base-value display beside a filter button). `changing` comes before a step, `clicked` after it;
+// `arrowClicked` follows `clicked` only when the mouse made the step, so that what a click does to the
+// focus never happens under the keys.
 // It takes the focus: the arrow keys step by one, Page Up and Page Down by ten, and so does the mouse wheel
 // by one; the display is framed while it has the focus.
 class UpDown : public QWidget {
@@ -36,6 +38,7 @@ protected:
 signals:
     void changing();
     void clicked();
+    void arrowClicked();
 
 private:
     QLabel* m_display;

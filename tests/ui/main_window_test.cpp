@@ -325,7 +325,8 @@ private slots:
         QCOMPARE(fixture.find<QWidget>("tab_TabSheet1")->toolTip(), QString("Панель статических фильтров"));
         // The menu entries' mnemonics follow the language: the first free letter of each Russian text.
         QCOMPARE(fixture.window->findChild<QAction*>("N26")->text(), QString("&Открыть Файл Фильтров"));
-        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 12);
+        // Every entry but the title has one of its own, the flags', the notebook's and About's included.
+        QCOMPARE(mnemonicsOf(fixture.find<QMenu>("PopupMenu4")).size(), 16);
         // Qt's own texts follow the flag too.
         QCOMPARE(standardYesText(), QString("&Да"));
         // English again, also when it is clicked twice: dat.ini is written each time.
