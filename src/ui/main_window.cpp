@@ -762,6 +762,9 @@ void MainWindow::chooseLanguage(Language language) {
     if (const Status written = m_session.chooseLanguage(language); !written) {
         reportProblems({written.error()});
     }
+    // A setup the question saved is the one on screen: the switch reads it back instead of the one it
+    // replaced.
+    m_session.useFocusFile(m_unsavedWork->settledInto());
     reload();
 }
 
