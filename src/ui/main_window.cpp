@@ -550,6 +550,9 @@ void MainWindow::onSessionChanged(const ChangeSet& changes) {
     if (changes.has(Change::FocusFile)) {
         m_topBar->showFocusFileInUse();
     }
+    if (changes.has(Change::Job)) {
+        m_runBox->followJob();
+    }
     if (changes.has(Change::Job) || changes.has(Change::History)) {
         enableImportItems();
     }
@@ -777,6 +780,8 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         showForecastDateOnCalendar();
         return;
     }
+    // The kept forecast was made for the date before: its winners labels must not list it under this one.
+    m_results->setForecastAvailable(false);
     const bool pastDraw = target->forecastRow <= m_state.drawsStored();
     if (pastDraw) {
         m_drawTable->scrollRowToTop(target->forecastRow);
