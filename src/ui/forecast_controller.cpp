@@ -14,6 +14,7 @@
 #include "ui/sound.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -181,9 +182,10 @@ void ForecastController::onFinished(Result<ForecastResult> result) {
     }
     switch (outcome->outcome) {
     case ForecastOutcome::Cancelled:
-        // A stopped run leaves no figures: what it counted up to the stop belongs to no forecast.
+        // A stopped run leaves no figures: what it counted up to the stop belongs to no forecast, not even
+        // how many filters it had applied.
         m_figures.clearCounts("-");
-        m_figures.showFiltersApplied(0);
+        m_figures.filtersApplied()->setText("-");
         m_figures.showFilterCaption(text(texts::filterNotSelected()));
         MessageBox::information(m_window, text(texts::forecastCancelled()));
         break;
