@@ -173,6 +173,16 @@ bool Session::setupUnsaved() const {
     return withoutForecastDate(m_state.focus) != m_setupAsSaved;
 }
 
+Session::UnsavedSetup Session::unsavedSetup() const {
+    const FocusSetup now = withoutForecastDate(m_state.focus);
+    const FilterSettings& saved = m_setupAsSaved.settings;
+    return {.filterSettings = now.settings.filters != saved.filters,
+            .numbers = now.numbers != m_setupAsSaved.numbers,
+            .luckDates = now.settings.firstDrawDate != saved.firstDrawDate ||
+                         now.settings.birthDate != saved.birthDate,
+            .notebook = now.notebook != m_setupAsSaved.notebook};
+}
+
 void Session::rememberSavedSetup() {
     m_setupAsSaved = withoutForecastDate(m_state.focus);
     publish({Change::SavedSetup});

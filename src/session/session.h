@@ -88,6 +88,14 @@ public:
     // Settings, numbers, luck dates or notebook changed since the focus file was read or saved (the
     // forecast date is no change of the user's setup).
     bool setupUnsaved() const;
+    // Which parts of the setup differ from the setup as read or saved, so that a question names them.
+    struct UnsavedSetup {
+        bool filterSettings = false;
+        bool numbers = false;
+        bool luckDates = false;
+        bool notebook = false;
+    };
+    UnsavedSetup unsavedSetup() const;
     // What is in use now counts as saved (a new lottery's emptied notebook, say).
     void rememberSavedSetup();
 

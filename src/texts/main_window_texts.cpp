@@ -4,6 +4,8 @@
 #include "texts/strength_texts.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace quorvex::texts {
 namespace {
@@ -176,15 +178,45 @@ LocalizedText noFocusFilesForLottery() {
         "No focus files for the selected lottery. \nSet up filters and keep the focus file under any name"};
 }
 
-LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings) {
+namespace {
+
+// "a", "a and b", "a, b and c"; Russian lists the same way with "и".
+std::string listed(const std::vector<std::string>& parts, std::string_view conjunction) {
+    std::string list;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0) {
+            list += index + 1 == parts.size() ? std::string(conjunction) : std::string(", ");
+        }
+        list += parts[index];
+    }
+    return list;
+}
+
+} // namespace
+
+LocalizedText unsavedWorkQuestion(const UnsavedParts& parts) {
     LocalizedText question;
-    if (drawEdits) {
+    if (parts.drawEdits) {
         question.ru += "Изменения в таблице тиражей не сохранены.\n";
         question.en += "The draw table has changes that are not saved.\n";
     }
-    if (filterSettings) {
-        question.ru += "Настройки фильтров изменены после чтения или сохранения файла фокусировки.\n";
-        question.en += "The filter settings have changed since the focus file was read or saved.\n";
+    std::vector<std::string> ru;
+    std::vector<std::string> en;
+    const auto add = [&](bool changed, const char* russian, const char* english) {
+        if (changed) {
+            ru.emplace_back(russian);
+            en.emplace_back(english);
+        }
+    };
+    add(parts.filterSettings, "настройки фильтров", "filter settings");
+    add(parts.numbers, "выбранные числа", "chosen numbers");
+    add(parts.luckDates, "даты страницы удачи", "luck dates");
+    add(parts.notebook, "текст блокнота", "notebook text");
+    if (!en.empty()) {
+        question.ru += "После чтения или сохранения файла фокусировки изменены: " + listed(ru, " и ") + ".\n";
+        const std::string verb = en.size() == 1 && parts.notebook ? " has" : " have";
+        question.en +=
+            "The " + listed(en, " and ") + verb + " changed since the focus file was read or saved.\n";
     }
     question.ru += "Сохранить изменения?";
     question.en += "Save the changes?";

@@ -112,9 +112,18 @@ LocalizedText focusFileSaved();
 LocalizedText focusFileSaveCancelled();
 LocalizedText noFocusFilesForLottery();
 
+// What would be thrown away: draw cells not yet saved, and the parts of the setup changed since the focus
+// file was read or saved.
+struct UnsavedParts {
+    bool drawEdits = false;
+    bool filterSettings = false;
+    bool numbers = false;
+    bool luckDates = false;
+    bool notebook = false;
+};
 // The question before closing, switching lottery or language, opening a focus file or a reload would throw
-// away draw cells not yet saved or filter settings changed since the focus file was read or saved.
-LocalizedText unsavedWorkQuestion(bool drawEdits, bool filterSettings);
+// away unsaved work; it names each part that changed.
+LocalizedText unsavedWorkQuestion(const UnsavedParts& parts);
 // Its buttons: save, discard, cancel, each with a mnemonic of its own.
 std::array<LocalizedText, 3> unsavedWorkButtons();
 // The title of every message box and question of the window.

@@ -408,6 +408,8 @@ void FilterController::runEveryEnabledFilter() {
 }
 
 void FilterController::drawOverlay() {
+    // The overlay replaces the pressed filter's chart, which its strength line described.
+    forgetStrength();
     const Overlay overlay = m_session.overlay();
     m_numberLine->setNumberLine(overlay.numberLine);
     m_figures.showPassedDraws(overlay.passedDraws);

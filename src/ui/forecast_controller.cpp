@@ -14,6 +14,7 @@
 #include "ui/sound.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -87,15 +88,13 @@ bool ForecastController::running() const {
     return job == JobKind::Forecast || job == JobKind::Listing;
 }
 
-void ForecastController::holdForRun() {
-    m_startButton->setEnabled(false);
-    m_stopButton->setEnabled(true);
+bool ForecastController::holdsWindow() const {
+    return m_session.inputsHeld() || m_run.has_value() || m_runListing || m_results->listingRunning();
 }
 
 // A run's own listing is part of the run, which already holds the window.
 void ForecastController::listingStarted() {
     if (!m_runListing) {
-        holdForRun();
         emit started();
     }
 }
@@ -120,7 +119,6 @@ void ForecastController::startForecast(std::shared_ptr<const ForecastInput> inpu
     }
     m_runInput = std::move(input);
     setStatus(texts::statisticsProcessing(), true);
-    holdForRun();
     m_figures.showFilterCaption(text(texts::filterAllSelectedWithoutDate()));
     m_figures.clearCounts(" -");
     m_chart->procTextTitleChart(text(texts::filterNotSelectedFoot()));
@@ -184,9 +182,10 @@ void ForecastController::onFinished(Result<ForecastResult> result) {
     }
     switch (outcome->outcome) {
     case ForecastOutcome::Cancelled:
-        // A stopped run leaves no figures: what it counted up to the stop belongs to no forecast.
+        // A stopped run leaves no figures: what it counted up to the stop belongs to no forecast, not even
+        // how many filters it had applied.
         m_figures.clearCounts("-");
-        m_figures.showFiltersApplied(0);
+        m_figures.filtersApplied()->setText("-");
         m_figures.showFilterCaption(text(texts::filterNotSelected()));
         MessageBox::information(m_window, text(texts::forecastCancelled()));
         break;
@@ -265,8 +264,6 @@ void ForecastController::dropListing() {
 
 void ForecastController::endRun() {
     m_runListing = false;
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
     if (!m_kept) {
         m_figures.hideStatus();
     }
@@ -293,8 +290,6 @@ void ForecastController::forget() {
     m_recycledErrors.clear();
     clearStopMark();
     m_results->setForecastAvailable(false);
-    m_startButton->setEnabled(true);
-    m_stopButton->setEnabled(false);
     if (wasRunning) {
         emit finished();
     }

@@ -39,6 +39,9 @@ public:
     // The stop button: the run or the listing ends and everything stays as it was before it.
     void stop();
     bool running() const;
+    // While the session runs a forecast or its listing, and until what it left is shown, the window's inputs
+    // hold still: a result must belong to the date, numbers and filters on screen when it is shown.
+    bool holdsWindow() const;
     // A reload or a lottery switch: a running forecast is stopped and its result dropped; the kept arrays
     // and the mark of the filter that stopped the last run go.
     void forget();
@@ -57,7 +60,6 @@ private:
     void pollRun();
     void showRunProgress();
     void showProgress(const ForecastProgress& progress);
-    void holdForRun();
     void listingStarted();
     void listingFinished();
     // What a listed run shows once its listing has ended.

@@ -561,7 +561,10 @@ bool ForecastResultsPanel::showListing(std::shared_ptr<const ForecastInput> inpu
     if (m_window != nullptr) {
         m_captionBefore = m_window->windowTitle();
     }
-    setWindowCaption(texts::forecastDrawCheckCaption(m_input->numbersPerDraw));
+    // Only a stored draw can be checked: a future date has no real draw to compare the forecast with.
+    if (m_input->forecastRow <= m_input->draws.drawsStored) {
+        setWindowCaption(texts::forecastDrawCheckCaption(m_input->numbersPerDraw));
+    }
     m_progressTimer->start();
     emit listingStarted();
     return true;
@@ -710,6 +713,8 @@ void ForecastResultsPanel::showNumberDistribution() {
         inform(texts::distributionNoData());
         return;
     }
+    // The distribution replaces the pressed filter's chart, which its strength line described.
+    m_session.forgetPressedFilter();
     m_figures.showFilterCaption(text(texts::distributionFilterCaption()));
     m_figures.clearCounts("-");
     m_figures.setBandControlsVisible(false);

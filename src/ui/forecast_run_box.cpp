@@ -80,13 +80,19 @@ void ForecastRunBox::buildFigures(QGridLayout* layout) {
 }
 
 void ForecastRunBox::follow(const ForecastController* forecast) {
-    connect(forecast, &ForecastController::started, this, [this] { setInputLocked(true); });
-    connect(forecast, &ForecastController::finished, this, [this] { setInputLocked(false); });
+    m_forecast = forecast;
+    connect(forecast, &ForecastController::started, this, &ForecastRunBox::followJob);
+    connect(forecast, &ForecastController::finished, this, &ForecastRunBox::followJob);
 }
 
-void ForecastRunBox::setInputLocked(bool locked) {
-    m_inputLocked = locked;
-    emit inputLockChanged(locked);
+void ForecastRunBox::followJob() {
+    const bool locked = m_forecast != nullptr && m_forecast->holdsWindow();
+    m_forecastButton->setEnabled(!locked);
+    m_stopButton->setEnabled(locked);
+    if (locked != m_inputLocked) {
+        m_inputLocked = locked;
+        emit inputLockChanged(locked);
+    }
 }
 
 void ForecastRunBox::retranslate() {

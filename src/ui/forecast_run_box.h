@@ -16,8 +16,8 @@ class FigureLabels;
 class ForecastController;
 
 // `Panel16`: the forecast button, its stop button and the figures a forecast run shows as it goes
-// (numbers in play, combinations, filters applied, progress). The ForecastController drives the buttons;
-// this box holds the input lock its runs call for.
+// (numbers in play, combinations, filters applied, progress). The ForecastController runs the forecast;
+// this box holds the input lock and the two buttons as the session's job and the controller call for.
 class ForecastRunBox : public QGroupBox {
     Q_OBJECT
 
@@ -28,6 +28,9 @@ public:
     QPushButton* stopButton() const { return m_stopButton; }
     // A run started locks the inputs, its end frees them.
     void follow(const ForecastController* forecast);
+    // A job of the session started or ended: the lock is what the session and the controller hold now,
+    // whatever else was clicked meanwhile.
+    void followJob();
     bool inputLocked() const { return m_inputLocked; }
     void retranslate();
 
@@ -39,7 +42,6 @@ signals:
 private:
     void buildButtons(QGridLayout* layout);
     void buildFigures(QGridLayout* layout);
-    void setInputLocked(bool locked);
     QString text(const LocalizedText& localized) const;
 
     const ProgramState& m_state;
@@ -50,6 +52,7 @@ private:
     QLabel* m_numbersLeftHeading = nullptr;  // Label93
     QLabel* m_combinationsHeading = nullptr; // Label94
     QLabel* m_filtersHeading = nullptr;      // Label95
+    const ForecastController* m_forecast = nullptr;
     bool m_inputLocked = false;
 };
 

@@ -590,6 +590,9 @@ void MainWindow::onSessionChanged(const ChangeSet& changes) {
     if (changes.has(Change::FocusFile)) {
         m_topBar->showFocusFileInUse();
     }
+    if (changes.has(Change::Job)) {
+        m_runBox->followJob();
+    }
     if (changes.has(Change::Job) || changes.has(Change::History)) {
         enableImportItems();
     }
@@ -802,6 +805,9 @@ void MainWindow::chooseLanguage(Language language) {
     if (const Status written = m_session.chooseLanguage(language); !written) {
         reportProblems({written.error()});
     }
+    // A setup the question saved is the one on screen: the switch reads it back instead of the one it
+    // replaced.
+    m_session.useFocusFile(m_unsavedWork->settledInto());
     reload();
 }
 
@@ -814,6 +820,8 @@ void MainWindow::chooseForecastDate(const QDate& date) {
         showForecastDateOnCalendar();
         return;
     }
+    // The kept forecast was made for the date before: its winners labels must not list it under this one.
+    m_results->setForecastAvailable(false);
     const bool pastDraw = target->forecastRow <= m_state.drawsStored();
     if (pastDraw) {
         m_drawTable->scrollRowToTop(target->forecastRow);

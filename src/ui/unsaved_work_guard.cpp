@@ -31,6 +31,7 @@ bool UnsavedWorkGuard::saveFocusFileAs() {
     } else if (const Status written = m_session.saveFocusFile(fileName.toStdString()); !written) {
         emit saveFailed(written.error());
     } else {
+        m_savedFile = fileName.toStdString();
         MessageBox::information(m_window, text(texts::focusFileSaved()));
         emit focusFileNamed(QFileInfo(fileName).fileName());
         saved = true;
@@ -43,8 +44,10 @@ bool UnsavedWorkGuard::settle(Scope scope) {
     if (m_settling) {
         return true;
     }
+    m_settledInto.clear();
     const bool draws = scope == Scope::DrawsAndSettings && m_drawTable->hasUnsavedEdits();
     const bool settings = m_session.setupUnsaved();
+    const Session::UnsavedSetup setup = m_session.unsavedSetup();
     if (!draws && !settings) {
         return true;
     }
@@ -53,7 +56,13 @@ bool UnsavedWorkGuard::settle(Scope scope) {
         buttons << text(caption);
     }
     const SaveAnswer answer =
-        MessageBox::askToSave(m_window, text(texts::unsavedWorkQuestion(draws, settings)), buttons);
+        MessageBox::askToSave(m_window,
+                              text(texts::unsavedWorkQuestion({.drawEdits = draws,
+                                                               .filterSettings = setup.filterSettings,
+                                                               .numbers = setup.numbers,
+                                                               .luckDates = setup.luckDates,
+                                                               .notebook = setup.notebook})),
+                              buttons);
     if (answer != SaveAnswer::Save) {
         return answer == SaveAnswer::Discard;
     }
@@ -61,6 +70,9 @@ bool UnsavedWorkGuard::settle(Scope scope) {
     const QScopedValueRollback settling(m_settling, true);
     if (settings && !saveFocusFileAs()) {
         return false;
+    }
+    if (settings) {
+        m_settledInto = m_savedFile;
     }
     return !draws || m_drawTable->saveEdits();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
+
 class QWidget;
 
 namespace quorvex::ui {
@@ -31,6 +33,8 @@ public:
     bool settle(Scope scope);
     // Writes the focus setup to a file the user picks; false when cancelled or not written.
     bool saveFocusFileAs();
+    // The file the last settle() saved the setup to; empty when it saved none.
+    const std::filesystem::path& settledInto() const { return m_settledInto; }
 
 signals:
     // The name the top bar shows for the focus file: empty after a cancelled save.
@@ -45,6 +49,8 @@ private:
     FigureLabels& m_figures;
     QWidget* m_window;
     bool m_settling = false; // the question's own saves ask nothing again
+    std::filesystem::path m_settledInto;
+    std::filesystem::path m_savedFile;
 };
 
 } // namespace quorvex::ui

@@ -168,28 +168,46 @@ TEST_F(session, theUnsavedSetupIsWhatASaveWouldChange) {
     struct Case {
         const char* change;
         std::function<void(Session&)> act;
-        bool unsaved;
+        std::string unsaved; // the parts changed, as `partsOf` names them
+    };
+    const auto partsOf = [](const Session::UnsavedSetup& parts) {
+        std::string named;
+        for (const auto& [changed, name] : {std::pair{parts.filterSettings, "settings "},
+                                            {parts.numbers, "numbers "},
+                                            {parts.luckDates, "luck "},
+                                            {parts.notebook, "notebook "}}) {
+            named += changed ? name : "";
+        }
+        return named;
     };
     const std::vector<Case> cases{
-        {"nothing", [](Session&) {}, false},
-        {"a forecast date", [&](Session& s) { s.chooseForecastDate(storedDrawDate(30)); }, false},
-        {"a press", [](Session& s) { ASSERT_TRUE(s.pressFilter(1)); }, false},
-        {"a filter's base", [](Session& s) { s.setFilterBase(1, 3); }, true},
-        {"a number", [](Session& s) { s.checkNumber(7, false, NumberCheckOrigin::UserClick); }, true},
+        {"nothing", [](Session&) {}, ""},
+        {"a forecast date", [&](Session& s) { s.chooseForecastDate(storedDrawDate(30)); }, ""},
+        {"a press", [](Session& s) { ASSERT_TRUE(s.pressFilter(1)); }, ""},
+        {"a filter's base", [](Session& s) { s.setFilterBase(1, 3); }, "settings "},
+        {"a number", [](Session& s) { s.checkNumber(7, false, NumberCheckOrigin::UserClick); }, "numbers "},
         {"the luck dates",
          [](Session& s) {
              s.setLuckDates({1, 2, 2003}, {4, 5, 1966});
          },
-         true},
-        {"the notebook", [](Session& s) { s.setNotebook("lucky"); }, true},
+         "luck "},
+        {"the notebook", [](Session& s) { s.setNotebook("lucky"); }, "notebook "},
+        {"a number and the luck dates",
+         [](Session& s) {
+             s.checkNumber(7, false, NumberCheckOrigin::UserClick);
+             s.setLuckDates({1, 2, 2003}, {4, 5, 1966});
+         },
+         "numbers luck "},
     };
     for (const Case& c : cases) {
         m_session.reload();
         c.act(m_session);
-        EXPECT_EQ(m_session.setupUnsaved(), c.unsaved) << c.change;
-        if (c.unsaved) {
+        EXPECT_EQ(m_session.setupUnsaved(), !c.unsaved.empty()) << c.change;
+        EXPECT_EQ(partsOf(m_session.unsavedSetup()), c.unsaved) << c.change;
+        if (!c.unsaved.empty()) {
             ASSERT_TRUE(m_session.saveFocusFile(m_session.focusFileFolder() / "saved.txt"));
             EXPECT_FALSE(m_session.setupUnsaved()) << c.change << " once saved";
+            EXPECT_EQ(partsOf(m_session.unsavedSetup()), "") << c.change << " once saved";
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "texts/results_texts.h"
 #include "ui/file_dialog.h"
+#include "ui/filter_chart_view.h"
 #include "ui/filter_row.h"
 #include "ui/forecast_results_panel.h"
 #include "ui/main_window.h"
@@ -74,10 +75,26 @@ struct Fixture {
     }
     // Presses "объединить", answers the unchosen-numbers question and waits for the run to end.
     void runForecast(bool answer = true) const {
-        MessageBox::setNextAnswer(answer);
+        // The question comes only when some number does not play; an answer given to no question would
+        // answer the next one, in this test or a later one.
+        const quorvex::ProgramState& state = window->state();
+        for (int number = 1; number <= state.highestNumber; ++number) {
+            if (!state.focus.numbers.chosen(number)) {
+                MessageBox::setNextAnswer(answer);
+                break;
+            }
+        }
         QTest::mouseClick(find<QPushButton>("BitBtn17"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("BitBtn17")->isEnabled(), 20000);
     }
+    // A day clicked in the calendar; the question whether to switch every filter off is answered no.
+    void pickDate(std::chrono::year_month_day day) const {
+        MessageBox::setNextAnswer(false);
+        emit find<QCalendarWidget>("MonthCalendar2")
+            ->clicked(QDate(static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                            static_cast<unsigned>(day.day())));
+    }
+    std::chrono::year_month_day storedDate(int row) const { return window->state().draws.draw(row).date; }
     nlohmann::json cliForecast(const std::string& choose) const {
         std::ostringstream out;
         std::ostringstream err;
@@ -110,6 +127,17 @@ QList<QList<int>> gridCombinations(const quorvex::ui::ForecastResultsPanel* pane
     return combinations;
 }
 
+// What replaces the pressed filter's chart.
+enum class ChartAction {
+    RunEveryFilter,
+    Overlay,
+    Forecast,
+    Distribution,
+    WinnersListing,
+    CalendarPick,
+    ClosingEditingPanel
+};
+
 // What ends the mark of the filter that stopped a forecast.
 enum class AfterStop { Reload, LotterySwitch, FocusFileOpen, Forecast };
 
@@ -134,6 +162,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(AfterStop)
+Q_DECLARE_METATYPE(ChartAction)
 
 class ForecastWindowTest : public QObject {
     Q_OBJECT
@@ -291,11 +320,13 @@ private slots:
         if (MessageBox::takeRecorded() != QStringList{"The forecast was stopped."}) {
             QSKIP("the run ended before the stop reached it");
         }
-        for (const char* count : {"StaticText6", "StaticText8"}) {
+        // Neither the counts nor "filters: n/m" nor the caption of the block the run was in.
+        for (const char* count : {"StaticText6", "StaticText8", "Label49"}) {
             const QString shown = fixture.find<QLabel>(count)->text();
             QVERIFY2(!shown.contains(QRegularExpression("[0-9]")), qPrintable(QString(count) + ": " + shown));
         }
-        QCOMPARE(fixture.find<QLabel>("Label49")->text(), QString("0"));
+        const QString caption = fixture.find<QLabel>("StaticText4")->text();
+        QVERIFY2(!caption.contains(QRegularExpression("[0-9]")), qPrintable(caption));
     }
 
     void theStopButtonEndsARunAndChangesNothing() {
@@ -382,6 +413,102 @@ private slots:
         QCOMPARE(panel->errorsListed(), 0);
     }
 
+    // The strength line describes the pressed filter's chart: whatever replaces that chart takes it away,
+    // and it is never left under the figures of something else.
+    void theStrengthLineGoesWithThePressedFiltersChart_data() {
+        QTest::addColumn<ChartAction>("action");
+        QTest::newRow("all->click") << ChartAction::RunEveryFilter;
+        QTest::newRow("overlay") << ChartAction::Overlay;
+        QTest::newRow("forecast") << ChartAction::Forecast;
+        QTest::newRow("distribution") << ChartAction::Distribution;
+        QTest::newRow("winners listing") << ChartAction::WinnersListing;
+        QTest::newRow("calendar pick") << ChartAction::CalendarPick;
+        QTest::newRow("closing the editing panel") << ChartAction::ClosingEditingPanel;
+    }
+    void theStrengthLineGoesWithThePressedFiltersChart() {
+        QFETCH(ChartAction, action);
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        const auto click = [&](const char* name) {
+            QTest::mouseClick(fixture.find<QWidget>(name), Qt::LeftButton);
+        };
+        auto* chart = fixture.find<quorvex::ui::FilterChartView>("Chart");
+        auto* strength = fixture.find<QLabel>("FilterStrength");
+        fixture.runForecast(); // the listing the distribution and the winners labels work from
+        if (action == ChartAction::ClosingEditingPanel) {
+            // A refused save of the panel hides the chart until the panel closes.
+            click("Label1");
+            auto* memo = fixture.find<QPlainTextEdit>("Memo2");
+            QStringList lines = memo->toPlainText().split('\n');
+            lines[3] = "broken";
+            memo->setPlainText(lines.join('\n'));
+            click("BitBtn301");
+        }
+        click("BitBtn1");
+        QVERIFY(!strength->text().isEmpty());
+        const QString filterFoot = chart->footText();
+        MessageBox::takeRecorded();
+        switch (action) {
+        case ChartAction::RunEveryFilter:
+            click("BitBtn225");
+            break;
+        case ChartAction::Overlay:
+            click("BitBtn275");
+            break;
+        case ChartAction::Forecast:
+            fixture.runForecast();
+            break;
+        case ChartAction::Distribution:
+            click("Image126");
+            break;
+        case ChartAction::WinnersListing:
+            click("StaticText140");
+            QTRY_VERIFY_WITH_TIMEOUT(!fixture.results()->listingRunning(), 20000);
+            break;
+        case ChartAction::CalendarPick:
+            fixture.pickDate(fixture.storedDate(20));
+            QCOMPARE(fixture.window->state().forecastRow, 20);
+            break;
+        case ChartAction::ClosingEditingPanel:
+            click("Label29");
+            break;
+        }
+        const bool filterChartShown = chart->isVisible() && chart->footText() == filterFoot;
+        QVERIFY2(strength->text().isEmpty() || filterChartShown,
+                 qPrintable(strength->text() + " under " + chart->footText()));
+    }
+
+    // A future date has no real draw to compare the forecast with: no check is announced.
+    void aFutureDateAnnouncesNoCheck() {
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        const quorvex::ProgramState& state = fixture.window->state();
+        const std::chrono::sys_days last{fixture.storedDate(state.drawsStored())};
+        fixture.pickDate(std::chrono::year_month_day{last + std::chrono::days{7}});
+        QCOMPARE(state.forecastRow, state.drawsStored() + 1);
+        CaptionRecorder recorder(fixture.window.get());
+        fixture.runForecast();
+        QVERIFY(!gridCombinations(fixture.results(), 5).isEmpty());
+        const QString check =
+            QString::fromStdString(quorvex::texts::forecastDrawCheckCaption(5).in(state.language));
+        QVERIFY2(!recorder.captions.contains(check), qPrintable(recorder.captions.join(" | ")));
+    }
+
+    // The winners labels list the forecast kept for the date, numbers and filters it was made for; a date
+    // picked since leaves them nothing to list, so nothing is listed under it.
+    void aKeptForecastIsNotListedUnderAnotherDate() {
+        Fixture fixture({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        fixture.runForecast();
+        auto* panel = fixture.results();
+        QVERIFY(!gridCombinations(panel, 5).isEmpty());
+        const auto date = fixture.window->state().forecastDate;
+        fixture.pickDate(fixture.storedDate(20));
+        QVERIFY(fixture.window->state().forecastDate != date);
+        QSignalSpy listingStarted(panel, &quorvex::ui::ForecastResultsPanel::listingStarted);
+        QTest::mouseClick(fixture.find<QLabel>("StaticText140"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->listingRunning(), 20000);
+        QCOMPARE(listingStarted.count(), 0);
+        QVERIFY(gridCombinations(panel, 5).isEmpty());
+    }
+
     // A winners label clicked while a forecast runs lists nothing: the run holds the window until its own
     // listing is shown, so no forecast date can be chosen under it and it lists for the date it started for.
     void aWinnersLabelWaitsForTheRunningForecast() {
@@ -402,7 +529,9 @@ private slots:
         QVERIFY(!panel->listingRunning());
         QCOMPARE(listingStarted.count(), 0);
         QVERIFY(!start->isEnabled());
+        QVERIFY(fixture.find<QPushButton>("StopForecast")->isEnabled());
         QVERIFY(!calendar->isEnabled());
+        QVERIFY(!fixture.find<QWidget>("Image25")->isEnabled());
         auto* days = calendar->findChild<QTableView*>();
         QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
                           days->visualRect(days->model()->index(3, 3)).center());

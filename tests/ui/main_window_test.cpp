@@ -774,6 +774,78 @@ private slots:
         QVERIFY(quorvex::ui::FileDialog::takeRequests().isEmpty());
     }
 
+    // The question names what a save would keep, and nothing else, in both languages.
+    void theUnsavedWorkQuestionNamesWhatChanged_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("luck dates") << QStringList{"UpDown141"}
+                                    << "The luck dates have changed since the focus file was read or saved."
+                                    << "После чтения или сохранения файла фокусировки изменены: даты "
+                                       "страницы удачи.";
+        QTest::newRow("numbers")
+            << QStringList{"number 7"}
+            << "The chosen numbers have changed since the focus file was read or saved."
+            << "После чтения или сохранения файла фокусировки изменены: выбранные числа.";
+        QTest::newRow("filter, numbers and luck dates") << QStringList{"UpDown1", "number 7", "UpDown141"}
+                                                        << "The filter settings, chosen numbers and luck "
+                                                           "dates have changed since the focus file was read "
+                                                           "or saved."
+                                                        << "После чтения или сохранения файла фокусировки "
+                                                           "изменены: настройки фильтров, выбранные числа и "
+                                                           "даты страницы удачи.";
+    }
+    void theUnsavedWorkQuestionNamesWhatChanged() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        using quorvex::ui::SaveAnswer;
+        for (const char* datIni : {"6452", "6451"}) {
+            Fixture fixture(datIni);
+            for (const QString& step : steps) {
+                if (step == "number 7") {
+                    fixture.find<QCheckBox>(std::string(quorvex::numberControlList()[6].checkBox).c_str())
+                        ->click();
+                } else {
+                    fixture.find<quorvex::ui::UpDown>(qPrintable(step))->step(+1);
+                }
+            }
+            MessageBox::takeRecorded();
+            MessageBox::setNextSaveAnswer(SaveAnswer::Cancel);
+            QVERIFY(!fixture.window->close());
+            const QString expected = std::string_view(datIni) == "6452" ? english : russian;
+            const QStringList asked = MessageBox::takeRecorded();
+            QVERIFY2(asked.size() == 1 && asked.first().startsWith(expected + "\n"),
+                     qPrintable(asked.join('|')));
+            MessageBox::setNextSaveAnswer(SaveAnswer::Discard);
+            QVERIFY(fixture.window->close());
+        }
+    }
+
+    // "Save" in the language switch's question keeps what the player chose: the saved setup stays on screen,
+    // in the other language, instead of the start-up setup read again.
+    void aLanguageSwitchSavedFromTheQuestionKeepsTheScreen() {
+        Fixture fixture("6452");
+        auto* seven = fixture.find<QCheckBox>(std::string(quorvex::numberControlList()[6].checkBox).c_str());
+        seven->click();
+        fixture.find<quorvex::ui::UpDown>("UpDown1")->step(+1);
+        const quorvex::FocusSetup chosen = fixture.window->state().focus;
+        const auto mine = fixture.folder / "bd/6_45/bd_filters/mine.txt";
+        MessageBox::setNextSaveAnswer(quorvex::ui::SaveAnswer::Save);
+        quorvex::ui::FileDialog::setNextFileName(QString::fromStdString(mine.string()));
+        QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+
+        QCOMPARE(fixture.window->state().language, quorvex::Language::Russian);
+        QVERIFY(std::filesystem::exists(mine));
+        QCOMPARE(fixture.window->state().focus.numbers, chosen.numbers);
+        QCOMPARE(fixture.settings(), chosen.settings);
+        QCOMPARE(seven->isChecked(), chosen.numbers.chosen(7));
+        QCOMPARE(fixture.find<quorvex::ui::UpDown>("UpDown1")->position(), chosen.settings[1].base);
+        MessageBox::takeRecorded();
+        QVERIFY(fixture.window->close()); // nothing left unsaved to ask about
+        QVERIFY(MessageBox::takeRecorded().filter("Сохранить изменения").isEmpty());
+    }
+
     // Closing, switching lottery or language and opening a focus file ask before changes are lost, and
     // only then: every action once with nothing changed, then each answer to the question.
     void unsavedWorkIsAskedAboutBeforeItIsLost() {
