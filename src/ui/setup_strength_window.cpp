@@ -301,6 +301,12 @@ void SetupStrengthWindow::retranslate() {
     };
     headings(m_filters, texts::filterStrengthColumns());
     headings(m_targets, texts::walkForwardColumns());
+    const std::pair<int, LocalizedText> columnHints[] = {
+        {4, texts::allCombinationsHint()}, {5, texts::liftHint()}, {6, texts::chosenCombinationsHint()}};
+    for (const auto& [column, hint] : columnHints) {
+        m_filters->horizontalHeaderItem(column)->setToolTip(text(hint));
+    }
+    m_total->setToolTip(text(texts::chanceWouldKeepHint()));
     if (running()) {
         m_status->setText(text(texts::countingStatus()));
     }
@@ -318,8 +324,8 @@ void SetupStrengthWindow::showResult() {
     }
     const SetupStrength& strength = *m_result;
     const std::string targetDate = shownDate(strength.targetDate, m_session.state().shortDateFormat);
-    m_target->setText(
-        text(texts::strengthTargetLine(m_lottery, strength.targetRow, targetDate, strength.combinations)));
+    m_target->setText(text(texts::strengthTargetLine(m_lottery, strength.targetRow, targetDate,
+                                                     strength.combinations, strength.chosenCombinations)));
     showFilters(strength);
     if (m_filters->rowCount() > 0) {
         m_filters->setCurrentCell(0, 0);
@@ -349,6 +355,7 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
         const std::string setting =
             texts::settingText(conditionText(filter.setting.condition), filter.setting.base, band);
         const auto randomShare = filter.randomShare();
+        const auto chosenShare = filter.chosenShare();
         const auto lift = filter.lift();
         m_filters->setItem(row, 0, new SortedItem(QString::number(filter.filter), filter.filter));
         m_filters->setItem(row, filterNameColumn,
@@ -370,6 +377,11 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
             row, 5,
             new SortedItem(lift ? QString::fromStdString(texts::liftText(*lift, language)) : QString("—"),
                            lift.value_or(-1)));
+        m_filters->setItem(
+            row, 6,
+            new SortedItem(chosenShare ? QString::fromStdString(texts::percentText(*chosenShare, language))
+                                       : text(texts::noForecastCheck()),
+                           chosenShare.value_or(2)));
     }
     m_filters->setSortingEnabled(true);
 }
