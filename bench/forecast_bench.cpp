@@ -281,18 +281,23 @@ void suggestionForEveryFilter(benchmark::State& state) {
         }
     }
     double slowest = 0;
+    int slowestFilter = 0;
     for (auto _ : state) {
         for (const auto& [result, setting] : pressed) {
             const auto started = std::chrono::steady_clock::now();
             auto suggested = suggestSetting(result, setting, distributions, 0.9);
             benchmark::DoNotOptimize(suggested);
-            slowest = std::max(
-                slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                             .count());
+            const double took =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            if (took > slowest) {
+                slowest = took;
+                slowestFilter = result.filter;
+            }
         }
     }
     state.counters["filters"] = static_cast<double>(pressed.size());
     state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_filter"] = slowestFilter;
 }
 BENCHMARK(suggestionForEveryFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
 

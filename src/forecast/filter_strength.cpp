@@ -203,16 +203,27 @@ std::optional<FilterStrength> suggestSetting(const FilterResult& pressed, const 
     std::optional<FilterSetting> best;
     std::int64_t bestPassing = 0;
     int bestPassed = 0;
+    // With "=" a wider band lets through the same draws and combinations and more: a base whose widest
+    // band keeps too few draws has no band that keeps enough, and once a band lets more combinations
+    // through than the best so far, every wider one does too.
+    const auto keepsEnough = [&](int passed) { return static_cast<double>(passed) / judged >= share; };
     for (int base = info->spinner.minimum; base <= info->spinner.maximum; ++base) {
+        FilterSetting candidate = current;
+        candidate.base = base;
+        candidate.band = lastBand;
+        if (!keepsEnough(buttonHits(pressed, candidate))) {
+            continue;
+        }
         for (int band = 0; band <= lastBand; ++band) {
-            FilterSetting candidate = current;
-            candidate.base = base;
             candidate.band = band;
+            const std::int64_t passing = cumulative.passing(forecast::withSetting(*found->check, candidate));
+            if (best && passing > bestPassing) {
+                break;
+            }
             const int passed = buttonHits(pressed, candidate);
-            if (static_cast<double>(passed) / judged < share) {
+            if (!keepsEnough(passed)) {
                 continue;
             }
-            const std::int64_t passing = cumulative.passing(forecast::withSetting(*found->check, candidate));
             if (!best || passing < bestPassing || (passing == bestPassing && passed > bestPassed)) {
                 best = candidate;
                 bestPassing = passing;

@@ -203,7 +203,14 @@ TEST(filterStrength, theQuickSuggestionChoosesWhatWeighingEveryCandidateInFullCh
         lottery.state.focus.numbers.choose(number, number % 3 != 0);
     }
     const ForecastDistributions distributions = forecastDistributions(lottery.state.forecastInput(false));
+    // Each filter with its own condition and with "=", whose bands the quick search leaves out where they
+    // cannot win.
+    std::vector<Case> withEquals(std::begin(cases), std::end(cases));
     for (const Case& c : cases) {
+        withEquals.push_back({c.filter, Condition::Equal});
+    }
+    withEquals.push_back({288, Condition::Equal}); // the sum of the numbers: a wide range of values and bands
+    for (const Case& c : withEquals) {
         FilterSetting setting = lottery.state.focus.settings[c.filter];
         setting.enabled = true;
         setting.condition = c.condition;
