@@ -130,14 +130,6 @@ LocalizedText allCombinationsHint() {
         "check of the filter lets through."};
 }
 
-LocalizedText chosenCombinationsHint() {
-    return {
-        "Доля комбинаций ваших выбранных чисел, которую фильтр пропускает: сколько он оставляет из вашей "
-        "игры.",
-        "The share of your chosen numbers' combinations the filter lets through: how much of your own play "
-        "it keeps."};
-}
-
 LocalizedText chanceWouldKeepHint() {
     return {
         "Сколько реальных тиражей осталось бы у случайной комбинации: сумма по тиражам доли всех комбинаций "
@@ -202,12 +194,15 @@ std::string groupedCount(std::int64_t count) {
 
 LocalizedText strengthTargetLine(const std::string& lottery, int row, const std::string& date,
                                  std::int64_t combinations, std::int64_t chosenCombinations) {
-    const std::string count = groupedCount(combinations);
-    const std::string chosen = groupedCount(chosenCombinations);
-    return {lottery + " · прогноз: тираж " + std::to_string(row) + ", " + date + " · " + count +
-                " комбинаций лотереи, " + chosen + " из выбранных чисел",
-            lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " + count +
-                " combinations of the lottery, " + chosen + " of the chosen numbers"};
+    LocalizedText line{lottery + " · прогноз: тираж " + std::to_string(row) + ", " + date + " · " +
+                           groupedCount(combinations) + " комбинаций лотереи",
+                       lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " +
+                           groupedCount(combinations) + " combinations of the lottery"};
+    if (chosenCombinations < combinations) {
+        line.ru += ", " + groupedCount(chosenCombinations) + " из выбранных чисел";
+        line.en += ", " + groupedCount(chosenCombinations) + " of the chosen numbers";
+    }
+    return line;
 }
 
 std::string realDrawsCell(int passedDraws, int judgedDraws, Language language) {
@@ -229,8 +224,7 @@ std::vector<LocalizedText> filterStrengthColumns() {
             {"Условие", "Setting"},
             {"Реальные тиражи", "Real draws"},
             {"Все комбинации", "All combinations"},
-            {"Подъём", "Lift"},
-            {"Ваши выбранные числа", "Your chosen numbers"}};
+            {"Подъём", "Lift"}};
 }
 
 std::vector<LocalizedText> walkForwardColumns() {

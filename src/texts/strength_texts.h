@@ -30,7 +30,6 @@ LocalizedText chosenCombinationsShare(double share);
 LocalizedText strengthLineHint();
 LocalizedText liftHint();
 LocalizedText allCombinationsHint();
-LocalizedText chosenCombinationsHint();
 LocalizedText chanceWouldKeepHint();
 LocalizedText suggestBaseHint();
 
@@ -51,7 +50,7 @@ LocalizedText setupStrengthMenuItem();
 // A count with its thousands apart: "13 983 816".
 std::string groupedCount(std::int64_t count);
 // "6 / 49 · target: draw 51, 12.12.2026 · 13 983 816 combinations of the lottery, 924 of the chosen
-// numbers".
+// numbers"; the chosen numbers' count only when not every number is chosen.
 LocalizedText strengthTargetLine(const std::string& lottery, int row, const std::string& date,
                                  std::int64_t combinations, std::int64_t chosenCombinations);
 // A cell of the filter table: "44 / 50 (88 %)".

@@ -301,8 +301,8 @@ void SetupStrengthWindow::retranslate() {
     };
     headings(m_filters, texts::filterStrengthColumns());
     headings(m_targets, texts::walkForwardColumns());
-    const std::pair<int, LocalizedText> columnHints[] = {
-        {4, texts::allCombinationsHint()}, {5, texts::liftHint()}, {6, texts::chosenCombinationsHint()}};
+    const std::pair<int, LocalizedText> columnHints[] = {{4, texts::allCombinationsHint()},
+                                                         {5, texts::liftHint()}};
     for (const auto& [column, hint] : columnHints) {
         m_filters->horizontalHeaderItem(column)->setToolTip(text(hint));
     }
@@ -355,7 +355,6 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
         const std::string setting =
             texts::settingText(conditionText(filter.setting.condition), filter.setting.base, band);
         const auto randomShare = filter.randomShare();
-        const auto chosenShare = filter.chosenShare();
         const auto lift = filter.lift();
         m_filters->setItem(row, 0, new SortedItem(QString::number(filter.filter), filter.filter));
         m_filters->setItem(row, filterNameColumn,
@@ -368,20 +367,21 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
                            new SortedItem(QString::fromStdString(texts::realDrawsCell(
                                               filter.passedDraws, filter.judgedDraws, language)),
                                           filter.realShare()));
-        m_filters->setItem(
-            row, 4,
+        auto* random =
             new SortedItem(randomShare ? QString::fromStdString(texts::percentText(*randomShare, language))
                                        : text(texts::noForecastCheck()),
-                           randomShare.value_or(2)));
+                           randomShare.value_or(2));
+        // The chosen numbers' share stands apart from chance: the cell names it when not every number is
+        // chosen.
+        if (const auto chosenShare = filter.chosenShare();
+            chosenShare && filter.chosenCombinations < filter.combinations) {
+            random->setToolTip(text(texts::chosenCombinationsShare(*chosenShare)));
+        }
+        m_filters->setItem(row, 4, random);
         m_filters->setItem(
             row, 5,
             new SortedItem(lift ? QString::fromStdString(texts::liftText(*lift, language)) : QString("—"),
                            lift.value_or(-1)));
-        m_filters->setItem(
-            row, 6,
-            new SortedItem(chosenShare ? QString::fromStdString(texts::percentText(*chosenShare, language))
-                                       : text(texts::noForecastCheck()),
-                           chosenShare.value_or(2)));
     }
     m_filters->setSortingEnabled(true);
 }
