@@ -125,8 +125,15 @@ ForecastDistributions forecastDistributions(const ForecastInput& input, int thre
 }
 
 const ForecastDistributions& KeptDistributions::countedFor(const ForecastInput& input) {
-    recount(m_distributions.all, m_all, withEveryNumberChosen(input));
-    recount(m_distributions.chosen, m_chosen, input);
+    const ForecastInput everyNumber = withEveryNumberChosen(input);
+    recount(m_distributions.all, m_all, everyNumber);
+    // Every number chosen, as the shipped setups have it: the chosen numbers' counts are the lottery's.
+    if (choiceKey(everyNumber) == choiceKey(input)) {
+        m_distributions.chosen = m_distributions.all;
+        m_chosen = m_all;
+    } else {
+        recount(m_distributions.chosen, m_chosen, input);
+    }
     return m_distributions;
 }
 
