@@ -1,6 +1,7 @@
 #include "draws/draw_file.h"
 #include "filters/catalogue/catalogue.h"
 #include "filters/registry.h"
+#include "forecast/filter_strength.h"
 #include "forecast/forecast_engine.h"
 #include "forecast/value_distributions.h"
 #include "forecast/walk_forward.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
@@ -248,5 +250,55 @@ void setupStrengthOfTheShippedSetup(benchmark::State& state) {
     }
 }
 BENCHMARK(setupStrengthOfTheShippedSetup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The distributions a filter's strength reads on 6 of 49 with a part of the numbers chosen: every
+// combination of the lottery (13 983 816) and those of the 36 chosen numbers.
+void strengthDistributionsOfSixOf49(benchmark::State& state) {
+    ForecastInput input = sixOf49(false);
+    for (int number = 37; number <= 49; ++number) {
+        input.chosen[number] = false;
+    }
+    for (auto _ : state) {
+        auto distributions = forecastDistributions(input);
+        benchmark::DoNotOptimize(distributions);
+    }
+}
+BENCHMARK(strengthDistributionsOfSixOf49)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Suggest a base" with "=" for every four-condition filter of 6 of 49 keeping 90 % of the real draws:
+// each iteration suggests for all of them; "slowest_ms" is the slowest single filter.
+void suggestionForEveryFilter(benchmark::State& state) {
+    const ForecastInput input = sixOf49(false);
+    const ForecastDistributions distributions = forecastDistributions(input);
+    const FilterContext context{input.draws, 6, 49, input.dateFormat, input.forecastRow, input.forecastDate};
+    std::vector<std::pair<FilterResult, FilterSetting>> pressed;
+    for (const FilterInfo& filter : filterRegistry()) {
+        const FilterSetting setting{true, Condition::Equal, input.settings[filter.number].base, 0};
+        if (filter.kind == FilterKind::FourCondition && distributions.all.find(filter.number)) {
+            if (auto result = pressFilterButton(filter.number, setting, context)) {
+                pressed.emplace_back(std::move(result.value()), setting);
+            }
+        }
+    }
+    double slowest = 0;
+    int slowestFilter = 0;
+    for (auto _ : state) {
+        for (const auto& [result, setting] : pressed) {
+            const auto started = std::chrono::steady_clock::now();
+            auto suggested = suggestSetting(result, setting, distributions, 0.9);
+            benchmark::DoNotOptimize(suggested);
+            const double took =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            if (took > slowest) {
+                slowest = took;
+                slowestFilter = result.filter;
+            }
+        }
+    }
+    state.counters["filters"] = static_cast<double>(pressed.size());
+    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_filter"] = slowestFilter;
+}
+BENCHMARK(suggestionForEveryFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -293,44 +293,8 @@ Overlay Session::overlay() const {
                                  m_state.numbersPerDraw);
 }
 
-namespace {
-
-// The lottery and the chosen numbers: distributions counted for others share nothing with these.
-std::string choiceKey(const ForecastInput& input) {
-    std::string key = std::to_string(input.numbersPerDraw) + "/" + std::to_string(input.highestNumber) + "/";
-    for (int number = 1; number <= input.highestNumber; ++number) {
-        key += input.chosen[number] ? '1' : '0';
-    }
-    return key;
-}
-
-// What the second pass reads besides: the target row and date, and the stored draws.
-bool sameTargetAndDraws(const ForecastInput& input, const ForecastInput& counted) {
-    return input.forecastRow == counted.forecastRow && input.forecastDate == counted.forecastDate &&
-           sameDraws(input.draws, counted.draws);
-}
-
-} // namespace
-
 const ForecastDistributions& Session::distributions() const {
-    const ForecastInput input = m_state.forecastInput(false);
-    std::string choice = choiceKey(input);
-    const bool sameChoice = choice == m_choiceCounted;
-    // The first pass reads no stored draw; a new target date or draw changes only the checks that read
-    // them, and every other check keeps its counts.
-    if (!sameChoice || input.forecastDate != m_firstPassDate) {
-        m_distributions.first = forecast::valueDistributions(input, ForecastPass::First, 0, {},
-                                                             sameChoice ? &m_distributions.first : nullptr);
-        m_firstPassDate = input.forecastDate;
-    }
-    if (!sameChoice || !m_secondPassCounted || !sameTargetAndDraws(input, *m_secondPassCounted)) {
-        m_distributions.second = forecast::valueDistributions(input, ForecastPass::Second, 0, {},
-                                                              sameChoice ? &m_distributions.second : nullptr);
-        m_secondPassCounted = input;
-    }
-    m_distributions.combinations = chosenCombinations(input);
-    m_choiceCounted = std::move(choice);
-    return m_distributions;
+    return m_distributions.countedFor(m_state.forecastInput(false));
 }
 
 FilterStrength Session::strengthOf(const FilterResult& pressed) const {

@@ -138,12 +138,12 @@ public:
     ForecastInput forecastInput(bool withErrors) const { return m_state.forecastInput(withErrors); }
 
     // ---- Strength ----
-    // How `pressed`'s filter, set as the settings hold it, treats the real draws against all combinations
-    // of the chosen numbers at the forecast target. The value distributions behind it are kept: a check is
-    // counted again only when the lottery or the number choice changes, or the target or a draw changes
-    // what it reads.
+    // How `pressed`'s filter, set as the settings hold it, treats the real draws against every combination
+    // of the lottery at the forecast target, and how many of the chosen numbers' combinations it lets
+    // through. The value distributions behind it are kept: a check is counted again only when the lottery
+    // or the number choice changes, or the target or a draw changes what it reads.
     FilterStrength strengthOf(const FilterResult& pressed) const;
-    // The setting of the filter's condition that keeps `share` of the real draws and lets the fewest
+    // The setting of the filter's condition that keeps `share` of the real draws and lets the fewest of all
     // combinations through.
     std::optional<FilterStrength> suggestSetting(const FilterResult& pressed, double share) const;
 
@@ -193,11 +193,7 @@ private:
     ProgramState m_state;
     ChangePublisher m_publisher;
     FocusSetup m_setupAsSaved; // without the forecast date
-    // The distributions in use, and what they were counted for.
-    mutable ForecastDistributions m_distributions;
-    mutable std::string m_choiceCounted;
-    mutable std::optional<std::chrono::year_month_day> m_firstPassDate;
-    mutable std::optional<ForecastInput> m_secondPassCounted;
+    mutable KeptDistributions m_distributions;
     // The jobs' runner, last: its worker is joined before anything else of the session goes.
     JobKind m_jobKind = JobKind::Forecast;
     SessionJobRunner m_jobs;

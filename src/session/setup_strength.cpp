@@ -19,7 +19,8 @@ Result<SetupStrength> setupStrength(const ProgramState& state, std::stop_token s
     SetupStrength strength;
     strength.targetRow = input.forecastRow;
     strength.targetDate = input.forecastDate;
-    strength.combinations = distributions.combinations;
+    strength.combinations = distributions.all.combinations;
+    strength.chosenCombinations = distributions.chosen.combinations;
     strength.targets = targets;
     const FilterContext context = state.filterContext();
     for (const int filter : filters) {

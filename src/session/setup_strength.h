@@ -20,7 +20,8 @@ namespace quorvex {
 struct SetupStrength {
     int targetRow = 0;
     std::optional<std::chrono::year_month_day> targetDate;
-    std::int64_t combinations = 0;       // of the chosen numbers at the target
+    std::int64_t combinations = 0;       // of the lottery, every number chosen
+    std::int64_t chosenCombinations = 0; // of the chosen numbers
     std::vector<FilterStrength> filters; // every enabled filter of the lottery, in registry order
     WalkForward walk;                    // targets from firstWalkForwardRow to the last stored draw
     int targets = 0;                     // the targets the walk judges when it is not stopped

@@ -39,11 +39,28 @@ std::string liftText(double lift, Language language) {
     return withDecimalMark(formatted(lift >= 10 ? "%.0f" : "%.1f", lift), language);
 }
 
+// A share short of all never reads "100 %": it takes the decimals that show how far short it is.
+std::string percentBelowAll(double percent) {
+    constexpr int mostDecimals = 8;
+    for (int decimals = 1; decimals <= mostDecimals; ++decimals) {
+        char format[16];
+        std::snprintf(format, sizeof format, "%%.%df", decimals);
+        std::string number = formatted(format, percent);
+        if (number.rfind("100", 0) != 0) {
+            return number;
+        }
+    }
+    return ">" + formatted("%.8f", 100 - 1e-8);
+}
+
 std::string percentText(double share, Language language) {
     const double percent = share * 100;
     std::string number;
     if (percent == 0 || percent >= 10) {
         number = formatted("%.0f", percent);
+        if (share < 1 && number == "100") {
+            number = percentBelowAll(percent);
+        }
     } else {
         // Two significant digits: 4.2, 0.31, 0.0047.
         const int decimals = std::max(1, 1 - static_cast<int>(std::floor(std::log10(percent))));
@@ -54,7 +71,8 @@ std::string percentText(double share, Language language) {
     return withDecimalMark(number, language) + " %";
 }
 
-LocalizedText strengthLine(int passedDraws, int judgedDraws, std::optional<double> randomShare) {
+LocalizedText strengthLine(int passedDraws, int judgedDraws, std::optional<double> randomShare,
+                           std::optional<double> chosenShare) {
     LocalizedText line{"реальные тиражи проходят: " + realPart(passedDraws, judgedDraws, Language::Russian),
                        "real draws passing: " + realPart(passedDraws, judgedDraws, Language::English)};
     if (!randomShare) {
@@ -67,7 +85,65 @@ LocalizedText strengthLine(int passedDraws, int judgedDraws, std::optional<doubl
         line.ru += " · подъём " + liftText(lift, Language::Russian);
         line.en += " · lift " + liftText(lift, Language::English);
     }
+    if (chosenShare) {
+        const LocalizedText chosen = chosenCombinationsShare(*chosenShare);
+        line.ru += " · " + chosen.ru;
+        line.en += " · " + chosen.en;
+    }
     return line;
+}
+
+LocalizedText chosenCombinationsShare(double share) {
+    return {"из комбинаций ваших выбранных чисел: " + percentText(share, Language::Russian),
+            "of your chosen numbers' combinations: " + percentText(share, Language::English)};
+}
+
+LocalizedText strengthLineHint() {
+    return {
+        "Как часто реальные тиражи проходят фильтр, против того, как часто его проходит случайная комбинация "
+        "из всех комбинаций лотереи (как если бы были выбраны все числа).\n"
+        "Подъём: доля реальных тиражей, делённая на долю всех комбинаций; около 1 фильтр не лучше случая.\n"
+        "Затенённая полоса на графике: где лежат значения средних 80 % всех комбинаций лотереи.\n"
+        "Доля комбинаций ваших выбранных чисел говорит, сколько фильтр оставляет из вашей игры.",
+        "How often the real draws pass the filter against how often a random combination of the whole "
+        "lottery passes it (as if every number were chosen).\n"
+        "Lift: the real draws' share divided by all combinations' share; near 1 the filter is no better "
+        "than chance.\n"
+        "The shaded band on the chart: where the values of the middle 80 % of all combinations of the "
+        "lottery lie.\n"
+        "The share of your chosen numbers' combinations says how much of your own play the filter keeps."};
+}
+
+LocalizedText liftHint() {
+    return {
+        "Подъём: доля реальных тиражей, проходящих фильтр, делённая на долю всех комбинаций лотереи; около 1 "
+        "фильтр не лучше случая.",
+        "Lift: the share of real draws passing the filter divided by the share of all combinations of the "
+        "lottery passing it; near 1 the filter is no better than chance."};
+}
+
+LocalizedText allCombinationsHint() {
+    return {
+        "Доля всех комбинаций лотереи (как если бы были выбраны все числа), которую проверка фильтра в "
+        "прогнозе пропускает.",
+        "The share of every combination of the lottery (as if every number were chosen) that the forecast's "
+        "check of the filter lets through."};
+}
+
+LocalizedText chanceWouldKeepHint() {
+    return {
+        "Сколько реальных тиражей осталось бы у случайной комбинации: сумма по тиражам доли всех комбинаций "
+        "лотереи, которую оставляет настройка.",
+        "How many draws a random combination would have kept: each draw's share of all combinations of the "
+        "lottery that the setup leaves, summed."};
+}
+
+LocalizedText suggestBaseHint() {
+    return {
+        "Предлагает базу условия, которая оставляет выбранную долю реальных тиражей и пропускает меньше "
+        "всего из всех комбинаций лотереи.",
+        "Offers the base of the condition that keeps the chosen share of the real draws and lets the fewest "
+        "of all combinations of the lottery through."};
 }
 
 LocalizedText suggestionQuestion(const std::string& setting, int passedDraws, int judgedDraws,
@@ -90,8 +166,9 @@ LocalizedText suggestMenuItem(double share) {
 }
 
 std::string settingText(std::string_view condition, int base, int band) {
+    // "=" judges base..base + band, so a band reads as the range it covers.
     std::string text = std::string(condition) + std::to_string(base);
-    return band > 0 ? text + " \u00b1" + std::to_string(band) : text;
+    return band > 0 ? text + ".." + std::to_string(static_cast<long long>(base) + band) : text;
 }
 
 LocalizedText noSuggestion(double share) {
@@ -116,12 +193,16 @@ std::string groupedCount(std::int64_t count) {
 }
 
 LocalizedText strengthTargetLine(const std::string& lottery, int row, const std::string& date,
-                                 std::int64_t combinations) {
-    const std::string count = groupedCount(combinations);
-    return {lottery + " · прогноз: тираж " + std::to_string(row) + ", " + date + " · " + count +
-                " комбинаций выбранных чисел",
-            lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " + count +
-                " combinations of the chosen numbers"};
+                                 std::int64_t combinations, std::int64_t chosenCombinations) {
+    LocalizedText line{lottery + " · прогноз: тираж " + std::to_string(row) + ", " + date + " · " +
+                           groupedCount(combinations) + " комбинаций лотереи",
+                       lottery + " · target: draw " + std::to_string(row) + ", " + date + " · " +
+                           groupedCount(combinations) + " combinations of the lottery"};
+    if (chosenCombinations < combinations) {
+        line.ru += ", " + groupedCount(chosenCombinations) + " из выбранных чисел";
+        line.en += ", " + groupedCount(chosenCombinations) + " of the chosen numbers";
+    }
+    return line;
 }
 
 std::string realDrawsCell(int passedDraws, int judgedDraws, Language language) {

@@ -67,6 +67,7 @@ FilterController::FilterController(QWidget* window, Session& session, FilterChar
     m_popupMenu1->addSeparator();
     m_suggestMenu = m_popupMenu1->addMenu(QString());
     m_suggestMenu->setObjectName("SuggestMenu");
+    m_suggestMenu->setToolTipsVisible(true);
     for (const int percent : suggestionShares) {
         QAction* item = m_suggestMenu->addAction(QString());
         item->setObjectName(QString("SuggestBase%1").arg(percent));
@@ -169,9 +170,13 @@ void FilterController::retranslate() {
         }
     }
     m_suggestMenu->setTitle(text(texts::suggestMenuTitle()));
+    const QString suggestHint = text(texts::suggestBaseHint());
+    m_suggestMenu->menuAction()->setToolTip(suggestHint);
     for (QAction* item : m_suggestMenu->actions()) {
         item->setText(text(texts::suggestMenuItem(item->data().toInt() / 100.0)));
+        item->setToolTip(suggestHint);
     }
+    m_figures.strength()->setToolTip(text(texts::strengthLineHint()));
     showStrength();
 }
 
@@ -227,12 +232,18 @@ void FilterController::forgetStrength() {
     m_session.forgetPressedFilter();
 }
 
-// The strength line belongs to the pressed filter: no filter pressed, no line.
+// The strength line belongs to the pressed filter: no filter pressed, no line. The chosen numbers' share
+// is a figure of its own only when not every number is chosen.
 void FilterController::showStrength() {
     const std::optional<FilterStrength>& strength = m_state.pressed.strength;
-    m_figures.showStrength(strength ? text(texts::strengthLine(strength->passedDraws, strength->judgedDraws,
-                                                               strength->randomShare()))
-                                    : QString());
+    if (!strength) {
+        m_figures.showStrength(QString());
+        return;
+    }
+    const bool partChosen = strength->chosenCombinations < strength->combinations;
+    m_figures.showStrength(
+        text(texts::strengthLine(strength->passedDraws, strength->judgedDraws, strength->randomShare(),
+                                 partChosen ? strength->chosenShare() : std::nullopt)));
 }
 
 // A base for the filter whose menu is open that keeps `share` of the real draws and lets the fewest

@@ -302,6 +302,12 @@ void SetupStrengthWindow::retranslate() {
     };
     headings(m_filters, texts::filterStrengthColumns());
     headings(m_targets, texts::walkForwardColumns());
+    const std::pair<int, LocalizedText> columnHints[] = {{4, texts::allCombinationsHint()},
+                                                         {5, texts::liftHint()}};
+    for (const auto& [column, hint] : columnHints) {
+        m_filters->horizontalHeaderItem(column)->setToolTip(text(hint));
+    }
+    m_total->setToolTip(text(texts::chanceWouldKeepHint()));
     if (running()) {
         m_status->setText(text(texts::countingStatus()));
     }
@@ -319,8 +325,8 @@ void SetupStrengthWindow::showResult() {
     }
     const SetupStrength& strength = *m_result;
     const std::string targetDate = shownDate(strength.targetDate, m_session.state().shortDateFormat);
-    m_target->setText(
-        text(texts::strengthTargetLine(m_lottery, strength.targetRow, targetDate, strength.combinations)));
+    m_target->setText(text(texts::strengthTargetLine(m_lottery, strength.targetRow, targetDate,
+                                                     strength.combinations, strength.chosenCombinations)));
     showFilters(strength);
     if (m_filters->rowCount() > 0) {
         m_filters->setCurrentCell(0, 0);
@@ -362,11 +368,17 @@ void SetupStrengthWindow::showFilters(const SetupStrength& strength) {
                            new SortedItem(QString::fromStdString(texts::realDrawsCell(
                                               filter.passedDraws, filter.judgedDraws, language)),
                                           filter.realShare()));
-        m_filters->setItem(
-            row, 4,
+        auto* random =
             new SortedItem(randomShare ? QString::fromStdString(texts::percentText(*randomShare, language))
                                        : text(texts::noForecastCheck()),
-                           randomShare.value_or(2)));
+                           randomShare.value_or(2));
+        // The chosen numbers' share stands apart from chance: the cell names it when not every number is
+        // chosen.
+        if (const auto chosenShare = filter.chosenShare();
+            chosenShare && filter.chosenCombinations < filter.combinations) {
+            random->setToolTip(text(texts::chosenCombinationsShare(*chosenShare)));
+        }
+        m_filters->setItem(row, 4, random);
         m_filters->setItem(
             row, 5,
             new SortedItem(lift ? QString::fromStdString(texts::liftText(*lift, language)) : QString("—"),

@@ -324,6 +324,9 @@ TEST_F(cliTest, strengthSetsEachFiltersRealDrawsAgainstAllCombinationsAndSuggest
     const double random = primes["random_share"].get<double>();
     EXPECT_DOUBLE_EQ(random, primes["random_passing"].get<double>() / static_cast<double>(combinations));
     EXPECT_DOUBLE_EQ(primes["lift"].get<double>(), primes["real_share"].get<double>() / random);
+    // Every number chosen: the chosen numbers' combinations are all of them.
+    EXPECT_EQ(report["chosen_combinations"], combinations);
+    EXPECT_EQ(primes["chosen_passing"], primes["random_passing"]);
     EXPECT_GE(primes["suggested"]["real_share"].get<double>(), 0.9);
     // A yes/no filter has its shares but no base to suggest.
     EXPECT_TRUE(report["filters"][1]["random_share"].is_number());

@@ -124,7 +124,7 @@ TEST(sessionStrength, keptDistributionsFollowTheTargetTheNumberChoiceAndTheDraws
         std::vector<std::int64_t> counts;
         for (const int filter : filters) {
             const FilterResult pressed = session.pressFilter(filter).value();
-            const forecast::ValueHistogram& histogram = *fresh.find(filter)->histogram;
+            const forecast::ValueHistogram& histogram = *fresh.all.find(filter)->histogram;
             for (int value = histogram.lowestValue;
                  value < histogram.lowestValue + static_cast<int>(histogram.counts.size()); ++value) {
                 const FilterSetting setting{true, Condition::Equal, value, 0};
@@ -133,8 +133,12 @@ TEST(sessionStrength, keptDistributionsFollowTheTargetTheNumberChoiceAndTheDraws
                 const FilterStrength counted = filterStrength(pressed, setting, fresh);
                 EXPECT_EQ(kept.passingCombinations, counted.passingCombinations)
                     << after << ", filter " << filter << " = " << value;
+                EXPECT_EQ(kept.chosenPassing, counted.chosenPassing)
+                    << after << ", filter " << filter << " = " << value;
                 EXPECT_EQ(kept.combinations, counted.combinations) << after;
+                EXPECT_EQ(kept.chosenCombinations, counted.chosenCombinations) << after;
                 counts.push_back(counted.passingCombinations.value_or(-1));
+                counts.push_back(counted.chosenPassing.value_or(-1));
             }
         }
         seen.insert(counts);

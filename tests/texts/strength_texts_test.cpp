@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace quorvex::texts {
 namespace {
 
@@ -14,7 +16,10 @@ TEST(strengthTexts, percentagesKeepTwoSignificantDigitsBelowTenAndTheLanguagesDe
     for (const Case& c :
          {Case{0.38, "38 %", "38 %"}, Case{0.9130, "91 %", "91 %"}, Case{1.0, "100 %", "100 %"},
           Case{0.042, "4.2 %", "4,2 %"}, Case{0.0031, "0.31 %", "0,31 %"},
-          Case{0.000047, "0.0047 %", "0,0047 %"}, Case{0.0, "0 %", "0 %"}}) {
+          Case{0.000047, "0.0047 %", "0,0047 %"}, Case{0.0, "0 %", "0 %"},
+          // Short of all: never rounded up to 100 %.
+          Case{0.9998, "99.98 %", "99,98 %"}, Case{0.996, "99.6 %", "99,6 %"},
+          Case{0.99951, "99.95 %", "99,95 %"}, Case{0.99999993, "99.99999 %", "99,99999 %"}}) {
         EXPECT_EQ(percentText(c.share, Language::English), c.english) << c.share;
         EXPECT_EQ(percentText(c.share, Language::Russian), c.russian) << c.share;
     }
@@ -29,6 +34,25 @@ TEST(strengthTexts, theLineNamesRealDrawsRandomShareAndLift) {
     EXPECT_EQ(strengthLine(42, 46, std::nullopt).en, "real draws passing: 42 of 46 (91 %)");
     EXPECT_EQ(strengthLine(0, 46, 0.0).en,
               "real draws passing: 0 of 46 (0 %) · all combinations passing: 0 %");
+    // The chosen numbers' combinations are a figure of their own, outside the lift.
+    EXPECT_EQ(
+        strengthLine(42, 46, 0.38, 0.12).en,
+        "real draws passing: 42 of 46 (91 %) · all combinations passing: 38 % · lift 2.4 · of your chosen "
+        "numbers' combinations: 12 %");
+    EXPECT_EQ(strengthLine(42, 46, 0.38, 0.12).ru,
+              "реальные тиражи проходят: 42 из 46 (91 %) · все комбинации проходят: 38 % · подъём 2,4 · из "
+              "комбинаций ваших выбранных чисел: 12 %");
+}
+
+TEST(strengthTexts, aSettingNamesTheRangeTheBandCovers) {
+    // "=" judges base..base + band: a one-sided range, never "±".
+    for (const auto& [condition, base, band, text] :
+         std::vector<std::tuple<const char*, int, int, std::string>>{{"<=", 17, 0, "<=17"},
+                                                                     {"=", 17, 0, "=17"},
+                                                                     {"=", 17, 2, "=17..19"},
+                                                                     {"=", 112, 101, "=112..213"}}) {
+        EXPECT_EQ(settingText(condition, base, band), text);
+    }
 }
 
 TEST(strengthTexts, theWalkForwardTotalSetsTheRealDrawsKeptAgainstChance) {

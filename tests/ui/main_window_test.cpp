@@ -456,6 +456,8 @@ private slots:
                  qPrintable(line));
         QVERIFY2(line.contains(" · all combinations passing: ") && line.contains(" · lift "),
                  qPrintable(line));
+        // Every number chosen: the chosen numbers' combinations are all of them, no figure of their own.
+        QVERIFY2(!line.contains("chosen numbers"), qPrintable(line));
         // Declined, the setting stays; accepted, the row takes the suggested base and runs again.
         const quorvex::FilterSetting before = fixture.settings()[1];
         for (const bool accept : {false, true}) {
@@ -485,6 +487,34 @@ private slots:
         QVERIFY(fixture.labelText("FilterStrength").isEmpty());
         QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
         QVERIFY(fixture.labelText("FilterStrength").startsWith("реальные тиражи проходят: "));
+    }
+
+    // Chance is measured over every combination of the lottery; the chosen numbers' share stands apart, and
+    // each figure says what it means.
+    void aPartChoiceShowsTheChosenNumbersShareApartAndTheFiguresExplainThemselves() {
+        Fixture fixture("5362");
+        const auto leaveOut36AndPress1 = [&fixture] {
+            QTest::mouseClick(
+                fixture.find<QCheckBox>(std::string(quorvex::numberControlList()[35].checkBox).c_str()),
+                Qt::LeftButton);
+            QVERIFY(!fixture.window->state().focus.numbers.chosen(36));
+            QTest::mouseClick(fixture.find<QPushButton>("BitBtn1"), Qt::LeftButton);
+        };
+        leaveOut36AndPress1();
+        const auto* line = fixture.find<QLabel>("FilterStrength");
+        QVERIFY2(line->text().contains(" · all combinations passing: ") &&
+                     line->text().contains(" · of your chosen numbers' combinations: "),
+                 qPrintable(line->text()));
+        QVERIFY(line->toolTip().startsWith("How often the real draws pass the filter"));
+        const QString suggestHint = fixture.find<QMenu>("SuggestMenu")->menuAction()->toolTip();
+        QVERIFY(suggestHint.startsWith("Offers the base"));
+        QCOMPARE(fixture.window->findChild<QAction*>("SuggestBase90")->toolTip(), suggestHint);
+        // The language switch reloads the setup as saved, every number chosen again.
+        QTest::mouseClick(fixture.find<QLabel>("Image23"), Qt::LeftButton);
+        leaveOut36AndPress1();
+        QVERIFY2(line->text().contains(" · из комбинаций ваших выбранных чисел: "), qPrintable(line->text()));
+        QVERIFY(line->toolTip().startsWith("Как часто реальные тиражи"));
+        QVERIFY(fixture.find<QMenu>("SuggestMenu")->menuAction()->toolTip().startsWith("Предлагает базу"));
     }
 
     void theSetupStrengthWindowCountsEveryEnabledFilterAndTheWalkForwardAndLeadsToAFilter() {
@@ -520,6 +550,9 @@ private slots:
         QVERIFY2(fixture.labelText("WalkForwardTotal")
                      .startsWith(QString("real draws kept: %1 of 38 · chance would keep ").arg(kept)),
                  qPrintable(fixture.labelText("WalkForwardTotal")));
+        QVERIFY(fixture.find<QLabel>("WalkForwardTotal")->toolTip().startsWith("How many draws a random"));
+        QCOMPARE(filters->horizontalHeaderItem(5)->text(), QString("Lift"));
+        QVERIFY(filters->horizontalHeaderItem(5)->toolTip().startsWith("Lift: the share of real draws"));
         const QList<QAbstractSeries*> series =
             fixture.find<QChartView>("WalkForwardChart")->chart()->series();
         QCOMPARE(series.size(), 2);

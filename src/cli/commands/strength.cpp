@@ -16,8 +16,13 @@ nlohmann::json optionalNumber(const std::optional<double>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
+nlohmann::json optionalCount(const std::optional<std::int64_t>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+// Over every combination of the lottery: the baseline the random share and the lift read.
 nlohmann::json distributionJson(const ForecastDistributions& distributions, int filter) {
-    const auto found = distributions.find(filter);
+    const auto found = distributions.all.find(filter);
     if (!found) {
         return nullptr;
     }
@@ -38,10 +43,11 @@ nlohmann::json settingJson(const FilterStrength& strength) {
             {"real_passed", strength.passedDraws},
             {"real_judged", strength.judgedDraws},
             {"real_share", strength.realShare()},
-            {"random_passing", strength.passingCombinations ? nlohmann::json(*strength.passingCombinations)
-                                                            : nlohmann::json(nullptr)},
+            {"random_passing", optionalCount(strength.passingCombinations)},
             {"random_share", optionalNumber(strength.randomShare())},
-            {"lift", optionalNumber(strength.lift())}};
+            {"lift", optionalNumber(strength.lift())},
+            {"chosen_passing", optionalCount(strength.chosenPassing)},
+            {"chosen_share", optionalNumber(strength.chosenShare())}};
 }
 
 // `suggest`: the share of real draws a suggestion keeps; 0 asks for none.
@@ -84,7 +90,8 @@ std::optional<double> shareOf(const std::string& text) {
 CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "strength",
-        "per filter: real draws passing against all combinations passing, lift, value distribution");
+        "per filter: real draws passing against all combinations of the lottery passing, lift, value "
+        "distribution, and the share of the chosen numbers' combinations passing");
     auto options = addFilterSelection(command, "--enabled", "every enabled filter");
     auto suggestText = std::make_shared<std::string>(); // empty: no suggestion
     command->add_option("--suggest", *suggestText,
@@ -115,7 +122,8 @@ CommandAction addStrengthCommand(CLI::App& app, CliContext& context) {
         context.print(
             {{"target",
               {{"row", input.forecastRow}, {"date", shownDate(input.forecastDate, input.dateFormat)}}},
-             {"combinations", distributions.combinations},
+             {"combinations", distributions.all.combinations},
+             {"chosen_combinations", distributions.chosen.combinations},
              {"filters", filters}});
         return 0;
     };
