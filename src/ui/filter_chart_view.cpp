@@ -191,6 +191,10 @@ FilterChartView::~FilterChartView() {
     }
 }
 
+QWidget* FilterChartView::plotPart() const {
+    return m_view;
+}
+
 QLineSeries* FilterChartView::series(int seriesNumber) const {
     if (seriesNumber < 1 || seriesNumber > seriesCount) {
         throw std::out_of_range("the chart has the series 1..11 only");

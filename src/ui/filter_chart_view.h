@@ -95,6 +95,9 @@ public:
     // preview, so that tests run without a dialog. An empty path opens the preview again.
     static void setPrintPreviewPdfForTests(const QString& pdfPath);
 
+    // The chart without its foot line: a tool window may lie over it.
+    QWidget* plotPart() const;
+
     // Any series by its number 1..11, for the pages that set the look of single points.
     QLineSeries* series(int seriesNumber) const;
 

@@ -4,8 +4,17 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 
 namespace quorvex::ui {
+
+// Places the tool window `window`, at most `size`, where it hides none of its owner's controls: beside the
+// owner's window where the screen has room for it, otherwise inside `area`, a part of that window that
+// holds no control (the chart), against the area's top right corner and no larger than the area.
+void placeInFreeArea(QWidget* window, const QWidget* area, QSize size);
+// Widened or narrowed, a window that lies over its owner keeps its right edge, so that it stays over the
+// free part it was placed in; beside the owner it keeps its left edge.
+void setWidthKeepingItsPlace(QWidget* window, int width);
 
 // The window's size at design: wider screens show it so, smaller ones as much of it as fits.
 constexpr QSize designedWindowSize(1350, 712);
