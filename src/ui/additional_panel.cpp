@@ -450,13 +450,15 @@ void AdditionalPanel::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (!m_placed && m_freeArea != nullptr) {
-        // Room for the widened panel beside the window; over it, the panel takes the chart's corner, the
-        // one part of the window with no control the number page needs while the panel is open.
-        placeInFreeArea(this, m_freeArea, QSize(wideWidth, panelHeight));
+    // Room for the widened panel beside the window; over it, the panel takes the chart's corner, the one
+    // part of the window with no control the number page needs while the panel is open. Where the chart
+    // is scrolled out of sight, the corner under the pages, a little shorter than designed.
+    if (!m_placed && m_freeArea != nullptr &&
+        placeInFreeArea(this, m_freeArea, QSize(wideWidth, panelHeight))) {
         m_placed = true;
     } else if (!m_placed && parentWidget() != nullptr) {
-        placeSmallWindow(this, parentWidget(), QSize(wideWidth, panelHeight), Qt::BottomLeftCorner);
+        constexpr int placedHeight = panelHeight - 30;
+        placeSmallWindow(this, parentWidget(), QSize(wideWidth, placedHeight), Qt::BottomLeftCorner);
         m_placed = true;
     }
     if (m_state != nullptr) {

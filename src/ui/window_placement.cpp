@@ -18,7 +18,7 @@ constexpr QSize smallFrameAllowance(8, 32);
 
 } // namespace
 
-void placeInFreeArea(QWidget* window, const QWidget* area, QSize size) {
+bool placeInFreeArea(QWidget* window, const QWidget* area, QSize size) {
     const QRect screen = area->screen()->availableGeometry();
     const QRect owner = area->window()->frameGeometry();
     const QSize framed = size + smallFrameAllowance;
@@ -27,7 +27,7 @@ void placeInFreeArea(QWidget* window, const QWidget* area, QSize size) {
         window->move(owner.right() + 1,
                      std::clamp(owner.top(), screen.top(),
                                 std::max(screen.top(), screen.bottom() + 1 - framed.height())));
-        return;
+        return true;
     }
     // Only the part of the area that is on the screen and not scrolled away counts. The content's place is
     // given, not the frame's: before the window is shown its frame is unknown, and the window manager puts
@@ -36,12 +36,17 @@ void placeInFreeArea(QWidget* window, const QWidget* area, QSize size) {
     for (const QWidget* part = area; part != nullptr; part = part->parentWidget()) {
         free &= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
     }
+    const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize()) + smallFrameAllowance;
+    if (free.width() < smallest.width() || free.height() < smallest.height()) {
+        return false;
+    }
     const int border = smallFrameAllowance.width() / 2;
     const int titleBar = smallFrameAllowance.height() - border;
     QSize content = size.boundedTo(free.size() - smallFrameAllowance).expandedTo(window->minimumSizeHint());
     content.setWidth(std::clamp(content.width(), window->minimumWidth(), window->maximumWidth()));
     const int left = std::max(free.left() + border, free.right() + 1 - border - content.width());
     window->setGeometry(QRect(QPoint(left, free.top() + titleBar), content));
+    return true;
 }
 
 void setWidthKeepingItsPlace(QWidget* window, int width) {
