@@ -1,5 +1,6 @@
 #include "ui/additional_panel.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_placement.h"
 
 #include "base/files.h"
 #include "forecast/additional_numbers.h"
@@ -404,10 +405,14 @@ ReportGrid AdditionalPanel::reportGrid() const {
     return grid;
 }
 
+void AdditionalPanel::setFreeArea(const QWidget* area) {
+    m_freeArea = area;
+}
+
 void AdditionalPanel::toggleWidth() {
     m_widened = !m_widened;
     m_smallerDrawsBox->setVisible(m_widened);
-    setFixedWidth(m_widened ? wideWidth : narrowWidth);
+    setWidthKeepingItsPlace(this, m_widened ? wideWidth : narrowWidth);
 }
 
 void AdditionalPanel::openVariantsPage() {
@@ -445,10 +450,13 @@ void AdditionalPanel::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (!m_placed && parentWidget() != nullptr) {
-        // Room for the widened panel; inside the window it takes the corner under the pages, away from the
-        // chart and the draw grid's editing panel, and a little shorter than designed so that on a
-        // 768-pixel screen it stays clear of the number boxes it serves.
+    // Room for the widened panel beside the window; over it, the panel takes the chart's corner, the one
+    // part of the window with no control the number page needs while the panel is open. Where the chart
+    // is scrolled out of sight, the corner under the pages, a little shorter than designed.
+    if (!m_placed && m_freeArea != nullptr &&
+        placeInFreeArea(this, m_freeArea, QSize(wideWidth, panelHeight))) {
+        m_placed = true;
+    } else if (!m_placed && parentWidget() != nullptr) {
         constexpr int placedHeight = panelHeight - 30;
         placeSmallWindow(this, parentWidget(), QSize(wideWidth, placedHeight), Qt::BottomLeftCorner);
         m_placed = true;

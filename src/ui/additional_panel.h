@@ -45,6 +45,8 @@ public:
     // Read-only; the main window owns the state and keeps it alive. Sets the counts as the panel's
     // creation does.
     void setState(const ProgramState* state);
+    // The part of the main window the panel may lie over when the screen has no room beside the window.
+    void setFreeArea(const QWidget* area);
     // The window caption, the captions and hints and the grid's headings in the state's language; every
     // showing of the panel runs it.
     void retranslate();
@@ -87,6 +89,7 @@ private:
     QString text(const LocalizedText& localized) const;
 
     const ProgramState* m_state = nullptr;
+    const QWidget* m_freeArea = nullptr;
     bool m_windowShown = false;
     bool m_widened = false;
     bool m_placed = false;

@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/shell.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -539,6 +540,10 @@ void DrawTablePanel::saveGrid() {
     }
     m_chartHidden = false;
     emit gridSaveEnded();
+    // The cell was brought into view while the hidden chart left the grid taller; with the chart back the
+    // grid is shorter again, and the cell may lie below what it shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_grid->scrollTo(m_grid->currentIndex());
 }
 
 void DrawTablePanel::setEditingEnabled(bool enabled) {

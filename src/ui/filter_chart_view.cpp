@@ -72,13 +72,36 @@ double niceStep(double raw) {
     return nice * power;
 }
 
-void setTicks(QValueAxis* axis, double step) {
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
+void setTickInterval(QValueAxis* axis, double step) {
     axis->setTickInterval(step);
+    axis->setTickAnchor(0.0);
+    axis->setTickType(QValueAxis::TicksDynamic);
     const int decimals = step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
     axis->setLabelFormat(QString("%.%1f").arg(decimals));
 }
+
+} // namespace
+
+double tickStep(double span, int ticksAtMost, bool integral) {
+    const double step = niceStep(span / std::max(1, ticksAtMost - 1));
+    return integral ? std::max(step, 1.0) : step;
+}
+
+// Qt Charts lays the ticks and their labels out at every change of the range or the interval, so the
+// moment between the two calls counts as well: a range of a million under the interval of 1 kept from the
+// last one would build a million labels. The coarser of the two steps is set while the other changes.
+void setAxisTicks(QValueAxis* axis, double low, double high, double step) {
+    const bool coarser = axis->tickType() != QValueAxis::TicksDynamic || step >= axis->tickInterval();
+    if (coarser) {
+        setTickInterval(axis, step);
+    }
+    axis->setRange(low, high);
+    if (!coarser) {
+        setTickInterval(axis, step);
+    }
+}
+
+namespace {
 
 QImage squareMarker(const QColor& colour) {
     const int side = static_cast<int>(markerSize);
@@ -168,6 +191,10 @@ FilterChartView::~FilterChartView() {
     }
 }
 
+QWidget* FilterChartView::plotPart() const {
+    return m_view;
+}
+
 QLineSeries* FilterChartView::series(int seriesNumber) const {
     if (seriesNumber < 1 || seriesNumber > seriesCount) {
         throw std::out_of_range("the chart has the series 1..11 only");
@@ -202,13 +229,9 @@ void FilterChartView::rescaleLeftAxis() {
         high = 1.0;
     }
     const double span = high - low;
-    double step = niceStep(span / 8.0);
-    if (integral) {
-        step = std::max(step, 1.0);
-    }
+    const double step = tickStep(span, 9, integral);
     const double margin = span > 0.0 ? span * 0.05 : step;
-    m_leftAxis->setRange(low - margin, high + margin);
-    setTicks(m_leftAxis, step);
+    setAxisTicks(m_leftAxis, low - margin, high + margin, step);
 }
 
 void FilterChartView::clearAllSeries(int forecastRow, int drawsStored) {
@@ -230,9 +253,8 @@ void FilterChartView::clearChartsForm1() {
 
 void FilterChartView::resetAxisToDraws(int drawsStored) {
     const double last = drawsStored + 1.0;
-    m_bottomAxis->setRange(1.0, std::max(last, 2.0));
     // About 25 labels at most, so that two-digit draw numbers do not run into each other.
-    setTicks(m_bottomAxis, std::max(1.0, niceStep((last - 1.0) / 25.0)));
+    setAxisTicks(m_bottomAxis, 1.0, std::max(last, 2.0), tickStep(last - 1.0, 26, true));
 }
 
 std::pair<double, double> FilterChartView::bottomAxisRange() const {

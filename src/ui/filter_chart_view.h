@@ -21,6 +21,13 @@ class QValueAxis;
 
 namespace quorvex::ui {
 
+// A step of 1, 2 or 5 times a power of ten that puts at most `ticksAtMost` ticks on `span`; counts
+// (`integral`) never step below 1, so no two labels read the same.
+double tickStep(double span, int ticksAtMost, bool integral);
+// The axis shows low..high with ticks every `step` from 0, never more ticks than either its old or its
+// new range and step give.
+void setAxisTicks(QValueAxis* axis, double low, double high, double step);
+
 // The chart of the main window (`Chart`): eleven series `Series1`..`Series11` on one pair of value axes,
 // the title at the top and the foot text (`ChartFoot`) in a line under the plot. It paints what it is
 // handed and computes nothing; the series objects live as long as the widget and every redraw only
@@ -87,6 +94,9 @@ public:
     // With a path set, printPreview() writes the page to that PDF file instead of opening the modal
     // preview, so that tests run without a dialog. An empty path opens the preview again.
     static void setPrintPreviewPdfForTests(const QString& pdfPath);
+
+    // The chart without its foot line: a tool window may lie over it.
+    QWidget* plotPart() const;
 
     // Any series by its number 1..11, for the pages that set the look of single points.
     QLineSeries* series(int seriesNumber) const;

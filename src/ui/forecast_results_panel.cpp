@@ -468,13 +468,19 @@ void ForecastResultsPanel::setState(const ProgramState* state) {
 void ForecastResultsPanel::setGridColumns(int numbersPerDraw) {
     const Language language = m_state != nullptr ? m_state->language : Language::English;
     m_model->setHeadings(texts::resultGridHeadings(language, numbersPerDraw));
-    // Each column as wide as its heading or its widest entry needs (a running number up to the listing's
-    // 1500 rows, or two digits), and no wider: the winners column beside the grid needs every pixel.
+    sizeGridColumns();
+}
+
+// Each column as wide as its heading or its widest entry needs (the running number of the listing's last
+// row, at least four digits, or two digits), and no wider: the winners column beside the grid needs every
+// pixel.
+void ForecastResultsPanel::sizeGridColumns() {
     const QFontMetrics cells = m_grid->fontMetrics();
     const QFontMetrics headings = m_grid->horizontalHeader()->fontMetrics();
+    const auto runningDigits = std::max<qsizetype>(4, QString::number(m_model->rowCount()).size());
     int total = 0;
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const QString widest = column == 0 ? QStringLiteral("0000") : QStringLiteral("00");
+        const QString widest = QString(column == 0 ? runningDigits : 2, QChar('0'));
         const int width =
             std::max(cells.horizontalAdvance(widest),
                      headings.horizontalAdvance(
@@ -628,6 +634,7 @@ void ForecastResultsPanel::showListingResult(const ForecastInput& forecast, Inde
                    shownDate(forecast.forecastDate, forecast.dateFormat), forecastDrawCells(forecast)};
     setGridColumns(forecast.numbersPerDraw);
     m_model->setListing(std::move(indexed.index), listing.forecastDraw);
+    sizeGridColumns();
     m_distribution = listing.distribution;
 
     for (std::size_t i = 0; i < m_winnersCounters.size(); ++i) {

@@ -128,6 +128,7 @@ private:
     void showBackTest(const ForecastInput& forecast, const ForecastListing& listing);
     void showListingProgress();
     void setGridColumns(int numbersPerDraw);
+    void sizeGridColumns();
     void fitGridPage();
     bool scrollGridByKey(int key);
     void showCombinationsInGame();

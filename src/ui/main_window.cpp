@@ -120,7 +120,7 @@ void MainWindow::buildWidgets() {
     auto* right = new QSplitter(Qt::Vertical, body);
     right->setObjectName("ChartSplitter");
     right->setChildrenCollapsible(false);
-    right->addWidget(m_chart);
+    right->addWidget(buildChartColumn(right));
     auto* bottom = new QWidget(right);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -146,6 +146,7 @@ void MainWindow::buildWidgets() {
     m_filters->connectRunButtons(m_runEveryEnabled, m_overlayButton);
     m_additionalPanel = new AdditionalPanel(this);
     m_additionalPanel->setState(&m_state);
+    m_additionalPanel->setFreeArea(m_chart->plotPart());
     for (const TabSheetInfo& sheet : tabSheets()) {
         QWidget* page = nullptr;
         if (sheet.hasFilters) {
@@ -242,6 +243,23 @@ void MainWindow::connectTopBar() {
     addKeyboardActions(m_topBar->menuLabel(), m_topBar->lotteryLabel());
 }
 
+// The pressed filter's strength line sits under the chart, whose width has room for its longer Russian
+// text; in the filter result box beside the pages it would widen the window past a 1366-pixel screen. Its
+// line is kept while it is empty, so that a press does not shift the chart.
+QWidget* MainWindow::buildChartColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_chart, 1);
+    QLabel* strength = m_figures->strength();
+    strength->setAlignment(Qt::AlignCenter);
+    strength->setWordWrap(true);
+    strength->setMinimumHeight(strength->fontMetrics().height());
+    layout->addWidget(strength);
+    return column;
+}
+
 QWidget* MainWindow::buildLeftColumn(QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
@@ -267,6 +285,14 @@ QWidget* MainWindow::buildFilterResultBox() {
     grid->setContentsMargins(6, 2, 6, 2);
     grid->setVerticalSpacing(1);
 
+    // The band's controls show only for an "=" filter; their room is kept, so that showing them neither
+    // heightens the box nor brings a scroll bar.
+    for (QWidget* bandControl :
+         std::initializer_list<QWidget*>{m_figures->band(), m_figures->bandUp(), m_figures->bandDown()}) {
+        QSizePolicy policy = bandControl->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        bandControl->setSizePolicy(policy);
+    }
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(m_figures->filterCaption(), 1);
     firstRow->addWidget(m_figures->band());
@@ -280,7 +306,6 @@ QWidget* MainWindow::buildFilterResultBox() {
     secondRow->addWidget(m_numberLine, 1);
     secondRow->addWidget(m_figures->passedDraws());
     grid->addLayout(secondRow, 1, 0, 1, 2);
-    grid->addWidget(m_figures->strength(), 2, 0, 1, 2);
 
     auto* thirdRow = new QHBoxLayout;
     m_runEveryEnabled = namedButton("BitBtn225", box);

@@ -96,6 +96,7 @@ private:
     void buildWidgets();
     void connectTopBar();
     QWidget* buildLeftColumn(QWidget* parent);
+    QWidget* buildChartColumn(QWidget* parent);
     QWidget* buildFilterResultBox();
     QWidget* buildForecastBox();
     QWidget* buildCalendarBox();

@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "texts/filter_texts.h"
 #include "texts/strength_texts.h"
+#include "ui/filter_chart_view.h"
 #include "ui/widget_helpers.h"
 
 #include <QChart>
@@ -437,14 +438,16 @@ void SetupStrengthWindow::showChart(const WalkForward& walk) {
     chance->setPen(QPen(QColor(200, 60, 0), 2, Qt::DashLine));
     chart->addSeries(real);
     chart->addSeries(chance);
+    // Rows and running totals are whole numbers: a step below 1 would print the same label twice.
     auto* rows = new QValueAxis;
-    rows->setRange(walk.targets.front().row, walk.targets.back().row);
-    rows->setLabelFormat("%d");
+    const double firstRow = walk.targets.front().row;
+    const double lastRow = std::max<double>(walk.targets.back().row, firstRow + 1);
+    setAxisTicks(rows, firstRow, lastRow, tickStep(lastRow - firstRow, 20, true));
     rows->setTitleText(text(texts::targetRowAxis()));
     auto* counts = new QValueAxis;
-    counts->setRange(0, std::ceil(std::max({1.0, static_cast<double>(walk.survived), walk.expectedRandom})));
-    counts->applyNiceNumbers();
-    counts->setLabelFormat("%d");
+    const double highest = std::max({1.0, static_cast<double>(walk.survived), walk.expectedRandom});
+    const double countStep = tickStep(highest, 11, true);
+    setAxisTicks(counts, 0, std::ceil(highest / countStep) * countStep, countStep);
     counts->setTitleText(text(texts::runningTotalAxis()));
     chart->addAxis(rows, Qt::AlignBottom);
     chart->addAxis(counts, Qt::AlignLeft);

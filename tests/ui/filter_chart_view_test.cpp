@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QtTest>
 
 using quorvex::ChartPoint;
@@ -156,6 +157,36 @@ private slots:
         QCOMPARE(view.seriesPoints(2), std::vector<ChartPoint>({{1, 7}, {2, 0}}));
         const auto [low, high] = view.leftAxisRange();
         QVERIFY(low < 0 && high > 7 && high < 8);
+    }
+
+    // A large listing's number distribution counts up to a million or more. Qt Charts lays out a tick and
+    // its label per step at every change of an axis' range or interval, so no moment between two pictures
+    // may ask for more than a few dozen, and counts keep whole steps.
+    void everyAxisKeepsItsTicksFewWhateverTheRange() {
+        FilterChartView view;
+        qsizetype mostTicks = 0;
+        for (QValueAxis* axis : view.findChildren<QValueAxis*>()) {
+            const auto count = [axis, &mostTicks] {
+                const double ticks = axis->tickType() == QValueAxis::TicksDynamic && axis->tickInterval() > 0
+                                         ? (axis->max() - axis->min()) / axis->tickInterval() + 1
+                                         : axis->tickCount();
+                mostTicks = std::max(mostTicks, static_cast<qsizetype>(std::min(ticks, 1e9)));
+            };
+            connect(axis, &QValueAxis::rangeChanged, &view, count);
+            connect(axis, &QValueAxis::tickIntervalChanged, &view, count);
+        }
+        view.showOverlay({0, 1, 0});
+        view.resetAxisToDraws(49);
+        view.setSeriesPoints(1, {{1, 1'100'000}, {49, 35'116}});
+        view.setSeriesPoints(1, {{1, 0.25}, {2, 0.5}});
+        view.resetAxisToDraws(13'983'816);
+        view.setSeriesPoints(1, {{1, 9'177'244}, {2, 1}});
+        view.resetAxisToDraws(50);
+        view.showOverlay({0, 1, 0});
+        QVERIFY2(mostTicks <= 30, qPrintable(QString("%1 ticks at once").arg(mostTicks)));
+        for (const QValueAxis* axis : view.findChildren<QValueAxis*>()) {
+            QVERIFY(axis->tickInterval() >= 1.0);
+        }
     }
 
     void titleAndFoot() {

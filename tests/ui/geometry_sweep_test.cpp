@@ -1,8 +1,12 @@
+#include "filters/registry.h"
 #include "session/import_preview.h"
 #include "setups/focus_file.h"
 #include "test_support.h"
+#include "ui/draw_table_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/filter_row.h"
+#include "ui/forecast_controller.h"
+#include "ui/forecast_results_panel.h"
 #include "ui/import_preview_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -33,9 +37,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -295,34 +301,102 @@ QStringList overlappingPointLabels(const QWidget* window) {
     return problems;
 }
 
+// The labels a value axis prints, as Qt Charts formats them: integer formats take the value cut to an
+// integer.
+QStringList axisLabels(const QValueAxis* axis) {
+    QList<double> ticks;
+    if (axis->tickType() == QValueAxis::TicksDynamic && axis->tickInterval() > 0) {
+        const double step = axis->tickInterval();
+        double value = axis->tickAnchor() + std::ceil((axis->min() - axis->tickAnchor()) / step) * step;
+        for (; value <= axis->max() + step * 1e-6 && ticks.size() <= 1000; value += step) {
+            ticks << value;
+        }
+    } else {
+        for (int tick = 0; tick < axis->tickCount(); ++tick) {
+            ticks << axis->min() + tick * (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+        }
+    }
+    const QByteArray format = axis->labelFormat().toLatin1();
+    const bool integral = format.contains('d') || format.contains('i');
+    QStringList labels;
+    for (const double tick : ticks) {
+        labels << (integral ? QString::asprintf(format.constData(), static_cast<int>(tick))
+                            : QString::asprintf(format.constData(), tick));
+    }
+    return labels;
+}
+
+// A chart's axis that reads the same label twice, or carries too many to read.
+QStringList axisProblems(const QWidget* window) {
+    QStringList problems;
+    for (const QChartView* view : window->findChildren<QChartView*>()) {
+        for (const QAbstractAxis* axis : view->chart()->axes()) {
+            const auto* values = qobject_cast<const QValueAxis*>(axis);
+            if (values == nullptr) {
+                continue;
+            }
+            QStringList labels = axisLabels(values);
+            if (labels.size() > 30 || labels.removeDuplicates() > 0) {
+                problems << QString("the axis \"%1\" of %2 reads %3")
+                                .arg(values->titleText(), describe(view), axisLabels(values).join(", "));
+            }
+        }
+    }
+    return problems;
+}
+
 void settle() {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::processEvents();
     }
 }
 
+// The first filter of a page that takes "<=", "=", "<>" and ">=", none on a 5-number lottery's missing ones.
+const quorvex::FilterInfo* firstFourConditionFilter(const quorvex::TabSheetInfo& sheet) {
+    for (const quorvex::FilterInfo& filter : quorvex::filterRegistry()) {
+        if (filter.tabSheet == sheet.name && filter.kind == quorvex::FilterKind::FourCondition &&
+            !filter.sixNumbersOnly && !sheet.sixNumbersOnly) {
+            return &filter;
+        }
+    }
+    return nullptr;
+}
+
 // The shipped data for `datIni`'s lottery, started in the other language and switched to `datIni`'s by
 // its flag, with the start-up setup playing only the first `chosenNumbers` numbers so that a forecast lists
 // its combinations.
 struct Fixture {
-    Fixture(const QString& datIni, int chosenNumbers) {
+    Fixture(const QString& datIni, int chosenNumbers, bool openSetup = false) {
         const bool russian = datIni.endsWith('1');
         QString startIni = datIni;
         startIni[3] = russian ? '2' : '1';
         quorvex::testing::copyShippedProgramFolder(folder, startIni.toStdString());
-        chooseNumbers(chosenNumbers);
+        chooseNumbers(chosenNumbers, openSetup);
         window = std::make_unique<MainWindow>(QString::fromStdString(folder.path().string()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::mouseClick(find<QLabel>(russian ? "Image23" : "Image25"), Qt::LeftButton);
         settle();
     }
-    void chooseNumbers(int count) const {
+    // With `openSetup` every filter is switched off, so that the forecast keeps every combination of the
+    // chosen numbers, and the first four-condition filter of each filter page takes the condition "=" with
+    // a band, so that pressing it shows the band controls.
+    void chooseNumbers(int count, bool openSetup) const {
         const quorvex::DateFormat format;
         auto setup = quorvex::readFocusFile(folder / "bd/1-st.ini", format);
         QVERIFY(setup.ok());
         for (int number = 1; number <= 49; ++number) {
             setup.value().numbers.choose(number, number <= count);
+        }
+        if (openSetup) {
+            for (quorvex::FilterSetting& filter : setup.value().settings.filters) {
+                filter.enabled = false;
+            }
+            for (const quorvex::TabSheetInfo& sheet : quorvex::tabSheets()) {
+                if (const quorvex::FilterInfo* filter = firstFourConditionFilter(sheet)) {
+                    setup.value().settings[filter->number] = {false, quorvex::Condition::Equal, 3, 2};
+                }
+            }
         }
         QVERIFY(
             quorvex::writeFocusFile(folder / "bd/1-st.ini", setup.value(), format, quorvex::Language::English)
@@ -349,6 +423,7 @@ struct Fixture {
     void runForecast() const {
         MessageBox::setNextAnswer(true);
         QTest::mouseClick(find<QPushButton>("BitBtn17"), Qt::LeftButton);
+        window->findChild<quorvex::ui::ForecastController*>()->waitForEnd();
         QTRY_VERIFY_WITH_TIMEOUT(find<QPushButton>("BitBtn17")->isEnabled(), 60000);
         MessageBox::takeRecorded();
         settle();
@@ -416,6 +491,82 @@ QList<QWidget*> namedVisibleControls(QWidget* root) {
         }
     }
     return controls;
+}
+
+// Scroll bars on a screen of at least 1366 x 768 pixels; at 150 % a 1920-pixel screen is 1280 wide, and
+// there the window's content scrolls by design.
+QStringList scrollBarsShown(const Fixture& fixture) {
+    const auto* scroller = fixture.find<QScrollArea>("MainScrollArea");
+    QStringList problems;
+    if (fixture.window->screen()->size().width() < 1366) {
+        return problems;
+    }
+    if (scroller->horizontalScrollBar()->isVisible()) {
+        problems << QString("a horizontal scroll bar: the content needs %1 of %2")
+                        .arg(sizeText(scroller->widget()->minimumSizeHint()),
+                             sizeText(scroller->viewport()->size()));
+    }
+    if (scroller->verticalScrollBar()->isVisible()) {
+        problems << QString("a vertical scroll bar: the content needs %1 of %2")
+                        .arg(sizeText(scroller->widget()->minimumSizeHint()),
+                             sizeText(scroller->viewport()->size()));
+    }
+    return problems;
+}
+
+bool isControl(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QLabel*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QCalendarWidget*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSlider*>(widget) != nullptr;
+}
+
+// The controls of the main window that the tool window `panel` lies over, as far as they can be seen.
+QStringList coveredControls(const Fixture& fixture, const QWidget* panel) {
+    const QRect over = panel->frameGeometry();
+    auto* scroller = fixture.find<QScrollArea>("MainScrollArea");
+    const QRect viewport(scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
+    QStringList problems;
+    for (const QWidget* control : namedVisibleControls(scroller->widget())) {
+        const QRect place = QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).intersected(viewport);
+        if (isControl(control) && !control->visibleRegion().isEmpty() && place.intersects(over)) {
+            problems << QString("the panel at %1,%2 size %3 covers %4 at %5,%6 size %7")
+                            .arg(over.x())
+                            .arg(over.y())
+                            .arg(sizeText(over.size()), describe(control))
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(sizeText(place.size()));
+        }
+    }
+    return problems;
+}
+
+// The cells of the page a grid shows whose text is wider than the room the view gives it.
+QStringList cutCells(const QTableView* grid) {
+    const QAbstractItemModel* model = grid->model();
+    const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QStringList problems;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString text = model->index(row, column).data().toString();
+            QFont font = grid->font();
+            if (const QVariant cellFont = model->index(row, column).data(Qt::FontRole); cellFont.isValid()) {
+                font = cellFont.value<QFont>();
+            }
+            const int needed = QFontMetrics(font).horizontalAdvance(text) + padding;
+            if (needed > grid->columnWidth(column)) {
+                problems << QString("%1 cuts \"%2\": needs %3, has %4")
+                                .arg(describe(grid), text)
+                                .arg(needed)
+                                .arg(grid->columnWidth(column));
+            }
+        }
+    }
+    return problems;
 }
 
 // Scrolled to, a control lies in the viewport as far as its size allows.
@@ -501,6 +652,119 @@ private slots:
         verifyNone(problems);
     }
 
+    void nothingScrollsAndThePanelCoversNothing_data() { addLotteryRows(); }
+
+    // On the screen the window fits: an "=" filter pressed on each filter page shows its band controls, the
+    // number page its additional panel, narrow and widened. None of them brings a scroll bar, and the panel
+    // lies over no control of the window.
+    void nothingScrollsAndThePanelCoversNothing() {
+        QFETCH(QString, datIni);
+        Fixture fixture(datIni, 12, true);
+        QStringList problems;
+        PageControl* pages = fixture.pages();
+        for (const int index : fixture.visiblePages()) {
+            pages->setCurrentIndex(index);
+            settle();
+            const QString page = pages->widget(index)->objectName();
+            const auto sheet =
+                std::find_if(quorvex::tabSheets().begin(), quorvex::tabSheets().end(),
+                             [&](const auto& info) { return info.name == page.toStdString(); });
+            if (const quorvex::FilterInfo* filter = firstFourConditionFilter(*sheet)) {
+                QTest::mouseClick(fixture.find<QWidget>(std::string(filter->button).c_str()), Qt::LeftButton);
+                settle();
+                QVERIFY2(fixture.find<QLabel>("StaticText168")->isVisible(), qPrintable(page));
+                addProblems(problems, page + " with \"=\" pressed", scrollBarsShown(fixture));
+            }
+            if (fixture.additionalPanel()->isVisible()) {
+                addProblems(problems, page, coveredControls(fixture, fixture.additionalPanel()));
+                QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
+                settle();
+                addProblems(problems, page + " widened panel",
+                            coveredControls(fixture, fixture.additionalPanel()));
+                addProblems(problems, page + " widened panel", scrollBarsShown(fixture));
+                QTest::mouseClick(fixture.find<QLabel>("Label6"), Qt::LeftButton);
+                settle();
+            }
+        }
+        verifyNone(problems);
+    }
+
+    void aLongListingScrollsNothingAndCutsNoRunningNumber_data() {
+        QTest::addColumn<QString>("datIni");
+        QTest::newRow("Russian") << "5361";
+        QTest::newRow("English") << "5362";
+    }
+
+    // A forecast of 25 numbers without filters, listed through a winners label: over 20 000 rows, whose
+    // last running numbers the grid shows whole, with no scroll bar, and their distribution.
+    void aLongListingScrollsNothingAndCutsNoRunningNumber() {
+        QFETCH(QString, datIni);
+        Fixture fixture(datIni, 25, true);
+        QStringList problems;
+        fixture.runForecast();
+        auto* results = fixture.window->findChild<quorvex::ui::ForecastResultsPanel*>();
+        const QAbstractItemModel* listing = results->listingModel();
+        // A winners label lists the combinations with up to one error per winner short of a full draw;
+        // with every filter off that is every combination of the chosen numbers.
+        for (const char* winners :
+             {"StaticText30", "StaticText144", "StaticText83", "StaticText114", "StaticText140"}) {
+            if (listing->rowCount() < 20'000 && fixture.find<QLabel>(winners)->isVisible()) {
+                QTest::mouseClick(fixture.find<QLabel>(winners), Qt::LeftButton);
+                results->waitForListing();
+            }
+        }
+        QVERIFY2(listing->rowCount() >= 20'000, qPrintable(QString::number(listing->rowCount())));
+        auto* grid = fixture.find<QTableView>("StringGrid3");
+        auto* gridScroll = fixture.find<QScrollBar>("StringGrid3ScrollBar");
+        gridScroll->setValue(gridScroll->maximum());
+        settle();
+        addProblems(problems, "a long listing", scrollBarsShown(fixture));
+        addProblems(problems, "a long listing", cutCells(grid));
+        QTest::mouseClick(fixture.find<QLabel>("Image126"), Qt::LeftButton);
+        settle();
+        addProblems(problems, "the listing's distribution", axisProblems(fixture.window.get()));
+        verifyNone(problems);
+    }
+
+    void aGridSaveLeavesItsCellInView_data() {
+        QTest::addColumn<int>("row"); // 0: nothing to mend, the save goes through
+        QTest::addColumn<int>("column");
+        QTest::newRow("refused near the end") << 49 << 6;
+        QTest::newRow("refused in the middle") << 30 << 3;
+        QTest::newRow("saved") << 0 << 0;
+    }
+
+    // The draw grid's save hides the chart while it runs, so the grid is taller while it picks the cell to
+    // show: the refused cell, or the forecast row after a save, is still in view once the chart is back.
+    void aGridSaveLeavesItsCellInView() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        Fixture fixture("5362", 12);
+        auto* grid = fixture.find<QTableWidget>("StringGrid1");
+        if (row > 0) {
+            grid->item(row - 1, column)->setText("x");
+            grid->setCurrentCell(row - 1, column);
+        }
+        // A modal message box runs the event loop while the save has the chart hidden; a recorded one does
+        // not, so the hidden chart's layout is let happen here.
+        QObject::connect(fixture.window->findChild<quorvex::ui::DrawTablePanel*>(),
+                         &quorvex::ui::DrawTablePanel::chartHideRequested, fixture.window.get(),
+                         [] { settle(); });
+        MessageBox::setNextAnswer(true);
+        QTest::mouseClick(fixture.find<QLabel>("Label2"), Qt::LeftButton);
+        settle();
+        QVERIFY(!MessageBox::takeRecorded().isEmpty());
+        if (row > 0) {
+            QCOMPARE(grid->currentRow(), row - 1);
+        }
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        QVERIFY2(grid->viewport()->rect().contains(cell),
+                 qPrintable(QString("row %1 at y %2, the grid shows %3 pixels")
+                                .arg(grid->currentRow() + 1)
+                                .arg(cell.y())
+                                .arg(grid->viewport()->height())));
+    }
+
     void theSmallWindowsOpenOnTheScreen_data() { addLotteryRows(); }
 
     void theSmallWindowsOpenOnTheScreen() {
@@ -533,6 +797,7 @@ private slots:
         settle();
         QStringList problems;
         addProblems(problems, "setup strength", windowProblems(strength));
+        addProblems(problems, "setup strength", axisProblems(strength));
         verifyNone(problems);
     }
 
