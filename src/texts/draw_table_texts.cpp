@@ -61,18 +61,48 @@ LocalizedText panelBadNumber(std::string_view number, int highestNumber) {
             "Wrong number " + shown + ": the numbers of the lottery are 1 to " + last};
 }
 
-LocalizedText panelFutureDate(int line) {
+namespace {
+
+// The panel counts lines, the grid rows; Russian calls both "строка".
+struct Place {
+    std::string_view capital;
+    std::string_view lower;
+};
+constexpr Place panelLine{"Line", "line"};
+constexpr Place gridRow{"Row", "row"};
+
+LocalizedText futureDate(Place place, int line) {
     const std::string shown = std::to_string(line);
     return {"Строка " + shown +
                 ": дата позже сегодняшнего дня - уберите этот тираж или проверьте дату компьютера",
-            "Line " + shown + ": the date is after today - remove the draw or check the computer's date"};
+            std::string(place.capital) + " " + shown +
+                ": the date is after today - remove the draw or check the computer's date"};
 }
 
-LocalizedText panelSameDate(int line, int earlierLine) {
+LocalizedText sameDate(Place place, int line, int earlierLine) {
     const std::string shown = std::to_string(line);
     const std::string earlier = std::to_string(earlierLine);
     return {"Строка " + shown + ": та же дата, что в строке " + earlier + " - оставьте один тираж на дату",
-            "Line " + shown + ": the date of line " + earlier + " too - keep one draw a date"};
+            std::string(place.capital) + " " + shown + ": the date of " + std::string(place.lower) + " " +
+                earlier + " too - keep one draw a date"};
+}
+
+} // namespace
+
+LocalizedText panelFutureDate(int line) {
+    return futureDate(panelLine, line);
+}
+
+LocalizedText panelSameDate(int line, int earlierLine) {
+    return sameDate(panelLine, line, earlierLine);
+}
+
+LocalizedText gridFutureDate(int row) {
+    return futureDate(gridRow, row);
+}
+
+LocalizedText gridSameDate(int row, int earlierRow) {
+    return sameDate(gridRow, row, earlierRow);
 }
 
 LocalizedText panelSortedOldestFirst() {
