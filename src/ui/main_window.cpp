@@ -226,6 +226,14 @@ void MainWindow::buildWidgets() {
     m_placement.fitToScreen();
 }
 
+// Qt deletes a window's children after its members, the session among them; but the luck page and the
+// filter controller leave the session in their destructors, and the controls call into it as they go. So
+// they go first, while the session is still there.
+MainWindow::~MainWindow() {
+    delete takeCentralWidget();
+    delete m_filters;
+}
+
 void MainWindow::rememberWindowPlace() {
     m_placement.rememberWindowPlace();
 }

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
 public:
     // Reads the program folder and runs the first reload; problems are shown once the window is on screen.
     explicit MainWindow(const QString& dataFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
     // The program's own window brings back the size and place it had when it was last closed (Qt's
     // settings store, not the data folder) and keeps them at close; test windows do not.
     void rememberWindowPlace();
