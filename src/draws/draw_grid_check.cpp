@@ -130,26 +130,6 @@ std::optional<DrawGridCheck> refuseGridRow(const DrawGridCheck& check, const Dra
     return std::nullopt;
 }
 
-// The rows' dates by the import's rules; the rows have been checked, so every date reads.
-std::optional<DrawGridCheck> refuseGridDates(const DrawGridCheck& check, const DrawGridCells& grid,
-                                             const DateFormat& format, std::chrono::year_month_day today) {
-    std::vector<std::chrono::year_month_day> dates;
-    for (int row = 1; row <= check.filledRows; ++row) {
-        dates.push_back(format.parse(cellAt(grid, row, 2)).value_or(std::chrono::year_month_day{}));
-    }
-    const DrawDateOrder order = orderDrawDates(dates, today);
-    if (order.refusals.empty()) {
-        return std::nullopt;
-    }
-    const DrawDateRefusal& refusal = order.refusals.front();
-    const int row = static_cast<int>(refusal.index) + 1;
-    if (refusal.reason == DrawDateRefusal::Reason::AfterToday) {
-        return gridRefusal(check, DrawGridCheck::Problem::FutureDate, row, 2, texts::gridFutureDate(row));
-    }
-    return gridRefusal(check, DrawGridCheck::Problem::RepeatedDate, row, 2,
-                       texts::gridSameDate(row, static_cast<int>(refusal.earlierIndex) + 1));
-}
-
 bool allowedPanelCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '/' || c == '\\';
 }
@@ -210,7 +190,7 @@ PanelLinesCheck orderPanelLines(const std::vector<PanelLine>& taken, std::chrono
 } // namespace
 
 DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int highestNumber,
-                            const DateFormat& format, std::chrono::year_month_day today) {
+                            const DateFormat& format) {
     DrawGridCheck check;
     const int gridRows = static_cast<int>(grid.size());
     if (gridRows < minimumGridRows) {
@@ -229,7 +209,7 @@ DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int h
             return *refusal;
         }
     }
-    return refuseGridDates(check, grid, format, today).value_or(check);
+    return check;
 }
 
 std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int numbersPerDraw) {

@@ -19,19 +19,10 @@ namespace quorvex {
 using DrawGridCells = std::vector<std::vector<std::string>>;
 
 struct DrawGridCheck {
-    enum class Problem {
-        None,
-        FewerThan15Rows,
-        NotMoreThan14Draws,
-        EmptyRow,
-        BadCell,
-        RepeatedNumber,
-        FutureDate,
-        RepeatedDate
-    };
+    enum class Problem { None, FewerThan15Rows, NotMoreThan14Draws, EmptyRow, BadCell, RepeatedNumber };
     Problem problem = Problem::None;
     int filledRows = 0; // the draws a save writes: rows 1..filledRows
-    int row = 0;        // the cell a refusal of one row focuses
+    int row = 0;        // the cell an EmptyRow, BadCell or RepeatedNumber refusal focuses
     int column = 0;
     std::optional<LocalizedText> message;
 };
@@ -40,10 +31,9 @@ struct DrawGridCheck {
 // date and number columns and must be more than 14 (rows left empty after them, as "добавить" leaves them,
 // are not saved). Then, row by row, a filled row may not be empty in between, every cell of its columns
 // 1 .. numbersPerDraw + 2 must be filled, the date must read in `format`, each number must be a drawn number
-// 1..highestNumber written in digits only, and no number may appear twice in the row. Then the dates as the
-// import takes them: none after `today`, none on the date of an earlier row (the date cell is focused).
+// 1..highestNumber written in digits only, and no number may appear twice in the row.
 DrawGridCheck checkDrawGrid(const DrawGridCells& grid, int numbersPerDraw, int highestNumber,
-                            const DateFormat& format, std::chrono::year_month_day today = localToday());
+                            const DateFormat& format);
 
 // Rows 1..filledRows, columns 1 .. numbersPerDraw + 2: what the grid writer stores.
 std::vector<GridRow> gridRowsToWrite(const DrawGridCells& grid, int filledRows, int numbersPerDraw);

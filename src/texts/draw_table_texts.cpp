@@ -61,48 +61,18 @@ LocalizedText panelBadNumber(std::string_view number, int highestNumber) {
             "Wrong number " + shown + ": the numbers of the lottery are 1 to " + last};
 }
 
-namespace {
-
-// The panel counts lines, the grid rows; Russian calls both "строка".
-struct Place {
-    std::string_view capital;
-    std::string_view lower;
-};
-constexpr Place panelLine{"Line", "line"};
-constexpr Place gridRow{"Row", "row"};
-
-LocalizedText futureDate(Place place, int line) {
+LocalizedText panelFutureDate(int line) {
     const std::string shown = std::to_string(line);
     return {"Строка " + shown +
                 ": дата позже сегодняшнего дня - уберите этот тираж или проверьте дату компьютера",
-            std::string(place.capital) + " " + shown +
-                ": the date is after today - remove the draw or check the computer's date"};
-}
-
-LocalizedText sameDate(Place place, int line, int earlierLine) {
-    const std::string shown = std::to_string(line);
-    const std::string earlier = std::to_string(earlierLine);
-    return {"Строка " + shown + ": та же дата, что в строке " + earlier + " - оставьте один тираж на дату",
-            std::string(place.capital) + " " + shown + ": the date of " + std::string(place.lower) + " " +
-                earlier + " too - keep one draw a date"};
-}
-
-} // namespace
-
-LocalizedText panelFutureDate(int line) {
-    return futureDate(panelLine, line);
+            "Line " + shown + ": the date is after today - remove the draw or check the computer's date"};
 }
 
 LocalizedText panelSameDate(int line, int earlierLine) {
-    return sameDate(panelLine, line, earlierLine);
-}
-
-LocalizedText gridFutureDate(int row) {
-    return futureDate(gridRow, row);
-}
-
-LocalizedText gridSameDate(int row, int earlierRow) {
-    return sameDate(gridRow, row, earlierRow);
+    const std::string shown = std::to_string(line);
+    const std::string earlier = std::to_string(earlierLine);
+    return {"Строка " + shown + ": та же дата, что в строке " + earlier + " - оставьте один тираж на дату",
+            "Line " + shown + ": the date of line " + earlier + " too - keep one draw a date"};
 }
 
 LocalizedText panelSortedOldestFirst() {

@@ -21,9 +21,6 @@ LocalizedText panelBadNumber(std::string_view number, int highestNumber);
 // `line` counted from 1, as the player sees the panel.
 LocalizedText panelFutureDate(int line);
 LocalizedText panelSameDate(int line, int earlierLine);
-// The same refusals of the grid's own save, which names rows.
-LocalizedText gridFutureDate(int row);
-LocalizedText gridSameDate(int row, int earlierRow);
 // Added to the saved message when the panel's lines were not oldest first.
 LocalizedText panelSortedOldestFirst();
 // An empty grid row with draws after it: saving would cut the table there.

@@ -80,17 +80,6 @@ TEST(drawGridCheck, refusesTooShortGridsAndPointsAtTheFirstBadCell) {
              g[4][8] = "x";
          },
          Problem::BadCell, 15, 4, 8},
-        // The import's date rules: the grid may not store what an import would refuse.
-        {"date of an earlier row", 15, [](DrawGridCells& g) { g[9][2] = g[3][2]; }, Problem::RepeatedDate, 15,
-         9, 2},
-        {"date after today", 15, [](DrawGridCells& g) { g[7][2] = "01.01.2999"; }, Problem::FutureDate, 15, 7,
-         2},
-        {"bad cell before a repeated date", 15,
-         [](DrawGridCells& g) {
-             g[9][2] = g[3][2];
-             g[12][4] = "x";
-         },
-         Problem::BadCell, 15, 12, 4},
         {"first bad cell in row order", 15,
          [](DrawGridCells& g) {
              g[7][2] = "x";
@@ -128,11 +117,6 @@ TEST(drawGridCheck, namesTheMessageOfEachRefusal) {
     const auto repeated = checkDrawGrid(grid, 6, highestNumber, defaultFormat).message;
     EXPECT_EQ(repeated->ru, "Строка 12: число 17 повторяется в тираже");
     EXPECT_EQ(repeated->en, "Row 12: the number 17 is repeated in the draw");
-    grid = gridWithDraws(15);
-    grid[9][2] = grid[3][2];
-    const auto sameDate = checkDrawGrid(grid, 6, highestNumber, defaultFormat).message;
-    EXPECT_EQ(sameDate->en, "Row 9: the date of row 3 too - keep one draw a date");
-    EXPECT_EQ(sameDate->ru, "Строка 9: та же дата, что в строке 3 - оставьте один тираж на дату");
     EXPECT_FALSE(checkDrawGrid(gridWithDraws(15), 6, highestNumber, defaultFormat).message.has_value());
 }
 

@@ -1,4 +1,3 @@
-#include "draws/dates.h"
 #include "draws/draw_file.h"
 #include "session/session.h"
 #include "ui/draw_table_panel.h"
@@ -17,7 +16,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <chrono>
 
 using quorvex::ProgramState;
 using quorvex::testing::readText;
@@ -297,12 +295,7 @@ private slots:
         QCOMPARE(grid->currentRow(), 50);
         QCOMPARE(grid->currentColumn(), 2);
 
-        // The day after the last stored draw: a later draw, and not after today, which a save refuses.
-        const auto lastDateBefore = fixture.state.draws.draw(50).date;
-        const auto addedDate =
-            std::chrono::year_month_day{std::chrono::sys_days{lastDateBefore} + std::chrono::days{1}};
-        const QStringList cells{QString::fromStdString(quorvex::formatSavedDate(addedDate)), "3", "11", "19",
-                                "27"};
+        const QStringList cells{"01.01.2030", "3", "11", "19", "27"};
         for (int column = 2; column <= 6; ++column) {
             fixture.setCell(51, column, cells[column - 2]);
         }
@@ -312,6 +305,7 @@ private slots:
         auto* editor = grid->findChild<QLineEdit*>();
         QVERIFY(editor != nullptr);
         QTest::keyClicks(editor, "36");
+        const auto lastDateBefore = fixture.state.draws.draw(50).date;
         fixture.click("Label2");
 
         QCOMPARE(written.count(), 1);
@@ -320,7 +314,7 @@ private slots:
         const auto& table = stored.value();
         QCOMPARE(table.drawsStored, 50); // the oldest draw gave way
         QCOMPARE(table.draw(50).firstField, std::string("8"));
-        QVERIFY(table.draw(50).date == addedDate);
+        QVERIFY(table.draw(50).date == quorvex::parseSavedDate("01.01.2030"));
         QCOMPARE(table.draw(50).numbers[4], 36);
         QVERIFY(table.draw(49).date == lastDateBefore);
         QCOMPARE(grid->rowCount(), 50);
